@@ -1,0 +1,51 @@
+# Small helpers that keep the folder-per-library layout free of hand-kept source lists.
+
+function(lp_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-error=deprecated-declarations)
+endfunction()
+
+# lp_add_library(NAME DIRS d1 d2 ... [EXCLUDE e1 ...])
+# A static library of every .cpp under the given folders. While a folder holds no sources yet the
+# library is an interface library, so targets can already link it.
+function(lp_add_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}/")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    lp_warnings(${name})
+    set_property(TARGET ${name} PROPERTY LP_KIND static)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    set_property(TARGET ${name} PROPERTY LP_KIND interface)
+  endif()
+endfunction()
+
+# lp_link(NAME PUBLIC ... PRIVATE ...): links whether the library has sources yet or not.
+function(lp_link name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  get_property(kind TARGET ${name} PROPERTY LP_KIND)
+  if(kind STREQUAL "static")
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  else()
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
+  endif()
+endfunction()
+
+function(lp_define name scope)
+  get_property(kind TARGET ${name} PROPERTY LP_KIND)
+  if(kind STREQUAL "static")
+    target_compile_definitions(${name} ${scope} ${ARGN})
+  else()
+    target_compile_definitions(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
