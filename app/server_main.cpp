@@ -1,0 +1,101 @@
+// lifepath-server: the stand-in game server on loopback, its state in one SQLite file.
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "server/GameServer.h"
+#include "server/HttpServer.h"
+#include "server/RequestForm.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lifepath-server --port N --db FILE [--assets DIR]\n"
+    "  --port N      port on 127.0.0.1 to listen on (0: any free one, printed on start)\n"
+    "  --db FILE     SQLite file that keeps the server's state (created when missing)\n"
+    "  --assets DIR  catalogue data (default: the assets folder next to this program)\n"
+    "  --help        this text\n";
+
+std::filesystem::path DefaultAssetsDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+}
+
+int Usage(const std::string& problem) {
+  std::cerr << "lifepath-server: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<int> port;
+  lpserver::GameServer::Options options;
+  options.dbPath.clear();
+  options.assetsDir = DefaultAssetsDir();
+
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg != "--port" && arg != "--db" && arg != "--assets") return Usage("unknown option " + arg);
+    if (i + 1 >= argc) return Usage(arg + " needs a value");
+    std::string value = argv[++i];
+    if (arg == "--port") {
+      auto number = lpserver::ParseInt(value);
+      if (!number || *number < 0 || *number > 65535) return Usage("bad port " + value);
+      port = static_cast<int>(*number);
+    } else if (arg == "--db") {
+      options.dbPath = value;
+    } else {
+      options.assetsDir = value;
+    }
+  }
+  if (!port) return Usage("--port is required");
+  if (options.dbPath.empty()) return Usage("--db is required");
+
+  // Signals go to one watching thread, which stops the server so the store closes cleanly.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  std::optional<lpserver::GameServer> game;
+  try {
+    game.emplace(options);
+  } catch (const std::exception& e) {
+    // The file is left as it is: a fresh store would make the game wipe the player's progress.
+    std::cerr << "lifepath-server: " << e.what() << "\n";
+    return 1;
+  }
+
+  lpserver::HttpServer http(*game);
+  if (http.Bind(*port) < 0) {
+    std::cerr << "lifepath-server: cannot listen on 127.0.0.1:" << *port << "\n";
+    return 1;
+  }
+  std::cout << "lifepath-server listening on " << http.BaseUrl() << std::endl;
+
+  std::thread watcher([&http, signals] {
+    int received = 0;
+    sigwait(&signals, &received);
+    http.Stop();
+  });
+  http.Listen();
+  // Wakes the watcher when the server ended by itself.
+  pthread_kill(watcher.native_handle(), SIGTERM);
+  watcher.join();
+  return 0;
+}

@@ -1,0 +1,113 @@
+// The stand-in game server's core: takes one request's form, dispatches on its "method" to the
+// operation registered under that name, and answers JSON. It knows no sockets; HttpServer and
+// InProcessTransport carry requests to it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "server/Db.h"
+#include "server/RequestForm.h"
+
+namespace lpserver {
+
+class GameServer;
+
+// What an operation's handler gets: the request's fields, the store and the server.
+struct OpRequest {
+  const RequestForm& form;
+  Db& db;
+  GameServer& server;
+};
+
+using OperationHandler = std::function<nlohmann::json(OpRequest&)>;
+
+// One answer on the wire: the HTTP status and the JSON text.
+struct Reply {
+  int httpStatus = 200;
+  std::string body;
+};
+
+class GameServer {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+  struct Options {
+    std::string dbPath = ":memory:";
+    // Where the catalogue data lives (the same files as the game's built-in copies).
+    std::filesystem::path assetsDir;
+    // What "getAPIVersion" answers; another value lets tests reach the game's update scene.
+    std::string apiVersion = "2.1";
+  };
+
+  static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+
+  // Opens the store (DbError when it is not usable) and installs every registered feature.
+  explicit GameServer(Options options);
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  void RegisterOperation(std::string name, OperationHandler handler);
+  bool HasOperation(std::string_view name) const;
+
+  // A raw form body as it came over the wire.
+  Reply HandleBody(std::string_view body);
+  // Fields already split (the in-process path); checked like a parsed body.
+  Reply Handle(const RequestForm& form);
+
+  const Options& options() const { return options_; }
+  const std::filesystem::path& AssetsDir() const { return options_.assetsDir; }
+  const std::string& ApiVersion() const { return options_.apiVersion; }
+
+  // Only for use inside handlers, or while no request runs (set-up and test checks).
+  Db& db() { return *db_; }
+
+  // The server's notion of now; tests set a manual clock.
+  std::chrono::system_clock::time_point Now() const;
+  void SetClock(Clock clock);
+
+  static Reply BadRequest(std::string_view why);
+
+ private:
+  Options options_;
+  std::unique_ptr<Db> db_;
+  std::map<std::string, OperationHandler, std::less<>> operations_;
+  Clock clock_;
+  // Operations run one at a time: each sees and leaves a consistent store.
+  mutable std::recursive_mutex mutex_;
+};
+
+// Features add their tables and operations from their own file in server/ops/:
+//
+//   LPSERVER_FEATURE(Quests) {
+//     server.db().Migrate("quests", {"CREATE TABLE ...", "ALTER TABLE ..."});
+//     server.RegisterOperation("getQuests", [](lpserver::OpRequest& req) { ... });
+//   }
+//
+// Every server built installs all features, in the order of their names.
+using FeatureInstaller = void (*)(GameServer& server);
+
+struct FeatureRegistration {
+  FeatureRegistration(const char* name, FeatureInstaller install);
+};
+
+#define LPSERVER_FEATURE(Name)                                                          \
+  static void LpServerInstall_##Name(::lpserver::GameServer& server);                   \
+  static const ::lpserver::FeatureRegistration lpServerFeature_##Name(#Name,             \
+                                                                      &LpServerInstall_##Name); \
+  static void LpServerInstall_##Name([[maybe_unused]] ::lpserver::GameServer& server)
+
+// Answer helpers for handlers.
+nlohmann::json Status(int status);
+nlohmann::json StatusData(int status, nlohmann::json data);
+
+}  // namespace lpserver

@@ -1,0 +1,100 @@
+#include "server/HttpServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "ServerTestSupport.h"
+#include "server/GameServer.h"
+
+namespace {
+
+using nlohmann::json;
+
+httplib::Result PostForm(int port, const std::string& body, const std::string& path = "/") {
+  httplib::Client client("127.0.0.1", port);
+  client.set_connection_timeout(2);
+  client.set_read_timeout(2);
+  return client.Post(path, body, "application/x-www-form-urlencoded");
+}
+
+TEST(HttpServer, AnswersOverLoopback) {
+  lpserver::GameServer game({});
+  lpserver::HttpServer http(game);
+  int port = http.Bind(0);
+  ASSERT_GT(port, 0);
+  http.ListenInBackground();
+  EXPECT_EQ(http.BaseUrl(), "http://127.0.0.1:" + std::to_string(port) + "/");
+
+  auto ok = PostForm(port, "method=getAPIVersion");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->status, 200);
+  EXPECT_EQ(json::parse(ok->body)["data"]["api_version"], "2.1");
+  EXPECT_NE(ok->get_header_value("Content-Type").find("application/json"), std::string::npos);
+
+  // The game posts to its base URL unchanged, whatever path it holds.
+  auto elsewhere = PostForm(port, "method=getAPIVersion", "/api/v2/");
+  ASSERT_TRUE(elsewhere);
+  EXPECT_EQ(elsewhere->status, 200);
+
+  for (const std::string& bad : {std::string("uid=1"), "method=getAPIVersion&x=" + std::string(200 * 1024, 'x')}) {
+    auto refused = PostForm(port, bad);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+  }
+}
+
+// The program itself: started on a free port, answering, stopped by SIGTERM.
+TEST(ServerProgram, ServesUntilTerminated) {
+  lpserver::testing::TempDir dir;
+  const std::string db = dir.File("server.sqlite");
+  const std::string command = std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server";
+
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl(command.c_str(), command.c_str(), "--port", "0", "--db", db.c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  FILE* lines = fdopen(out[0], "r");
+  char line[256] = {};
+  ASSERT_NE(fgets(line, sizeof line, lines), nullptr);
+  fclose(lines);
+  int port = 0;
+  ASSERT_EQ(sscanf(line, "lifepath-server listening on http://127.0.0.1:%d/", &port), 1) << line;
+
+  auto ok = PostForm(port, "method=getAPIVersion");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(json::parse(ok->body)["status"], 1);
+
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(ServerProgram, RefusesDamagedStoreAndLeavesItAlone) {
+  lpserver::testing::TempDir dir;
+  const std::string db = dir.File("server.sqlite");
+  std::ofstream(db, std::ios::binary) << std::string(4096, 'Q');
+  const std::string command = std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server --port 0 --db " +
+                              db + " 2>/dev/null";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  std::ifstream in(db, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(4096, 'Q'));
+}
+
+}  // namespace
