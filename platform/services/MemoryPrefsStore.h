@@ -1,0 +1,23 @@
+#pragma once
+// A preference store held in memory only: the test store, and the fallback when no file can be had.
+
+#include <map>
+
+#include "platform/services/IPrefsStore.h"
+
+namespace lp {
+
+class MemoryPrefsStore : public IPrefsStore {
+ public:
+  std::optional<PrefsValue> Get(const std::string& key) const override;
+  void Set(const std::string& key, PrefsValue value) override;
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  std::vector<std::string> Keys() const override;
+
+ private:
+  std::map<std::string, PrefsValue, std::less<>> entries_;
+};
+
+}  // namespace lp
