@@ -1,0 +1,59 @@
+// The desktop window: a resizable portrait window with a vsynced renderer, its events turned
+// into pointer (mouse as the first touch), back key (Escape) and quit calls, frames held to at
+// most 60 a second, and a screenshot of the last frame.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace lp::sdl {
+
+enum class PointerPhase { Down, Move, Up };
+
+class Window {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    std::string title = "lifepath";
+  };
+
+  struct Handlers {
+    // Screen pixels with y up from the bottom-left corner, as the UI expects them.
+    std::function<void(PointerPhase phase, float x, float y)> pointer;
+    std::function<void()> back;
+    std::function<void()> quit;
+    std::function<void(bool paused)> focus;
+  };
+
+  // Throws std::runtime_error when no window can be had (no display).
+  explicit Window(Options options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Hands every waiting event to the handlers.
+  void PumpEvents(const Handlers& handlers);
+  // The drawable size in pixels (changes when the window is resized).
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  void Clear();
+  // Shows the frame, then waits out what is left of 1/60 s when vsync did not.
+  void Present();
+  // The frame last drawn (call before Present) as a BMP file; false with a log line on failure.
+  bool SaveScreenshot(const std::string& path);
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool mouseDown_ = false;
+  std::chrono::steady_clock::time_point lastPresent_;
+};
+
+}  // namespace lp::sdl
