@@ -24,6 +24,12 @@ int MixVolume(float volume) {
 void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void SdlAudio::MusicFree::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
+void SdlAudio::ReleaseMusic() {
+  music_.reset();
+  if (musicStream_) SDL_RWclose(musicStream_);
+  musicStream_ = nullptr;
+}
+
 SdlAudio::SdlAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound: ") + SDL_GetError());
@@ -44,7 +50,7 @@ SdlAudio::~SdlAudio() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   effects_.clear();
-  music_.reset();
+  ReleaseMusic();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,7 +90,17 @@ void SdlAudio::PlayMusic() {
   if (!open_) return;
   if (loadedMusic_ != musicClip_ || !music_) {
     Mix_HaltMusic();
-    music_.reset(Mix_LoadMUS(files_[musicClip_].c_str()));
+    ReleaseMusic();
+    // The stream stays ours, for the same reason as with effects.
+    SDL_RWops* stream = SDL_RWFromFile(files_[musicClip_].c_str(), "rb");
+    if (stream) {
+      music_.reset(Mix_LoadMUS_RW(stream, 0));
+      if (music_) {
+        musicStream_ = stream;
+      } else {
+        SDL_RWclose(stream);
+      }
+    }
     loadedMusic_ = musicClip_;
     if (!music_) {
       Log::Error("Cannot read music \"" + musicClip_ + "\": " + Mix_GetError());
@@ -105,7 +121,7 @@ void SdlAudio::StopMusic() {
 }
 
 bool SdlAudio::IsMusicPlaying() const {
-  // Without a device a started clip counts as playing for as long as a looping one would.
+  // Without a device the source keeps its state as if it played.
   if (!open_) return musicStarted_;
   return musicStarted_ && Mix_PlayingMusic() != 0;
 }
@@ -113,7 +129,12 @@ bool SdlAudio::IsMusicPlaying() const {
 Mix_Chunk* SdlAudio::Effect(const std::string& name) {
   auto found = effects_.find(name);
   if (found != effects_.end()) return found->second.get();
-  Mix_Chunk* chunk = Mix_LoadWAV(files_[name].c_str());
+  // Closed here, not by the mixer, which leaks a stream it refuses.
+  Mix_Chunk* chunk = nullptr;
+  if (SDL_RWops* stream = SDL_RWFromFile(files_[name].c_str(), "rb")) {
+    chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
+  }
   if (!chunk) Log::Error("Cannot read sound \"" + name + "\": " + Mix_GetError());
   effects_[name].reset(chunk);
   return chunk;

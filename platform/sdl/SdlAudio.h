@@ -9,6 +9,7 @@
 #include "platform/services/IAudio.h"
 
 struct Mix_Chunk;
+struct SDL_RWops;
 typedef struct _Mix_Music Mix_Music;
 
 namespace lp::sdl {
@@ -48,11 +49,13 @@ class SdlAudio : public IAudio {
 
   bool Known(const std::string& name, const char* kind);
   Mix_Chunk* Effect(const std::string& name);
+  void ReleaseMusic();
 
   bool open_ = false;
   std::map<std::string, std::filesystem::path> files_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> effects_;
   std::unique_ptr<Mix_Music, MusicFree> music_;
+  SDL_RWops* musicStream_ = nullptr;
   std::string loadedMusic_;
   std::set<std::string> reported_;
   std::string musicClip_;
