@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/services/Log.h"
+#include "tests/platform/services/ServicesTestSupport.h"
 
 namespace {
 
@@ -29,14 +29,7 @@ struct Answer {
   LP_JSON_RECORD(Answer, status, big, active, health, speed, text, diamonds, ids, items, main, ValueКMoney)
 };
 
-struct LogCapture {
-  LogCapture() {
-    id = lp::Log::AddListener([this](lp::LogType, const std::string& m) { lines.push_back(m); });
-  }
-  ~LogCapture() { lp::Log::RemoveListener(id); }
-  int id;
-  std::vector<std::string> lines;
-};
+using lp::testing::LogCapture;
 
 TEST(JsonRecord, ReadsFieldsByExactNameAndIgnoresUnknownOnes) {
   LogCapture log;

@@ -1,0 +1,49 @@
+#pragma once
+// The shipped HTTP transport: libcurl's multi interface on a thread of its own; completions are
+// handed to the main thread. TLS peers are verified; forms are never logged.
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/services/Http.h"
+
+namespace lp {
+
+class CurlHttpTransport : public IHttpTransport {
+ public:
+  struct Options {
+    double timeoutSeconds = kTimeoutSeconds;
+    // Larger answers fail with DataProcessingError.
+    size_t maxBodyBytes = 16 * 1024 * 1024;
+  };
+
+  CurlHttpTransport();
+  explicit CurlHttpTransport(Options options);
+  // Requests still running are abandoned; their callbacks never run.
+  ~CurlHttpTransport() override;
+  CurlHttpTransport(const CurlHttpTransport&) = delete;
+  CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
+
+  void Post(const std::string& url, const Form& form, HttpCallback done) override;
+
+  // Requests sent and not yet handed back.
+  int pending() const { return pending_.load(); }
+
+ struct Request;  // one request in flight, known only to the transport
+
+ private:
+  void Run();
+
+  Options options_;
+  void* multi_ = nullptr;
+  std::mutex mutex_;
+  std::deque<std::unique_ptr<Request>> queued_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> pending_{0};
+  std::thread worker_;
+};
+
+}  // namespace lp
