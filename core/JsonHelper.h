@@ -1,69 +1,70 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/services/JsonRecord.h"
+#include "platform/services/Log.h"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // The Items wrapper: every list the game keeps as text is an object whose single field "Items"
 // holds the array of records, because the record reader only takes an object at the top level.
 class JsonHelper {
 public:
-    using Json = nlohmann::ordered_json;
-
     template <class T>
     struct Wrapper {
         std::vector<T> Items;
+        LP_JSON_RECORD(Wrapper, Items)
     };
     template <class T>
     struct WrapperList {
         std::vector<T> Items;
+        LP_JSON_RECORD(WrapperList, Items)
     };
 
-    // Records of the Items array; a text without an "Items" array gives an empty list. A text that
-    // is not JSON raises the parser's error.
-    template <class T>
+    // The records of the Items array. A text without an "Items" array gives an empty list and an
+    // element that is not a record is left out, each with one log line; a text that is not JSON
+    // raises the parser's error.
+    template <lp::JsonRecordType T>
     static std::vector<T> FromJson(std::string_view json)
     {
-        return ItemsOf<T>(Json::parse(json));
+        return ItemsOf<T>(lp::Json::parse(json));
     }
     // The list form; the flag only selects it.
-    template <class T>
+    template <lp::JsonRecordType T>
     static std::vector<T> FromJson(std::string_view json, bool /*List*/)
     {
-        return ItemsOf<T>(Json::parse(json));
+        return ItemsOf<T>(lp::Json::parse(json));
     }
 
-    // One record from one JSON object.
-    template <class T>
+    // One record from one JSON object; raises for a text that is not one.
+    template <lp::JsonRecordType T>
     static T FromJson2(std::string_view json)
     {
-        return Json::parse(json).get<T>();
+        return lp::ParseRecordOrThrow<T>(json);
     }
 
-    template <class T>
+    template <lp::JsonRecordType T>
     static std::string ToJson(const std::vector<T>& items, bool prettyPrint = false)
     {
-        Json array = Json::array();
+        lp::OrderedJson array = lp::OrderedJson::array();
         for (const T& item : items)
-            array.push_back(Json(item));
-        return Dump(array, prettyPrint);
+            array.push_back(lp::WriteRecord(item));
+        return Dump(std::move(array), prettyPrint);
     }
 
     // The values of a dictionary in its own enumeration order; the keys are not written, each
     // record carries its own id.
     template <class Map>
-        requires requires(const Map& m) {
-            m.begin()->first;
-            m.begin()->second;
-        }
+        requires lp::JsonRecordType<std::remove_cvref_t<decltype(std::declval<const Map&>().begin()->second)>>
     static std::string ToJson(const Map& dictionary)
     {
-        Json array = Json::array();
+        lp::OrderedJson array = lp::OrderedJson::array();
         for (const auto& entry : dictionary)
-            array.push_back(Json(entry.second));
-        return Dump(array, false);
+            array.push_back(lp::WriteRecord(entry.second));
+        return Dump(std::move(array), false);
     }
 
     static std::string FixJson(std::string_view value)
@@ -74,26 +75,30 @@ public:
         return text;
     }
 
-private:
-    template <class T>
-    static std::vector<T> ItemsOf(const Json& wrapper)
+    // FromJson on an already parsed value.
+    template <lp::JsonRecordType T>
+    static std::vector<T> ItemsOf(const lp::Json& wrapper)
     {
         std::vector<T> items;
-        if (!wrapper.is_object())
-            return items;
         const auto found = wrapper.find("Items");
-        if (found == wrapper.end() || !found->is_array())
+        if (found == wrapper.end() || !found->is_array()) {
+            lp::Log::Warning(std::string("JsonHelper: no Items array for ") + T::lpJsonName());
             return items;
+        }
         items.reserve(found->size());
-        for (const Json& element : *found)
-            items.push_back(element.get<T>());
+        for (const lp::Json& element : *found) {
+            T item{};
+            if (lp::ReadRecord(element, item))
+                items.push_back(std::move(item));
+        }
         return items;
     }
 
-    static std::string Dump(Json array, bool prettyPrint)
+private:
+    static std::string Dump(lp::OrderedJson array, bool prettyPrint)
     {
-        Json wrapper = Json::object();
+        lp::OrderedJson wrapper = lp::OrderedJson::object();
         wrapper["Items"] = std::move(array);
-        return wrapper.dump(prettyPrint ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+        return wrapper.dump(prettyPrint ? 4 : -1, ' ', false, lp::OrderedJson::error_handler_t::replace);
     }
 };

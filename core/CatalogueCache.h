@@ -1,0 +1,150 @@
+#pragma once
+
+#include "core/ChangesFileUtil.h"
+#include "core/JsonHelper.h"
+#include "platform/services/Assets.h"
+#include "platform/services/IFiles.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One catalogue's cache file in the data folder and its built-in copy in the assets folder.
+struct CacheFile {
+    std::string path;
+    std::string builtIn;
+};
+
+// The cache files of the catalogues, each with the built-in copy that stands in for it.
+namespace CacheFiles {
+inline const CacheFile Education{"/MockEducation.dat", "catalogues/MockEducation.json"};
+inline const CacheFile FactoryQualifications{"/MockFactoryQualificationsData.dat", "catalogues/MockFactoryQualificationsData.json"};
+inline const CacheFile FactoryQualificationsExperience{"/MockFactoryQualificationsExperienceData.dat",
+                                                       "catalogues/MockFactoryQualificationsExperienceData.json"};
+inline const CacheFile Vacancies{"/MockVacanciesData.dat", "catalogues/MockVacanciesData.json"};
+inline const CacheFile Property{"/MockProperty.dat", "catalogues/MockProperty.json"};
+inline const CacheFile MasterClassCharacter2{"/MkMClassCharacterId2.dat", "catalogues/MkMClassCharacterId2.json"};
+inline const CacheFile MasterClassCharacter3{"/MkMClassCharacterId3.dat", "catalogues/MkMClassCharacterId3.json"};
+inline const CacheFile MasterClassCharacter4{"/MkMClassCharacterId4.dat", "catalogues/MkMClassCharacterId4.json"};
+inline const CacheFile SkillCharacter2{"/MockSkillCharacterId2.dat", "catalogues/MockSkillCharacterId2.json"};
+inline const CacheFile SkillCharacter3{"/MockSkillCharacterId3.dat", "catalogues/MockSkillCharacterId3.json"};
+inline const CacheFile SkillCharacter4{"/MockSkillCharacterId4.dat", "catalogues/MockSkillCharacterId4.json"};
+inline const CacheFile AllAchievements{"/MockAllAchievements.dat", "catalogues/MockAllAchievements.json"};
+inline const CacheFile ACountStages{"/ACountStagesData.dat", "catalogues/ACountStagesData.json"};
+inline const CacheFile Quests{"/MockQuests.dat", "catalogues/MockQuests.json"};
+inline const CacheFile QuestsReward{"/MockQuestsReward.dat", "catalogues/MockQuestsReward.json"};
+inline const CacheFile QuestType{"/QuestType.dat", "catalogues/QuestType.json"};
+inline const CacheFile RatingData{"/MockRatingData.dat", "catalogues/MockRatingData.json"};
+inline const CacheFile CharacterLevel{"/MockCharacterLevel.dat", "catalogues/MockCharacterLevel.json"};
+inline const CacheFile ButtonsStatuses{"/MockButtonsStatuses.dat", "catalogues/MockButtonsStatuses.json"};
+
+// The master-class and lifestyle files of one character (2, 3 or 4); none for another id.
+inline const CacheFile* MasterClassOfCharacter(int characterId)
+{
+    switch (characterId) {
+    case 2: return &MasterClassCharacter2;
+    case 3: return &MasterClassCharacter3;
+    case 4: return &MasterClassCharacter4;
+    default: return nullptr;
+    }
+}
+inline const CacheFile* SkillOfCharacter(int characterId)
+{
+    switch (characterId) {
+    case 2: return &SkillCharacter2;
+    case 3: return &SkillCharacter3;
+    case 4: return &SkillCharacter4;
+    default: return nullptr;
+    }
+}
+} // namespace CacheFiles
+
+// The catalogue loader: the rows of a good server answer (written to the cache file), else the
+// cache file, else the built-in copy (which then becomes the cache file). A cache file that does
+// not hold an Items wrapper counts as missing, so a damaged file never hides the built-in copy.
+class CatalogueCache {
+public:
+    // The rows of the cache file, else of the built-in copy; empty when neither can be read.
+    template <lp::JsonRecordType T>
+    static std::vector<T> Read(const CacheFile& file)
+    {
+        const bool hadCacheFile = lp::Services::Files().Exists(lp::Services::Files().DataPath() + file.path);
+        std::optional<std::string> text = ChangesFileUtil::GetFile(file.path, file.builtIn);
+        if (!text)
+            return {};
+        if (auto rows = TryParse<T>(*text))
+            return std::move(*rows);
+        if (!hadCacheFile) {
+            lp::Log::Error("CatalogueCache: built-in copy " + file.builtIn + " is not an Items list");
+            return {};
+        }
+        lp::Log::Error("CatalogueCache: " + file.path + " is damaged; using the built-in copy");
+        text = ChangesFileUtil::RestoreFromBuiltIn(file.path, file.builtIn);
+        if (!text)
+            return {};
+        if (auto rows = TryParse<T>(*text))
+            return std::move(*rows);
+        lp::Log::Error("CatalogueCache: built-in copy " + file.builtIn + " is not an Items list");
+        return {};
+    }
+
+    template <lp::JsonRecordType T>
+    static void Write(const CacheFile& file, const std::vector<T>& rows)
+    {
+        ChangesFileUtil::SetFile(file.path, JsonHelper::ToJson(rows));
+    }
+
+    // Fills a feature's directory from a catalogue answer (a record with "status" and a "data"
+    // array): a good answer (status 1, rows present) fills it and rewrites the cache file; no
+    // answer, another status, no rows or an error while filling fall back to Read. Returns whether
+    // the server's rows were used.
+    template <class Answer, class Fill>
+    static bool Apply(const CacheFile& file, const std::optional<Answer>& answer, Fill&& fill)
+    {
+        using Row = typename decltype(std::declval<Answer>().data)::value_type;
+        if (answer && answer->status == 1 && !answer->data.empty()) {
+            try {
+                fill(answer->data);
+                Write(file, answer->data);
+                return true;
+            } catch (const std::exception& error) {
+                lp::Log::Error("CatalogueCache: server rows for " + file.path + " not used: " + error.what());
+            }
+        }
+        try {
+            fill(Read<Row>(file));
+        } catch (const std::exception& error) {
+            lp::Log::Error("CatalogueCache: cached rows for " + file.path + " not used: " + error.what());
+        }
+        return false;
+    }
+
+    // A table delivered only as a built-in copy holding a bare JSON array; empty, with one log
+    // line, when it cannot be read.
+    template <lp::JsonRecordType T>
+    static std::vector<T> ReadBuiltInArray(const std::string& builtIn)
+    {
+        const auto text = lp::Assets::ReadText(builtIn);
+        if (!text)
+            return {};
+        if (auto rows = TryParse<T>(JsonHelper::FixJson(*text)))
+            return std::move(*rows);
+        lp::Log::Error("CatalogueCache: built-in table " + builtIn + " is not a JSON array");
+        return {};
+    }
+
+private:
+    template <lp::JsonRecordType T>
+    static std::optional<std::vector<T>> TryParse(const std::string& text)
+    {
+        const lp::Json json = lp::Json::parse(text, nullptr, false);
+        const auto items = json.find("Items");
+        if (json.is_discarded() || items == json.end() || !items->is_array())
+            return std::nullopt;
+        return JsonHelper::ItemsOf<T>(json);
+    }
+};

@@ -1,0 +1,68 @@
+#include "core/JsonHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Row {
+    int id = 0;
+    std::string name;
+    LP_JSON_RECORD(Row, id, name)
+};
+
+// A dictionary that enumerates in insertion order, as the game's directories do.
+using OrderedRows = std::vector<std::pair<int, Row>>;
+
+TEST(JsonHelper, WritesCompactItemsWrapperInListOrder)
+{
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<Row>{}), R"({"Items":[]})");
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<Row>{{2, "b"}, {1, "Ж"}}),
+              R"({"Items":[{"id":2,"name":"b"},{"id":1,"name":"Ж"}]})");
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<Row>{{1, "a"}}, true),
+              "{\n    \"Items\": [\n        {\n            \"id\": 1,\n            \"name\": \"a\"\n        }\n    ]\n}");
+}
+
+TEST(JsonHelper, WritesDictionaryValuesInEnumerationOrderWithoutKeys)
+{
+    const OrderedRows inserted{{3, {3, "A"}}, {1, {1, "B"}}};
+    EXPECT_EQ(JsonHelper::ToJson(inserted), R"({"Items":[{"id":3,"name":"A"},{"id":1,"name":"B"}]})");
+    const std::map<int, Row> sorted{{3, {3, "A"}}, {1, {1, "B"}}};
+    EXPECT_EQ(JsonHelper::ToJson(sorted), R"({"Items":[{"id":1,"name":"B"},{"id":3,"name":"A"}]})");
+}
+
+TEST(JsonHelper, ReadsBackWhatItWrites)
+{
+    const std::vector<Row> rows{{7, "seven"}, {8, "восемь"}};
+    const auto text = JsonHelper::ToJson(rows);
+    for (const auto& read : {JsonHelper::FromJson<Row>(text), JsonHelper::FromJson<Row>(text, true)}) {
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0].id, 7);
+        EXPECT_EQ(read[1].name, "восемь");
+    }
+}
+
+TEST(JsonHelper, FixJsonWrapsABareArray)
+{
+    EXPECT_EQ(JsonHelper::FixJson("[]"), R"({"Items":[]})");
+    EXPECT_TRUE(JsonHelper::FromJson<Row>(JsonHelper::FixJson("[]")).empty());
+    const auto rows = JsonHelper::FromJson<Row>(JsonHelper::FixJson(R"([{"id":4,"extra":true}])"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].id, 4);
+}
+
+TEST(JsonHelper, ToleratesWrapperWithoutItemsAndRejectsNonJson)
+{
+    for (const char* text : {"{}", R"({"Items":5})", "[1,2]", R"({"items":[{"id":1}]})"})
+        EXPECT_TRUE(JsonHelper::FromJson<Row>(text).empty()) << text;
+    // An element that is not a record is left out; its neighbours stay.
+    EXPECT_EQ(JsonHelper::FromJson<Row>(R"({"Items":[{"id":1},3,{"id":2}]})").size(), 2u);
+    EXPECT_THROW(JsonHelper::FromJson<Row>(R"({"Items":[{"id":1})"), std::exception);
+    EXPECT_THROW(JsonHelper::FromJson2<Row>("not json"), std::exception);
+    EXPECT_EQ(JsonHelper::FromJson2<Row>(R"({"id":9,"name":"x"})").id, 9);
+}
+
+} // namespace
