@@ -80,6 +80,13 @@ void Window::PumpEvents(const Handlers& handlers) {
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat && handlers.back) handlers.back();
         if (event.key.keysym.sym == SDLK_AC_BACK && handlers.back) handlers.back();
+        if (event.key.keysym.sym == SDLK_BACKSPACE && handlers.backspace) handlers.backspace();
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && handlers.submit) {
+          handlers.submit();
+        }
+        break;
+      case SDL_TEXTINPUT:
+        if (handlers.text) handlers.text(event.text.text);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {

@@ -26,6 +26,10 @@ class Window {
     // Screen pixels with y up from the bottom-left corner, as the UI expects them.
     std::function<void(PointerPhase phase, float x, float y)> pointer;
     std::function<void()> back;
+    // Typing: text as UTF-8, Backspace and Enter.
+    std::function<void(const std::string& utf8)> text;
+    std::function<void()> backspace;
+    std::function<void()> submit;
     std::function<void()> quit;
     std::function<void(bool paused)> focus;
   };

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "ServerTestSupport.h"
+#include "support/ChildProcess.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -53,46 +52,27 @@ TEST(HttpServer, AnswersOverLoopback) {
 // The program itself: started on a free port, answering, stopped by SIGTERM.
 TEST(ServerProgram, ServesUntilTerminated) {
   lpserver::testing::TempDir dir;
-  const std::string db = dir.File("server.sqlite");
-  const std::string command = std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server";
-
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    execl(command.c_str(), command.c_str(), "--port", "0", "--db", db.c_str(), nullptr);
-    _exit(127);
-  }
-  close(out[1]);
-  FILE* lines = fdopen(out[0], "r");
-  char line[256] = {};
-  ASSERT_NE(fgets(line, sizeof line, lines), nullptr);
-  fclose(lines);
+  lp::testing::ChildProcess server(std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server",
+                                   {"--port", "0", "--db", dir.File("server.sqlite")});
+  auto line = server.ReadLine(std::chrono::seconds(20));
+  ASSERT_TRUE(line);
   int port = 0;
-  ASSERT_EQ(sscanf(line, "lifepath-server listening on http://127.0.0.1:%d/", &port), 1) << line;
+  ASSERT_EQ(sscanf(line->c_str(), "lifepath-server listening on http://127.0.0.1:%d/", &port), 1) << *line;
 
   auto ok = PostForm(port, "method=getAPIVersion");
   ASSERT_TRUE(ok);
   EXPECT_EQ(json::parse(ok->body)["status"], 1);
 
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.Wait(std::chrono::seconds(20)), 0);
 }
 
 TEST(ServerProgram, RefusesDamagedStoreAndLeavesItAlone) {
   lpserver::testing::TempDir dir;
   const std::string db = dir.File("server.sqlite");
   std::ofstream(db, std::ios::binary) << std::string(4096, 'Q');
-  const std::string command = std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server --port 0 --db " +
-                              db + " 2>/dev/null";
-  int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  lp::testing::ChildProcess server(std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server", {"--port", "0", "--db", db});
+  EXPECT_EQ(server.Wait(std::chrono::seconds(20)), 1);
   std::ifstream in(db, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(4096, 'Q'));
 }
