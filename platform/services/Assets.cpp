@@ -48,8 +48,10 @@ std::optional<std::filesystem::path> Assets::Path(std::string_view relative) {
 std::optional<std::string> Assets::ReadText(std::string_view relative) {
   const auto path = Path(relative);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(*path, error)) in.open(*path, std::ios::binary);
+  if (!in.is_open()) {
     Log::Error("Asset not found: " + path->string());
     return std::nullopt;
   }

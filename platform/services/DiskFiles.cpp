@@ -47,8 +47,13 @@ std::filesystem::path DiskFiles::Resolve(const std::string& path) const {
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) const {
   const auto file = Resolve(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) {
+    Log::Error("Cannot read " + file.string());
+    return std::nullopt;
+  }
   std::ostringstream content;
   content << in.rdbuf();
   if (in.bad()) {

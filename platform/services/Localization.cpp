@@ -45,6 +45,10 @@ int LocalizationService::LoadTables(const std::filesystem::path& folder) {
 
 bool LocalizationService::LoadTable(const std::string& table, std::string_view json) {
   const auto root = nlohmann::json::parse(json, nullptr, false);
+  if (!root.is_object() && !root.is_array()) {
+    Log::Error("String table \"" + table + "\" is not JSON of entries; it is left out");
+    return false;
+  }
   auto& entries = tables_[table];
   auto addEntry = [&](const std::string& key, const nlohmann::json& texts) {
     if (!texts.is_object()) return false;
@@ -58,7 +62,7 @@ bool LocalizationService::LoadTable(const std::string& table, std::string_view j
     for (const auto& [key, texts] : root.items()) {
       if (!addEntry(key, texts)) ++skipped;
     }
-  } else if (root.is_array()) {
+  } else {
     // Also accepted: [{"key": "...", "ru": "...", "en": "...", "pt": "..."}, ...]
     for (const auto& item : root) {
       if (!item.is_object() || !item.contains("key") || !item["key"].is_string()) {
@@ -69,9 +73,6 @@ bool LocalizationService::LoadTable(const std::string& table, std::string_view j
       texts.erase("key");
       addEntry(item["key"].get<std::string>(), texts);
     }
-  } else {
-    Log::Error("String table \"" + table + "\" is not a JSON object; it stays empty");
-    return false;
   }
   if (skipped > 0) {
     Log::Warning("String table \"" + table + "\": " + std::to_string(skipped) + " bad entries skipped");
