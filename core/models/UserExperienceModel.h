@@ -1,0 +1,17 @@
+#pragma once
+// The player's experience in one profession.
+
+#include "platform/services/JsonRecord.h"
+
+struct UserExperienceModel {
+  struct Data {
+    int profession_experience = 0;
+
+    LP_JSON_RECORD(UserExperienceModel::Data, profession_experience)
+  };
+
+  int status = 0;
+  Data data;
+
+  LP_JSON_RECORD(UserExperienceModel, status, data)
+};

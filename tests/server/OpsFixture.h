@@ -1,0 +1,93 @@
+// A stand-in server on a free loopback port with its store in a temporary file and the game's
+// catalogue data, and a way to call its operations the way the game does.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "ServerTestSupport.h"
+#include "platform/services/Http.h"
+#include "server/GameServer.h"
+#include "server/HttpServer.h"
+
+namespace lpserver::testing {
+
+class OpsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override { Stop(); }
+
+  void Start() {
+    GameServer::Options options;
+    options.dbPath = dir_.File("server.sqlite");
+    options.assetsDir = LIFEPATH_ASSETS_DIR;
+    game_ = std::make_unique<GameServer>(options);
+    http_ = std::make_unique<HttpServer>(*game_);
+    port_ = http_->Bind(0);
+    ASSERT_GT(port_, 0);
+    http_->ListenInBackground();
+  }
+  void Stop() {
+    http_.reset();
+    game_.reset();
+  }
+  // The server goes down and comes back on the same store.
+  void Restart() {
+    Stop();
+    Start();
+  }
+
+  // The HTTP status and body of one form POST.
+  std::pair<int, std::string> PostBody(const std::string& body) {
+    httplib::Client client("127.0.0.1", port_);
+    client.set_connection_timeout(3);
+    client.set_read_timeout(3);
+    auto result = client.Post("/", body, lp::IHttpTransport::kContentType);
+    if (!result) return {0, ""};
+    return {result->status, result->body};
+  }
+
+  // One operation: "method" first, then the fields in order, as the game encodes them.
+  nlohmann::json Call(const std::string& method,
+                      std::initializer_list<std::pair<std::string, std::string>> fields = {}) {
+    lp::Form form;
+    form.Add("method", method);
+    for (const auto& [name, value] : fields) form.Add(name, value);
+    auto [status, body] = PostBody(form.Encode());
+    EXPECT_EQ(status, 200) << method << ": " << body;
+    auto answer = nlohmann::json::parse(body, nullptr, false);
+    EXPECT_FALSE(answer.is_discarded()) << method << ": " << body;
+    return answer;
+  }
+
+  int Status(const std::string& method,
+             std::initializer_list<std::pair<std::string, std::string>> fields = {}) {
+    return Call(method, fields).value("status", -999);
+  }
+
+  // A fresh guest's uid.
+  std::string NewGuest() {
+    auto answer = Call("createGuest");
+    EXPECT_EQ(answer["status"], 1);
+    return answer["data"]["uid"].get<std::string>();
+  }
+
+  Db& db() { return game_->db(); }
+  GameServer& game() { return *game_; }
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<GameServer> game_;
+  std::unique_ptr<HttpServer> http_;
+  int port_ = -1;
+};
+
+}  // namespace lpserver::testing
