@@ -1,6 +1,7 @@
 #pragma once
 // The answer of "getAPIVersion".
 
+#include <optional>
 #include <string>
 
 #include "platform/services/JsonRecord.h"
@@ -13,7 +14,7 @@ struct ApiVersionModel {
   };
 
   int status = 0;
-  Data data;
+  std::optional<Data> data;
 
   LP_JSON_RECORD(ApiVersionModel, status, data)
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The answer of "getServerSettings"; its ServerSettings is also the stored "DataGameSettings".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,13 @@ struct GameSettingsModel {
   };
 
   struct Data {
-    ServerSettings server_settings;
+    std::optional<ServerSettings> server_settings;
 
     LP_JSON_RECORD(GameSettingsModel::Data, server_settings)
   };
 
   int status = 0;
-  Data data;
+  std::optional<Data> data;
 
   LP_JSON_RECORD(GameSettingsModel, status, data)
 };

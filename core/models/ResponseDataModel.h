@@ -13,6 +13,7 @@ struct ResponseDataModel {
   };
 
   int status = 0;
+  // A value record: its data is always there, fresh when the answer has none.
   Data data;
 
   LP_JSON_RECORD(ResponseDataModel, status, data)

@@ -1,6 +1,7 @@
 #pragma once
 // The player's account and assets, as "createGuest" and "getUser" answer them.
 
+#include <optional>
 #include <string>
 
 #include "platform/services/JsonRecord.h"
@@ -35,7 +36,7 @@ struct ResponsePlayerAssetModel {
   };
 
   int status = 0;
-  Data data;
+  std::optional<Data> data;
 
   LP_JSON_RECORD(ResponsePlayerAssetModel, status, data)
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The player's experience in one profession.
 
+#include <optional>
+
 #include "platform/services/JsonRecord.h"
 
 struct UserExperienceModel {
@@ -11,7 +13,7 @@ struct UserExperienceModel {
   };
 
   int status = 0;
-  Data data;
+  std::optional<Data> data;
 
   LP_JSON_RECORD(UserExperienceModel, status, data)
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A player's public profile, as "getUserProfile" answers it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ struct UserProfileModel {
   };
 
   struct Data {
-    Profile profile;
+    std::optional<Profile> profile;
     std::vector<Lifestyle> lifestyle;
     std::vector<AchievementsModel::Data> achievements;
     std::vector<Awards> awards;
@@ -64,7 +65,7 @@ struct UserProfileModel {
   };
 
   int status = 0;
-  Data data;
+  std::optional<Data> data;
 
   LP_JSON_RECORD(UserProfileModel, status, data)
 };

@@ -16,11 +16,12 @@ TEST_F(PlayerOps, EveryOperationRefusesAnUnknownOrEmptyUid) {
     const char* method;
     std::vector<std::pair<std::string, std::string>> fields;  // after "uid"
     int expected;
+    bool anonymousAllowed = false;  // the game reports screens before it has an account
   } rows[] = {
       {"getUser", {}, -23},
       {"setUser", {{"money", "1"}, {"diamonds", "1"}, {"health", "1"}, {"free_time", "1"},
                    {"iq_attempts", "1"}, {"experience", "1"}, {"level", "1"}, {"clientside_data", ""}}, -1},
-      {"regVisit", {{"scene", "scene_main"}}, -1},
+      {"regVisit", {{"scene", "scene_main"}}, -1, true},
       {"updateFirebaseToken", {{"fcm_token", "t"}, {"language", "en"}}, -1},
       {"createAccount", {{"email", "a@b.c"}, {"pwd", "p"}}, -1},
       {"updateNickname", {{"nickname", "Someone"}}, -1},
@@ -37,6 +38,7 @@ TEST_F(PlayerOps, EveryOperationRefusesAnUnknownOrEmptyUid) {
   NewGuest();
   for (const auto& row : rows) {
     for (const std::string uid : {"0123456789abcdef0123456789abcdef", ""}) {
+      if (uid.empty() && row.anonymousAllowed) continue;
       lp::Form form;
       form.Add("method", row.method);
       form.Add("uid", uid);
@@ -148,7 +150,7 @@ TEST_F(PlayerOps, VisitsTokensRemarksAndExperience) {
   EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", "40"}}), 1);
   EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", "2"}}), 1);
   EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", "2.5"}}), -1);
-  EXPECT_EQ(db().QueryInt("SELECT experience FROM profession_experience p JOIN users u ON u.id = "
+  EXPECT_EQ(db().QueryInt("SELECT p.experience FROM profession_experience p JOIN users u ON u.id = "
                           "p.user_id WHERE u.uid = ? AND p.profession_id = 2",
                           uid),
             42);
