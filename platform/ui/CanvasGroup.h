@@ -1,0 +1,31 @@
+#pragma once
+// Fades and locks a subtree: alpha multiplies down the tree; interactable and blocksRaycasts are
+// ANDed with those of the groups above.
+
+#include "platform/scene/Component.h"
+
+namespace lp {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a; }
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on) { interactable_ = on; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+
+  // The combined values of every enabled group from the object up.
+  static float EffectiveAlpha(const GameObject& object);
+  static bool EffectiveInteractable(const GameObject& object);
+  static bool EffectiveBlocksRaycasts(const GameObject& object);
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+};
+
+}  // namespace lp

@@ -1,0 +1,10 @@
+#pragma once
+// Clips the drawing and the pointer hits of its subtree to its own rect.
+
+#include "platform/scene/Component.h"
+
+namespace lp {
+
+class RectMask2D : public Component {};
+
+}  // namespace lp
