@@ -14,14 +14,18 @@
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 #include "server/RequestForm.h"
+#include "server/ServerSideOperations.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: lifepath-server --port N --db FILE [--assets DIR]\n"
+    "       lifepath-server --db FILE --grant UID,MONEY,DIAMONDS\n"
     "  --port N      port on 127.0.0.1 to listen on (0: any free one, printed on start)\n"
     "  --db FILE     SQLite file that keeps the server's state (created when missing)\n"
     "  --assets DIR  catalogue data (default: the assets folder next to this program)\n"
+    "  --grant G     book a grant of money and diamonds for the player with that uid (the\n"
+    "                game applies it at its next fetch) and exit\n"
     "  --help        this text\n";
 
 std::filesystem::path DefaultAssetsDir() {
@@ -35,10 +39,35 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
+// Books one grant on the store and exits; a running server shares the file.
+int Grant(const lpserver::GameServer::Options& options, const std::string& grant) {
+  auto firstComma = grant.find(',');
+  auto secondComma = firstComma == std::string::npos ? firstComma : grant.find(',', firstComma + 1);
+  if (secondComma == std::string::npos) return Usage("--grant needs UID,MONEY,DIAMONDS");
+  std::string uid = grant.substr(0, firstComma);
+  auto money = lpserver::ParseInt(grant.substr(firstComma + 1, secondComma - firstComma - 1));
+  auto diamonds = lpserver::ParseInt(grant.substr(secondComma + 1));
+  if (uid.empty() || !money || !diamonds) return Usage("--grant needs UID,MONEY,DIAMONDS");
+  try {
+    lpserver::GameServer game(options);
+    auto id = lpserver::BookServerOperationForUid(game.db(), uid, *money, *diamonds);
+    if (!id) {
+      std::cerr << "lifepath-server: no player has that uid\n";
+      return 1;
+    }
+    std::cout << "booked server-side operation " << *id << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "lifepath-server: " << e.what() << "\n";
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::optional<int> port;
+  std::optional<std::string> grant;
   lpserver::GameServer::Options options;
   options.dbPath.clear();
   options.assetsDir = DefaultAssetsDir();
@@ -49,7 +78,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg != "--port" && arg != "--db" && arg != "--assets") return Usage("unknown option " + arg);
+    if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant")
+      return Usage("unknown option " + arg);
     if (i + 1 >= argc) return Usage(arg + " needs a value");
     std::string value = argv[++i];
     if (arg == "--port") {
@@ -58,12 +88,15 @@ int main(int argc, char** argv) {
       port = static_cast<int>(*number);
     } else if (arg == "--db") {
       options.dbPath = value;
+    } else if (arg == "--grant") {
+      grant = value;
     } else {
       options.assetsDir = value;
     }
   }
-  if (!port) return Usage("--port is required");
   if (options.dbPath.empty()) return Usage("--db is required");
+  if (grant) return Grant(options, *grant);
+  if (!port) return Usage("--port is required");
 
   // Signals go to one watching thread, which stops the server so the store closes cleanly.
   sigset_t signals;

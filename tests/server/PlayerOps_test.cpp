@@ -1,7 +1,11 @@
 // The stand-in server's operations of the foundation, the player and the life story: unknown
 // players, bookings and their acknowledgement, catalogues, choices, visits, profile, obituary.
+#include "support/ChildProcess.h"
 #include "OpsFixture.h"
 #include "server/ServerSideOperations.h"
+
+#include <chrono>
+#include <set>
 
 namespace {
 
@@ -195,6 +199,30 @@ TEST_F(PlayerOps, AMalformedBodyIsRefusedWithoutHarm) {
     EXPECT_EQ(http, 400) << body;
   }
   EXPECT_EQ(Call("getUser", {{"uid", uid}})["status"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// ./play's way to give a player money or diamonds: the server program books a grant on its
+// store, while the game's server may be running on the same file.
+TEST_F(PlayerOps, TheServerProgramBooksAGrantForAUid) {
+  std::string uid = NewGuest();
+  const std::string program = std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server";
+  const std::string store = game().options().dbPath;
+  auto run = [&](const std::string& grant) {
+    lp::testing::ChildProcess child(program, {"--db", store, "--grant", grant});
+    auto code = child.Wait(std::chrono::seconds(10));
+    return code.value_or(-1);
+  };
+  EXPECT_EQ(run(uid + ",250,7"), 0);
+  EXPECT_NE(run("0123456789abcdef0123456789abcdef,1,1"), 0);
+  EXPECT_NE(run(uid + ",lots,1"), 0);
+  json ops = Call("getUserServerSideOperations", {{"uid", uid}});
+  ASSERT_EQ(ops["data"].size(), 1u);
+  EXPECT_EQ(ops["data"][0]["money"], 250);
+  EXPECT_EQ(ops["data"][0]["diamonds"], 7);
 }
 
 }  // namespace
