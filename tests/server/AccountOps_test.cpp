@@ -84,7 +84,7 @@ TEST_F(AccountOps, SetUserRefusesBadForms) {
         form.Add(name, value);
       }
     }
-    auto [http, body] = PostBody(form.Encode());
+    auto [http, body] = PostBody(form);
     EXPECT_EQ(http, 200);
     EXPECT_EQ(json::parse(body)["status"], -1) << row.field << "=" << (row.value ? row.value : "(none)");
   }

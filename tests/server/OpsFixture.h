@@ -1,11 +1,13 @@
 // A stand-in server on a free loopback port with its store in a temporary file and the game's
-// catalogue data, and a way to call its operations the way the game does.
+// catalogue data, called through the game's own HTTP transport.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <initializer_list>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerTestSupport.h"
+#include "platform/services/CurlHttpTransport.h"
 #include "platform/services/Http.h"
+#include "platform/time/MainThread.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 
@@ -34,8 +38,10 @@ class OpsTest : public ::testing::Test {
     port_ = http_->Bind(0);
     ASSERT_GT(port_, 0);
     http_->ListenInBackground();
+    transport_ = std::make_unique<lp::CurlHttpTransport>();
   }
   void Stop() {
+    transport_.reset();
     http_.reset();
     game_.reset();
   }
@@ -45,8 +51,28 @@ class OpsTest : public ::testing::Test {
     Start();
   }
 
+  // One request through the game's transport; its answer arrives on the main thread.
+  lp::HttpResponse Send(const lp::Form& form) {
+    std::optional<lp::HttpResponse> answer;
+    transport_->Post(BaseUrl(), form, [&answer](lp::HttpResponse response) { answer = std::move(response); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+      lp::MainThread::RunPosted();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(answer) << "no answer";
+    return answer.value_or(lp::HttpResponse{});
+  }
+
   // The HTTP status and body of one form POST.
-  std::pair<int, std::string> PostBody(const std::string& body) {
+  std::pair<int, std::string> PostBody(const lp::Form& form) {
+    lp::HttpResponse response = Send(form);
+    if (response.result == lp::HttpResult::ProtocolError) return {static_cast<int>(response.httpStatus), ""};
+    return {response.result == lp::HttpResult::Success ? 200 : 0, response.body};
+  }
+
+  // A raw body, for what the game's encoder never writes.
+  std::pair<int, std::string> PostRaw(const std::string& body) {
     httplib::Client client("127.0.0.1", port_);
     client.set_connection_timeout(3);
     client.set_read_timeout(3);
@@ -61,7 +87,7 @@ class OpsTest : public ::testing::Test {
     lp::Form form;
     form.Add("method", method);
     for (const auto& [name, value] : fields) form.Add(name, value);
-    auto [status, body] = PostBody(form.Encode());
+    auto [status, body] = PostBody(form);
     EXPECT_EQ(status, 200) << method << ": " << body;
     auto answer = nlohmann::json::parse(body, nullptr, false);
     EXPECT_FALSE(answer.is_discarded()) << method << ": " << body;
@@ -80,11 +106,14 @@ class OpsTest : public ::testing::Test {
     return answer["data"]["uid"].get<std::string>();
   }
 
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   Db& db() { return game_->db(); }
   GameServer& game() { return *game_; }
 
  private:
   TempDir dir_;
+  // Made and dropped with each server, so no kept-alive connection holds a stopping server.
+  std::unique_ptr<lp::CurlHttpTransport> transport_;
   std::unique_ptr<GameServer> game_;
   std::unique_ptr<HttpServer> http_;
   int port_ = -1;

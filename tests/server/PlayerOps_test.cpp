@@ -47,7 +47,7 @@ TEST_F(PlayerOps, EveryOperationRefusesAnUnknownOrEmptyUid) {
       form.Add("method", row.method);
       form.Add("uid", uid);
       for (const auto& [name, value] : row.fields) form.Add(name, value);
-      auto [http, body] = PostBody(form.Encode());
+      auto [http, body] = PostBody(form);
       EXPECT_EQ(http, 200) << row.method;
       EXPECT_EQ(json::parse(body)["status"], row.expected) << row.method << " uid=" << uid;
     }
@@ -195,7 +195,7 @@ TEST_F(PlayerOps, ProfileByNicknameAndObituary) {
 TEST_F(PlayerOps, AMalformedBodyIsRefusedWithoutHarm) {
   std::string uid = NewGuest();
   for (const std::string body : {"method=getUser&uid=%zz", "method=getUser&uid=a&uid=b", "=x"}) {
-    auto [http, answer] = PostBody(body);
+    auto [http, answer] = PostRaw(body);
     EXPECT_EQ(http, 400) << body;
   }
   EXPECT_EQ(Call("getUser", {{"uid", uid}})["status"], 1);
