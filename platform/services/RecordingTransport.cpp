@@ -4,6 +4,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadDelivery.h"
+#include "platform/time/Time.h"
 
 namespace lp {
 namespace {
@@ -128,7 +129,7 @@ struct DelayedAnswer {
   }
 };
 
-double DefaultPlayClock() { return 0.0; }
+double DefaultPlayClock() { return Time::time(); }
 
 }  // namespace
 
