@@ -1,0 +1,42 @@
+// Draws the engine's UI tree with an SDL renderer: images as their sprite (or a flat colour
+// rectangle when there is none), rotated and filled, texts through the text painter, each
+// faded by its canvas groups and clipped by its masks.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/TextPainter.h"
+#include "platform/ui/UiTree.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lp::sdl {
+
+class UiRenderer {
+ public:
+  UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Lays out and draws every canvas, back to front, on a target of that pixel height.
+  void Draw(int screenHeight);
+
+  TextPainter& text() { return text_; }
+
+ private:
+  void DrawImage(const DrawItem& item, int screenHeight);
+  void DrawText(const DrawItem& item, int screenHeight);
+  SDL_Texture* Sprite(const std::string& path);
+
+  SDL_Renderer* renderer_;
+  TextPainter text_;
+  std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace lp::sdl
