@@ -1,0 +1,11 @@
+#pragma once
+// The process-wide host of timed routines for plain (non-scene) objects: the first copy survives
+// scene changes and keeps its routines running; later copies remove themselves.
+
+#include "platform/scene/Component.h"
+
+class StartCoroutinesConst : public lp::Component {
+ public:
+  static StartCoroutinesConst* Instance();
+  void Awake() override;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// A small game world for the UI-kit, audio, visit and connection tests: an engine on a manual
+// clock, the in-memory store, null audio that knows every clip, and a transport that records each
+// request with its play time and answers it from a script per "method" on the next frame.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/HttpClient.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Http.h"
+#include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/NullAudio.h"
+#include "platform/services/Services.h"
+#include "platform/services/TestDevice.h"
+#include "platform/time/MainThread.h"
+#include "platform/time/Time.h"
+
+namespace kit {
+
+class ScriptedTransport : public lp::IHttpTransport {
+ public:
+  struct Sent {
+    double time;
+    lp::Form form;
+  };
+  // The answer per "method"; a method without one fails with ConnectionError.
+  std::map<std::string, lp::HttpResponse> answers;
+  std::vector<Sent> sent;
+
+  void Answer(const std::string& method, std::string body) {
+    answers[method] = lp::HttpResponse{lp::HttpResult::Success, 200, std::move(body)};
+  }
+  void Fail(const std::string& method) { answers.erase(method); }
+
+  void Post(const std::string&, const lp::Form& form, lp::HttpCallback done) override {
+    sent.push_back({lp::Time::time(), form});
+    auto found = answers.find(form.Get("method"));
+    lp::HttpResponse response = found != answers.end() ? found->second : lp::HttpResponse{};
+    lp::MainThread::Post([done = std::move(done), response] { done(response); });
+  }
+
+  std::vector<Sent> Of(const std::string& method) const {
+    std::vector<Sent> out;
+    for (const Sent& s : sent) {
+      if (s.form.Get("method") == method) out.push_back(s);
+    }
+    return out;
+  }
+  std::vector<std::string> Methods() const {
+    std::vector<std::string> out;
+    for (const Sent& s : sent) out.push_back(s.form.Get("method"));
+    return out;
+  }
+};
+
+class KitWorld {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  KitWorld() {
+    prefs = std::make_shared<lp::MemoryPrefsStore>();
+    audio = std::make_shared<lp::NullAudio>();
+    http = std::make_shared<ScriptedTransport>();
+    device = std::make_shared<lp::TestDevice>();
+    lp::Services::SetPrefs(prefs);
+    lp::Services::SetAudio(audio);
+    lp::Services::SetHttp(http);
+    lp::Services::SetDevice(device);
+    HttpClient::SetServerPath("http://127.0.0.1:1/");
+    engine = std::make_unique<lp::Engine>();
+  }
+  ~KitWorld() {
+    engine.reset();
+    lp::MainThread::Clear();
+    HttpClient::ResetServerPath();
+    lp::Services::Reset();
+  }
+
+  // Runs frames until `seconds` of play time have passed.
+  void Run(double seconds) {
+    double end = lp::Time::time() + seconds - 1e-9;
+    while (lp::Time::time() < end) engine->Frame(kFrame);
+  }
+  void Frame() { engine->Frame(kFrame); }
+
+  std::shared_ptr<lp::MemoryPrefsStore> prefs;
+  std::shared_ptr<lp::NullAudio> audio;
+  std::shared_ptr<ScriptedTransport> http;
+  std::shared_ptr<lp::TestDevice> device;
+  std::unique_ptr<lp::Engine> engine;
+};
+
+}  // namespace kit
