@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/HttpClient.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Http.h"
 #include "platform/services/MemoryPrefsStore.h"
@@ -67,19 +66,18 @@ class KitWorld {
   KitWorld() {
     prefs = std::make_shared<lp::MemoryPrefsStore>();
     audio = std::make_shared<lp::NullAudio>();
+    audio->LoadClips(std::string(LIFEPATH_ASSETS_DIR) + "/audio");
     http = std::make_shared<ScriptedTransport>();
     device = std::make_shared<lp::TestDevice>();
     lp::Services::SetPrefs(prefs);
     lp::Services::SetAudio(audio);
     lp::Services::SetHttp(http);
     lp::Services::SetDevice(device);
-    HttpClient::SetServerPath("http://127.0.0.1:1/");
     engine = std::make_unique<lp::Engine>();
   }
   ~KitWorld() {
     engine.reset();
     lp::MainThread::Clear();
-    HttpClient::ResetServerPath();
     lp::Services::Reset();
   }
 
