@@ -4,6 +4,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/RoutineState.h"
 
@@ -32,6 +33,10 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!alive()) return {};
+  if (!owner_->activeInHierarchy()) {
+    Log::Warning("StartRoutine: \"" + owner_->name() + "\" is inactive; the routine does not start");
+    return {};
+  }
   auto state = RoutineState::Launch(std::move(routine), RoutineState::Owner::Component, this);
   if (!state || !state->live()) return {};
   // The routine may have stopped its own host while running up to its first wait.
@@ -79,14 +84,12 @@ RoutineHandle Component::InvokeRepeating(double firstDelay, double interval, std
 
 void Component::FixedUpdate() {
   noFixedUpdate_ = true;
-  if (Engine::Exists()) Engine::Current().Unlisten(*this);
-  if (Engine::Exists()) Engine::Current().Listen(*this);
+  if (Engine::Exists()) Engine::Current().UnlistFixed(*this);
 }
 
 void Component::Update() {
   noUpdate_ = true;
-  if (Engine::Exists()) Engine::Current().Unlisten(*this);
-  if (Engine::Exists()) Engine::Current().Listen(*this);
+  if (Engine::Exists()) Engine::Current().UnlistUpdate(*this);
 }
 
 }  // namespace lp

@@ -41,7 +41,9 @@ class Component : public Object {
   T* GetComponent() const;
 
   // Starts a routine hosted by this component: it runs at once up to its first wait and never
-  // resumes after the component is destroyed (its frames are freed with the host).
+  // resumes after the component is destroyed (its frames are freed with the host). As in the
+  // engine the game was written for, routines end when the object goes inactive (disabling the
+  // component alone keeps them), and an inactive object starts none.
   RoutineHandle StartRoutine(Routine routine);
   // Stopping a finished or empty handle does nothing.
   void StopRoutine(const RoutineHandle& handle);

@@ -214,6 +214,8 @@ void Engine::Deactivate(GameObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
     if (c->enabledCalled_ && !c->pendingBuild_) DisableComponent(*c);
+    // As in the engine this mirrors, an object that goes inactive ends its routines.
+    c->StopAllRoutines();
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) {
     GameObject* child = object.children_[i].get();
@@ -248,16 +250,22 @@ void Engine::Listen(Component& component) {
 }
 
 void Engine::Unlisten(Component& component) {
-  if (component.fixedSlot_ >= 0) {
-    fixed_[static_cast<std::size_t>(component.fixedSlot_)] = nullptr;
-    component.fixedSlot_ = -1;
-    listsHaveHoles_ = true;
-  }
-  if (component.updateSlot_ >= 0) {
-    update_[static_cast<std::size_t>(component.updateSlot_)] = nullptr;
-    component.updateSlot_ = -1;
-    listsHaveHoles_ = true;
-  }
+  UnlistFixed(component);
+  UnlistUpdate(component);
+}
+
+void Engine::UnlistFixed(Component& component) {
+  if (component.fixedSlot_ < 0) return;
+  fixed_[static_cast<std::size_t>(component.fixedSlot_)] = nullptr;
+  component.fixedSlot_ = -1;
+  listsHaveHoles_ = true;
+}
+
+void Engine::UnlistUpdate(Component& component) {
+  if (component.updateSlot_ < 0) return;
+  update_[static_cast<std::size_t>(component.updateSlot_)] = nullptr;
+  component.updateSlot_ = -1;
+  listsHaveHoles_ = true;
 }
 
 void Engine::QueueStart(Component& component) {

@@ -85,6 +85,8 @@ class Engine {
   void DisableComponent(Component& component);
   void Listen(Component& component);
   void Unlisten(Component& component);
+  void UnlistFixed(Component& component);
+  void UnlistUpdate(Component& component);
   void QueueStart(Component& component);
   void RunStarts();
   void KillObject(GameObject& object);

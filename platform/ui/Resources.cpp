@@ -2,26 +2,16 @@
 
 #include <filesystem>
 
+#include "platform/services/Assets.h"
+
 namespace lp {
 
-namespace {
-std::string& Dir() {
-  static std::string dir = "assets";
-  return dir;
-}
-}  // namespace
-
-void Resources::SetAssetsDir(std::string dir) { Dir() = std::move(dir); }
-
-const std::string& Resources::assetsDir() { return Dir(); }
-
 std::string Resources::SpriteFile(const std::string& path) {
-  // A resource path names a picture under the assets folder; anything climbing out is refused.
-  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
+  if (path.empty()) return {};
   std::error_code error;
   for (const char* ext : {".png", ".jpg"}) {
-    std::filesystem::path file = std::filesystem::path(Dir()) / (path + ext);
-    if (std::filesystem::is_regular_file(file, error)) return file.string();
+    auto file = Assets::Path(path + ext);
+    if (file && std::filesystem::is_regular_file(*file, error)) return file->string();
   }
   return {};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Finds pictures by resource path ("Icons/coin" -> <assets>/Icons/coin.png).
+// Finds pictures by resource path ("Icons/coin" -> Icons/coin.png under the assets folder).
 
 #include <string>
 
@@ -7,10 +7,8 @@ namespace lp {
 
 class Resources {
  public:
-  static void SetAssetsDir(std::string dir);
-  static const std::string& assetsDir();
   static bool SpriteExists(const std::string& path);
-  // The file of a sprite; empty when there is none.
+  // The file of a sprite; empty when there is none (or the path would leave the assets folder).
   static std::string SpriteFile(const std::string& path);
 };
 

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+struct FixedProbe : lp::Component {
+  std::vector<double> times;
+  std::vector<float> deltas;
+  void FixedUpdate() override {
+    times.push_back(lp::Time::time());
+    deltas.push_back(lp::Time::deltaTime());
+  }
+};
+
+class Clock : public ::testing::Test {
+ protected:
+  lp::GameHarness game{lp::GameHarness::Options{{1080, 1920}, 0.02, false}};
+};
+
+TEST_F(Clock, FixedTicksCatchUpWithTheirOwnTime) {
+  auto* probe = lp::GameObject::Create("P")->AddComponent<FixedProbe>();
+  game.Frame(0.1);
+  ASSERT_EQ(probe->times.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(probe->times[i], 0.02 * static_cast<double>(i + 1), 1e-9);
+    EXPECT_FLOAT_EQ(probe->deltas[i], 0.02f);
+  }
+  EXPECT_NEAR(lp::Time::time(), 0.1, 1e-9);
+  game.Frame(0.01);
+  game.Frame(0.01);
+  EXPECT_EQ(probe->times.size(), 6u);  // two half steps make one tick
+}
+
+TEST_F(Clock, DeltaIsClampedScaledAndStoppedWhilePaused) {
+  struct Row {
+    double real;
+    float scale;
+    bool paused;
+    double played;
+  };
+  for (const Row& row : {Row{0.05, 1, false, 0.05}, Row{5.0, 1, false, 1.0 / 3.0}, Row{0.1, 2, false, 0.2},
+                         Row{0.1, 0, false, 0}, Row{0.1, 1, true, 0}}) {
+    lp::GameHarness local{lp::GameHarness::Options{{1080, 1920}, 0.02, false}};
+    lp::Time::timeScale = row.scale;
+    local.engine().SetPaused(row.paused);
+    local.Frame(row.real);
+    EXPECT_NEAR(lp::Time::time(), row.played, 1e-6) << row.real << " x" << row.scale;
+    EXPECT_NEAR(lp::Time::deltaTime(), row.played, 1e-6);
+    EXPECT_NEAR(lp::Time::unscaledDeltaTime(), std::min(row.real, 1.0 / 3.0), 1e-6);
+  }
+}
+
+TEST_F(Clock, LongFrameRunsAtMostAThirdOfASecondOfTicks) {
+  auto* probe = lp::GameObject::Create("P")->AddComponent<FixedProbe>();
+  game.Frame(10.0);
+  EXPECT_EQ(probe->times.size(), 16u);  // 0.333 s of 0.02 s ticks
+}
+
+}  // namespace
