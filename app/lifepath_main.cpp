@@ -199,7 +199,7 @@ int RunWindow(lp::Engine& engine, const Options& options) {
   handlers.backspace = [&input] { input.Backspace(); };
   handlers.submit = [&input] { input.Submit(); };
   handlers.quit = [&stop] { stop.closed = true; };
-  handlers.focus = [&engine](bool paused) { engine.applicationPause.Invoke(paused); };
+  handlers.pause = [&engine](bool paused) { engine.applicationPause.Invoke(paused); };
 
   auto last = std::chrono::steady_clock::now();
   while (true) {

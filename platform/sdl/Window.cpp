@@ -106,8 +106,15 @@ void Window::PumpEvents(const Handlers& handlers) {
         }
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && handlers.focus) handlers.focus(true);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && handlers.focus) handlers.focus(false);
+        // A minimised window is the desktop's app in the background.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
+          minimized_ = true;
+          if (handlers.pause) handlers.pause(true);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimized_) {
+          minimized_ = false;
+          if (handlers.pause) handlers.pause(false);
+        }
         // A press whose release happened outside the window still ends.
         if (event.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_ &&
             !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {

@@ -31,7 +31,7 @@ class Window {
     std::function<void()> backspace;
     std::function<void()> submit;
     std::function<void()> quit;
-    std::function<void(bool paused)> focus;
+    std::function<void(bool paused)> pause;
   };
 
   // Throws std::runtime_error when no window can be had (no display).
@@ -57,6 +57,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool mouseDown_ = false;
+  bool minimized_ = false;
   std::chrono::steady_clock::time_point lastPresent_;
 };
 
