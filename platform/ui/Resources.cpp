@@ -6,6 +6,10 @@
 
 namespace lp {
 
+void Resources::SetAssetsDir(const std::string& dir) {
+  if (Assets::Root() != dir) Assets::SetRoot(dir);
+}
+
 std::string Resources::SpriteFile(const std::string& path) {
   if (path.empty()) return {};
   std::error_code error;
