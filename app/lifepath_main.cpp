@@ -29,7 +29,6 @@
 #include "platform/services/SqlitePrefsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Resources.h"
 
 namespace {
 
@@ -226,7 +225,6 @@ int main(int argc, char** argv) {
   if (int code = Parse(argc, argv, options); code >= 0) return code;
 
   lp::Assets::SetRoot(options.assets ? *options.assets : lp::Assets::Locate());
-  lp::Resources::SetAssetsDir(lp::Assets::Root().string());
   const std::filesystem::path data = lp::DataFolder::Resolve(options.data);
   lp::Log::SetFile(data / "lifepath.log");
 
