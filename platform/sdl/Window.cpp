@@ -28,6 +28,8 @@ Window::Window(Options options) {
     throw std::runtime_error("no window: " + error);
   }
   SDL_SetWindowMinimumSize(window_, options.width / 3, options.height / 3);
+  // Pictures are drawn at whatever size their rects have: smooth them when scaled.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) {
     Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
