@@ -26,6 +26,8 @@ void Send(httplib::Response& res, const Reply& reply) {
 HttpServer::HttpServer(GameServer& game) : impl_(std::make_unique<Impl>()) {
   auto& http = impl_->http;
   http.set_payload_max_length(GameServer::kMaxBodyBytes);
+  // Without it a kept-alive connection stalls each answer ~40 ms (Nagle against delayed ACK).
+  http.set_tcp_nodelay(true);
   http.set_read_timeout(5, 0);
   http.set_write_timeout(5, 0);
   http.Post(".*", [&game](const httplib::Request& req, httplib::Response& res) {

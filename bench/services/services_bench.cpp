@@ -9,10 +9,12 @@
 #include <random>
 #include <string>
 
+#include "platform/services/CurlHttpTransport.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePrefsStore.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
+#include "platform/time/MainThread.h"
 
 extern char** environ;
 
@@ -76,6 +78,38 @@ struct LoopbackServer {
   std::unique_ptr<lpserver::GameServer> game;
   std::unique_ptr<lpserver::HttpServer> http;
 };
+
+// The game's transport: a request at a time, each answer taken on the main thread.
+void BM_TransportRoundTrip(benchmark::State& state) {
+  LoopbackServer server;
+  lp::CurlHttpTransport transport;
+  const std::string url = server.http->BaseUrl();
+  const lp::Form form{{"method", "getAPIVersion"}};
+  const int inFlight = static_cast<int>(state.range(0));
+  auto batch = [&] {
+    int answered = 0;
+    bool failed = false;
+    for (int i = 0; i < inFlight; ++i) {
+      transport.Post(url, form, [&](lp::HttpResponse r) {
+        ++answered;
+        failed |= r.result != lp::HttpResult::Success;
+      });
+    }
+    while (answered < inFlight) lp::MainThread::RunPosted();
+    return !failed;
+  };
+  // Opens the connections first: the server's short listen backlog can drop some of several
+  // simultaneous connects, which then wait a second for the retry.
+  batch();
+  for (auto _ : state) {
+    if (!batch()) {
+      state.SkipWithError("a request failed");
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * inFlight);
+}
+BENCHMARK(BM_TransportRoundTrip)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The curl program, one process a request, as a shell loop would run it.
 void BM_CurlProgramRoundTrip(benchmark::State& state) {

@@ -258,7 +258,7 @@ std::string Culture::GroupedWhole(double value, std::string_view separator) {
   bool roundUp = false;
   if (wholeDigits <= 0) {
     roundUp = wholeDigits == 0 && digits[0] >= '5';
-    whole = "0";
+    whole.push_back('0');
   } else {
     for (int i = 0; i < wholeDigits; ++i) {
       whole.push_back(i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0');
