@@ -134,6 +134,11 @@ double DefaultPlayClock() { return Time::time(); }
 }  // namespace
 
 void RecordingTransport::Deliver(HttpResponse response, HttpCallback done, double delay) {
+  // Like the real transport, an answer slower than the time-out is a ConnectionError at it.
+  if (delay > kTimeoutSeconds) {
+    response = HttpResponse{HttpResult::ConnectionError, 0, {}};
+    delay = kTimeoutSeconds;
+  }
   const double due = delay > 0 ? playClock_() + delay : 0.0;
   DeliverOnMainThread(DelayedAnswer{playClock_, due, std::move(response), std::move(done), inFlight_});
 }

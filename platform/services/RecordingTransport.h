@@ -41,7 +41,8 @@ class RecordingTransport : public IHttpTransport {
   void SetUnscripted(HttpResponse response) { unscripted_ = std::move(response); }
   void SetResponder(Responder responder) { responder_ = std::move(responder); }
 
-  // Play seconds between the request and its answer ("*": every method without its own delay).
+  // Play seconds between the request and its answer ("*": every method without its own delay);
+  // beyond the time-out the request fails with ConnectionError at the time-out.
   void Delay(const std::string& method, double seconds);
   // Answers of the method ("*": every method) wait until released.
   void Hold(const std::string& method);
