@@ -90,7 +90,9 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   UiTree::Layout();
   dragging_ = true;
   dragStartContent_ = c->anchoredPosition();
-  dragStartPointer_ = c->gameObject()->parent()->transform().InverseTransformPoint(canvas->ScreenToWorld(data.position));
+  // From the press, not from where the threshold was crossed, so the content keeps under the finger.
+  dragStartPointer_ =
+      c->gameObject()->parent()->transform().InverseTransformPoint(canvas->ScreenToWorld(data.pressPosition));
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {

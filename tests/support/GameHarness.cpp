@@ -102,8 +102,9 @@ bool GameHarness::Tap(std::string_view path) {
   }
   GameObject* target = Find(path);
   GameObject* hit = engine_->input().Raycast(at);
+  bool landed = hit && target && hit->IsChildOf(target);
   TapAt(at);
-  return hit && target && hit->IsChildOf(target);
+  return landed;
 }
 
 void GameHarness::TapAt(Vector2 screen) {
