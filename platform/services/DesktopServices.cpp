@@ -10,7 +10,7 @@
 #include "platform/services/IRandom.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Log.h"
-#include "platform/services/ScriptedAdvertSdk.h"
+#include "platform/services/DesktopAdvertSdk.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqlitePrefsStore.h"
 
@@ -29,7 +29,7 @@ std::filesystem::path InstallDesktopServices(const DesktopServicesOptions& optio
   auto device = std::make_shared<DesktopDevice>(data, options.headless);
   Services::SetDevice(device);
   Services::SetPush(std::make_shared<DesktopPushSdk>(device->UniqueId()));
-  Services::SetAdverts(std::make_shared<ScriptedAdvertSdk>());
+  Services::SetAdverts(std::make_shared<DesktopAdvertSdk>());
 
   auto localization = std::make_shared<LocalizationService>();
   localization->LoadTables(Assets::Root() / "strings");
