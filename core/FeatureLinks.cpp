@@ -1,5 +1,10 @@
 #include "core/FeatureLinks.h"
 
+#include "core/AudioManager.h"
+#include "core/Snackbar.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
 namespace {
 
 FeatureLinks MakeDefaults() {
@@ -10,9 +15,13 @@ FeatureLinks MakeDefaults() {
     links.InitGameSettings = [] {};
     links.StartInternetMonitoring = [](lp::GameObject&, const std::string&) {};
     links.SetClientsideData = [](const std::string&, const std::string&, bool) {};
-    links.PlayMusic = [](const std::string&) {};
-    links.OpenSnackbar = [](lp::GameObject&, const std::string&, const std::string&,
-                            const std::string&) {};
+    links.PlayMusic = [](const std::string& name) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(name);
+    };
+    links.OpenSnackbar = [](lp::GameObject& canvas, const std::string& message, const std::string& key,
+                            const std::string& table) {
+        if (Snackbar* snackbar = canvas.GetComponent<Snackbar>()) snackbar->OpenSnackbar(message, key, table);
+    };
     return links;
 }
 
