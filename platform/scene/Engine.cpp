@@ -367,7 +367,7 @@ void Engine::LoadPendingScene() {
     Guarded("scene builder", [&] { builder->second(); });
   }
   RunStarts();
-  sceneLoaded_.Invoke(activeScene_);
+  Guarded("sceneLoaded listener", [&] { sceneLoaded_.Invoke(activeScene_); });
   FreeDead();
 }
 

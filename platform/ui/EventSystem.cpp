@@ -1,12 +1,14 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiTree.h"
+#include "platform/services/Log.h"
 
 namespace lp {
 
@@ -69,21 +71,32 @@ void EventSystem::Dispatch() {
   auto events = std::move(pending_);
   pending_.clear();
   for (const Pending& e : events) {
-    switch (e.kind) {
-      case Kind::Down: HandleDown(e.position); break;
-      case Kind::Move: HandleMove(e.position); break;
-      case Kind::Up: HandleUp(e.position); break;
-      case Kind::Key: HandleKey(e.key); break;
-      case Kind::Text:
-        if (InputField* f = focused_.get()) f->Type(e.text);
-        break;
-      case Kind::Backspace:
-        if (InputField* f = focused_.get()) f->Backspace();
-        break;
-      case Kind::Submit:
-        if (InputField* f = focused_.get()) f->Unfocus();
-        break;
+    // A throwing handler (a click listener, say) is logged; the other events still go out.
+    try {
+      Apply(e);
+    } catch (const std::exception& error) {
+      Log::Exception(std::string("input handler: ") + error.what());
+    } catch (...) {
+      Log::Exception("input handler: unknown exception");
     }
+  }
+}
+
+void EventSystem::Apply(const Pending& e) {
+  switch (e.kind) {
+    case Kind::Down: HandleDown(e.position); break;
+    case Kind::Move: HandleMove(e.position); break;
+    case Kind::Up: HandleUp(e.position); break;
+    case Kind::Key: HandleKey(e.key); break;
+    case Kind::Text:
+      if (InputField* f = focused_.get()) f->Type(e.text);
+      break;
+    case Kind::Backspace:
+      if (InputField* f = focused_.get()) f->Backspace();
+      break;
+    case Kind::Submit:
+      if (InputField* f = focused_.get()) f->Unfocus();
+      break;
   }
 }
 

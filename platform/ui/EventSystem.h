@@ -70,6 +70,7 @@ class EventSystem {
     std::string text;
   };
 
+  void Apply(const Pending& event);
   void HandleDown(Vector2 screen);
   void HandleMove(Vector2 screen);
   void HandleUp(Vector2 screen);
