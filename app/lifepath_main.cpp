@@ -9,6 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "core/GameScenes.h"
+#include "core/Global.h"
+#include "core/ServerAddresses.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlAudio.h"
@@ -17,6 +20,7 @@
 #include "platform/services/Assets.h"
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DesktopAdvertSdk.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/DesktopPushSdk.h"
 #include "platform/services/DiskFiles.h"
@@ -129,19 +133,13 @@ void SetUpServices(const Options& options, const std::filesystem::path& data) {
   audio->LoadClips(Assets::Root() / "audio");
   Services::SetAudio(audio);
 
+  Services::SetAdverts(std::make_shared<DesktopAdvertSdk>());
   Services::SetPush(std::make_shared<DesktopPushSdk>(Services::Device().UniqueId()));
 
   auto localization = std::make_shared<LocalizationService>();
   localization->LoadTables(Assets::Root() / "strings");
   Services::SetLocalization(localization);
 }
-
-// Until the game's scenes are registered here, the boot scene is an empty placeholder.
-void RegisterScenes() {
-  lp::SceneManager::Register("MainScene", [] {});
-}
-
-void UseServer(const std::string& url) { lp::Log::Info("Game server: " + url); }
 
 // How the loop learns that the game is over: the player closed the window, the game asked to
 // quit, or the play time ran out.
@@ -229,12 +227,13 @@ int main(int argc, char** argv) {
   lp::Log::SetFile(data / "lifepath.log");
 
   SetUpServices(options, data);
-  if (options.server) UseServer(*options.server);
+  ServerAddresses::Load();
+  if (options.server) Global::UseServer(*options.server);
 
   int code = 0;
   {
     lp::Engine engine(lp::Engine::Options{{static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}});
-    RegisterScenes();
+    RegisterGameScenes();
     lp::SceneManager::LoadScene("MainScene");
     code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
   }

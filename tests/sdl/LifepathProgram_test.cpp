@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 
 #include "server/GameServer.h"
@@ -44,7 +45,7 @@ class LoopbackServer {
   std::string url() const { return http_.BaseUrl(); }
 
  private:
-  lpserver::GameServer game_{{}};
+  lpserver::GameServer game_{{.dbPath = ":memory:", .assetsDir = LIFEPATH_ASSETS_DIR, .apiVersion = "2.1"}};
   lpserver::HttpServer http_;
 };
 
@@ -85,20 +86,28 @@ TEST(LifepathProgram, CommandLine) {
 struct Bmp {
   std::int32_t width = 0, height = 0;
   bool valid = false;
+  std::set<std::uint32_t> colours;  // of a 24-bit picture
 };
 
-Bmp ReadBmpHeader(const fs::path& file) {
+Bmp ReadBmp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  unsigned char header[54] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
   Bmp bmp;
-  if (!in || header[0] != 'B' || header[1] != 'M') return bmp;
-  auto i32 = [&](int at) {
-    return static_cast<std::int32_t>(header[at] | header[at + 1] << 8 | header[at + 2] << 16 | header[at + 3] << 24);
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return bmp;
+  auto u8 = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])); };
+  auto i32 = [&](std::size_t at) {
+    return static_cast<std::int32_t>(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16 | u8(at + 3) << 24);
   };
   bmp.width = i32(18);
   bmp.height = std::abs(i32(22));
   bmp.valid = true;
+  if ((u8(28) | u8(29) << 8) == 24) {
+    const std::size_t offset = static_cast<std::size_t>(i32(10));
+    const std::size_t stride = (static_cast<std::size_t>(bmp.width) * 3 + 3) & ~std::size_t{3};
+    for (std::size_t at = offset; at + 3 <= bytes.size() && at < offset + stride * bmp.height; at += 3) {
+      bmp.colours.insert(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16);
+    }
+  }
   return bmp;
 }
 
@@ -146,14 +155,16 @@ TEST(LifepathProgram, WindowRunsUnderXvfbAndTakesAScreenshot) {
   // Sanitizer leak reports from the system's X and GL libraries are not the game's.
   env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   ChildProcess game(kGame,
-                    {"--run-for", "2", "--data", data.path().string(), "--assets", LIFEPATH_ASSETS_DIR, "--server",
+                    {"--run-for", "1", "--data", data.path().string(), "--assets", LIFEPATH_ASSETS_DIR, "--server",
                      server.url(), "--screenshot", shot.string()},
                     env);
   ASSERT_EQ(game.Wait(120s), 0);
-  Bmp bmp = ReadBmpHeader(shot);
+  Bmp bmp = ReadBmp(shot);
   ASSERT_TRUE(bmp.valid) << shot;
   EXPECT_EQ(bmp.width, 540);
   EXPECT_EQ(bmp.height, 960);
+  // Still in the boot scene: it drew its loading bar and texts, not just a cleared screen.
+  EXPECT_GT(bmp.colours.size(), 3u);
 }
 
 }  // namespace
