@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameScenes.h"
+#include "core/Global.h"
+#include "core/HttpClient.h"
+#include "core/Server.h"
+#include "core/ServerAddresses.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Assets.h"
+#include "platform/services/Localization.h"
+#include "platform/services/MemoryFiles.h"
+#include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/RecordingTransport.h"
+#include "platform/time/Time.h"
+#include "server/GameServer.h"
+#include "server/InProcessTransport.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
@@ -12,6 +25,13 @@
 #include "platform/ui/UiTree.h"
 
 namespace lp {
+
+struct GameHarness::GameParts {
+  std::shared_ptr<MemoryPrefsStore> prefs;
+  std::shared_ptr<RecordingTransport> recording;
+  std::unique_ptr<lpserver::GameServer> server;
+  std::shared_ptr<lpserver::InProcessTransport> serverTransport;
+};
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -151,5 +171,51 @@ int GameHarness::CountLog(LogType type, std::string_view containing) const {
     return line.first == type && line.second.find(containing) != std::string::npos;
   }));
 }
+
+void GameHarness::PrepareGame(GameOptions options) {
+  game_ = std::make_unique<GameParts>();
+  Assets::SetRoot(Assets::Locate());
+
+  game_->prefs = std::make_shared<MemoryPrefsStore>();
+  Services::SetPrefs(game_->prefs);
+  Services::SetFiles(std::make_shared<MemoryFiles>());
+  auto localization = std::make_shared<LocalizationService>();
+  localization->LoadTables(Assets::Root() / "strings");
+  Services::SetLocalization(localization);
+  if (options.backend == Backend::Recording) {
+    game_->recording = std::make_shared<RecordingTransport>();
+    game_->recording->SetPlayClock([] { return Time::time(); });
+    Services::SetHttp(game_->recording);
+  } else {
+    lpserver::GameServer::Options serverOptions;
+    serverOptions.assetsDir = Assets::Root();
+    serverOptions.apiVersion = options.serverApiVersion;
+    game_->server = std::make_unique<lpserver::GameServer>(serverOptions);
+    game_->serverTransport = std::make_shared<lpserver::InProcessTransport>(*game_->server);
+    Services::SetHttp(game_->serverTransport);
+  }
+
+  // What a fresh process starts with.
+  HttpClient::ResetServerPath();
+  Server::Instance().IsConnectToServer = false;
+  ServerAddresses::Load();
+  RegisterGameScenes();
+}
+
+void GameHarness::StartGame() { LoadScene(Global::MAIN_SCENE); }
+
+bool GameHarness::RunUntilScene(const std::string& name, double maxSeconds) {
+  const auto frames = static_cast<long>(maxSeconds / options_.frameSeconds);
+  for (long i = 0; i < frames && SceneManager::ActiveSceneName() != name; ++i) RunFrames(1);
+  return SceneManager::ActiveSceneName() == name;
+}
+
+MemoryPrefsStore& GameHarness::prefs() { return *game_->prefs; }
+
+RecordingTransport& GameHarness::transport() { return *game_->recording; }
+
+lpserver::GameServer& GameHarness::server() { return *game_->server; }
+
+lpserver::InProcessTransport& GameHarness::serverTransport() { return *game_->serverTransport; }
 
 }  // namespace lp

@@ -16,7 +16,15 @@
 #include "platform/services/Log.h"
 #include "platform/ui/EventSystem.h"
 
+namespace lpserver {
+class GameServer;
+class InProcessTransport;
+}  // namespace lpserver
+
 namespace lp {
+
+class MemoryPrefsStore;
+class RecordingTransport;
 
 class GameHarness {
  public:
@@ -69,7 +77,38 @@ class GameHarness {
   const std::vector<std::pair<LogType, std::string>>& logLines() const { return *log_; }
   int CountLog(LogType type, std::string_view containing = {}) const;
 
+  // ---- The real game ----
+  // The game on an in-memory store and files, talking to the recording transport (answers
+  // scripted per "method" or per address) or to the stand-in server in this process.
+  enum class Backend { Recording, InProcessServer };
+  struct GameOptions {
+    Backend backend = Backend::Recording;
+    // What the in-process server answers to "getAPIVersion".
+    std::string serverApiVersion = "2.1";
+  };
+  // Sets up the services and the game's process-wide state as at program start (the server
+  // addresses from the assets) and registers the game's scenes; nothing runs yet, so a test can
+  // seed the store or script answers first.
+  void PrepareGame(GameOptions options);
+  void PrepareGame() { PrepareGame(GameOptions{}); }
+  // Loads the boot scene "MainScene" and runs the frame that builds it.
+  void StartGame();
+  void BootGame(GameOptions options) { PrepareGame(options); StartGame(); }
+  void BootGame() { BootGame(GameOptions{}); }
+  // Runs frames until the scene of that name is active; false if maxSeconds of play pass first.
+  bool RunUntilScene(const std::string& name, double maxSeconds = 30);
+
+  MemoryPrefsStore& prefs();
+  // The recording backend's transport.
+  RecordingTransport& transport();
+  // The in-process backend's server and its transport.
+  lpserver::GameServer& server();
+  lpserver::InProcessTransport& serverTransport();
+
  private:
+  struct GameParts;
+  std::unique_ptr<GameParts> game_;
+
   Options options_;
   std::shared_ptr<std::vector<std::pair<LogType, std::string>>> log_;
   int logListener_ = 0;
