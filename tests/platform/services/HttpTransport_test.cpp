@@ -21,6 +21,7 @@
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 #include "tests/platform/services/ServicesTestSupport.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -330,6 +331,38 @@ TEST_F(CurlTransportTest, PostsTheFormToTheUrlExactlyAsGiven) {
   EXPECT_EQ(request.rfind("POST /api/v2/?x=1 HTTP/1.1\r\n", 0), 0u) << request;
   EXPECT_NE(request.find("\r\nContent-Type: application/x-www-form-urlencoded\r\n"), std::string::npos);
   EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "method=checkAuth&pwd=a%20b%26c");
+}
+
+TEST_F(CurlTransportTest, TlsPeerWithAnUntrustedCertificateIsRefused) {
+  const std::string openssl = lp::testing::ChildProcess::FindOnPath("openssl");
+  if (openssl.empty()) GTEST_SKIP() << "openssl is not installed";
+  TempDir dir;
+  const std::string key = dir.File("key.pem").string(), cert = dir.File("cert.pem").string();
+  lp::testing::ChildProcess make(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt",
+                                           "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+                                           "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out", cert});
+  ASSERT_EQ(make.Wait(10s), 0);
+  lp::testing::ChildProcess peer(openssl, {"s_server", "-accept", "127.0.0.1:0", "-cert", cert,
+                                           "-key", key, "-naccept", "1", "-rev"});
+  std::string port;
+  for (int i = 0; i < 5 && port.empty(); ++i) {
+    const auto line = peer.ReadLine(5s);
+    if (!line) break;
+    if (line->rfind("ACCEPT 127.0.0.1:", 0) == 0) port = line->substr(17);
+  }
+  ASSERT_FALSE(port.empty());
+  const lp::HttpResponse r = PostAndWait("https://127.0.0.1:" + port + "/", lp::Form{{"method", "getAPIVersion"}});
+  EXPECT_EQ(r.result, lp::HttpResult::ConnectionError);
+  EXPECT_TRUE(r.body.empty());
+  // The peer's closing counts: a handshake began and none finished, so the transport refused
+  // the certificate (rather than failing some other way).
+  int begun = -1, finished = -1;
+  while (const auto line = peer.ReadLine(3s)) {
+    if (line->find("server accepts (SSL_accept())") != std::string::npos) begun = std::stoi(*line);
+    if (line->find("server accepts that finished") != std::string::npos) finished = std::stoi(*line);
+  }
+  EXPECT_EQ(begun, 1);
+  EXPECT_EQ(finished, 0);
 }
 
 }  // namespace
