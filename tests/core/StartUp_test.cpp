@@ -173,6 +173,8 @@ TEST_F(StartUpTest, MainRunsItsStepsInOrderAndOpensTheSceneAfterTheLoadingBar) {
     EXPECT_EQ(links.calls, boot);
     EXPECT_EQ(game->CountLog(LogType::Error, "OpenGame: " + urls[0] + " currentApiVersion: 2.1"), 1);
     EXPECT_EQ(game->CountLog(LogType::Info, "HandleException--OpenGame: " + urls[0]), 1);
+    EXPECT_EQ(game->TextOf("Canvas/DataVersionGame"),
+              "Client Version: 2.1 Application Version: 1.0.0<br>Build: Server: " + urls[0]);
 
     auto* bar = game->Find("Canvas/Main/LoadingBar")->GetComponent<lp::Image>();
     game->Run(0.65);
