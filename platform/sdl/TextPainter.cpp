@@ -115,7 +115,14 @@ TextPainter::Cached* TextPainter::Texture(SDL_Renderer* renderer, const std::str
 void TextPainter::Draw(SDL_Renderer* renderer, std::string_view markup, const TextStyle& base, const TextBox& box,
                        float alpha) {
   if (!hasFont() || markup.empty() || alpha <= 0) return;
-  std::vector<TextLine> lines = Layout(markup, base, box.wrap ? box.width : 0);
+  const int maxWidth = box.wrap ? box.width : 0;
+  const Rgba8& c = base.color;
+  LayoutKey key{std::string(markup), std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a,
+                base.size, base.bold, maxWidth};
+  auto [entry, added] = layouts_.try_emplace(std::move(key));
+  if (added) entry->second.lines = Layout(markup, base, maxWidth);
+  entry->second.lastUsed = frame_;
+  const std::vector<TextLine>& lines = entry->second.lines;
   int total = 0;
   for (const TextLine& line : lines) total += line.height;
   int y = box.y + (box.vertical < 0 ? 0 : box.vertical == 0 ? (box.height - total) / 2 : box.height - total);
@@ -124,9 +131,10 @@ void TextPainter::Draw(SDL_Renderer* renderer, std::string_view markup, const Te
     for (const PlacedRun& run : line.runs) {
       Cached* cached = Texture(renderer, run.text, run.style);
       if (!cached) continue;
-      const Rgba8& c = run.style.color;
-      SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(cached->texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * c.a)));
+      const Rgba8& runColor = run.style.color;
+      SDL_SetTextureColorMod(cached->texture, runColor.r, runColor.g, runColor.b);
+      SDL_SetTextureAlphaMod(cached->texture,
+                             static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * runColor.a)));
       // Runs of a smaller size sit on the line's baseline, not its top.
       SDL_Rect dst{x + run.x, y + line.height - cached->height, cached->width, cached->height};
       SDL_RenderCopy(renderer, cached->texture, nullptr, &dst);
@@ -145,6 +153,7 @@ void TextPainter::EndFrame() {
       ++it;
     }
   }
+  std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace lp::sdl

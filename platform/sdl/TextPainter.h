@@ -56,7 +56,13 @@ class TextPainter {
     int width = 0, height = 0;
     std::uint64_t lastUsed = 0;
   };
+  struct CachedLayout {
+    std::vector<TextLine> lines;
+    std::uint64_t lastUsed = 0;
+  };
   using FontKey = std::tuple<int, bool, bool>;                // size, bold, italic
+  // markup, colour, size, bold, width
+  using LayoutKey = std::tuple<std::string, std::uint32_t, int, bool, int>;
   using TextureKey = std::tuple<std::string, int, bool, bool>;  // text, size, bold, italic
 
   TTF_Font* Font(const TextStyle& style);
@@ -67,6 +73,8 @@ class TextPainter {
   std::string boldPath_;
   std::map<FontKey, TTF_Font*> fonts_;
   std::map<TextureKey, Cached> textures_;
+  // Laying out measures every word, so a text that stays the same is laid out once.
+  std::map<LayoutKey, CachedLayout> layouts_;
   std::uint64_t frame_ = 0;
   bool ttfStarted_ = false;
 };
