@@ -120,14 +120,18 @@ std::string LocalizationService::Get(const std::string& table, const std::string
   for (const std::string& locale : {selected_, std::string("en"), std::string("ru")}) {
     if (auto text = Find(table, key, locale)) {
       if (locale != selected_) {
-        Log::Warning("No \"" + selected_ + "\" text for " + table + "/" + key + "; \"" + locale +
-                     "\" shown");
+        ReportOnce("No \"" + selected_ + "\" text for " + table + "/" + key + "; \"" + locale +
+                   "\" shown");
       }
       return PutArguments(*text, args);
     }
   }
-  Log::Warning("No text for " + table + "/" + key);
+  ReportOnce("No text for " + table + "/" + key);
   return key;
+}
+
+void LocalizationService::ReportOnce(const std::string& what) const {
+  if (reported_.insert(what).second) Log::Warning(what);
 }
 
 void LocalizationService::AddEntry(const std::string& table, const std::string& key,

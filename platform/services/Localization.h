@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,10 +83,13 @@ class LocalizationService {
   struct Binding;
 
   void Notify(const std::string* table, const std::string* key);
+  // Each missing text is logged once, however often it is asked for.
+  void ReportOnce(const std::string& what) const;
 
   // table -> key -> locale -> text
   std::map<std::string, std::map<std::string, std::map<std::string, std::string>>, std::less<>> tables_;
   std::string selected_ = "en";
+  mutable std::set<std::string> reported_;
   std::shared_ptr<std::vector<Binding*>> bindings_;
 };
 

@@ -41,7 +41,8 @@ TEST_F(LocalizationTest, FallbacksForMissingTextsEntriesAndLocales) {
   EXPECT_EQ(service.Get("ExceptionError", "only_ru"), "Только русский");
   EXPECT_EQ(service.Get("ExceptionError", "missing"), "missing");
   EXPECT_EQ(service.Get("NoSuchTable", "connection_error"), "connection_error");
-  EXPECT_EQ(log.lines.size(), 4u);
+  EXPECT_EQ(service.Get("ExceptionError", "missing"), "missing");
+  EXPECT_EQ(log.lines.size(), 4u);  // once per missing text
 
   EXPECT_FALSE(service.SelectLocale("de"));
   EXPECT_EQ(service.SelectedLocale(), "pt");
