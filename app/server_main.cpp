@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  // A client that hangs up before its answer is written must not end the server.
+  signal(SIGPIPE, SIG_IGN);
 
   std::optional<lpserver::GameServer> game;
   try {

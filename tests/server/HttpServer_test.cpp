@@ -4,7 +4,10 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <string>
 
@@ -47,6 +50,34 @@ TEST(HttpServer, AnswersOverLoopback) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 400);
   }
+}
+
+TEST(HttpServer, AnswersSeveralClientsAtOnce) {
+  lpserver::GameServer game({});
+  game.db().Run("CREATE TABLE hits(n INTEGER)");
+  game.RegisterOperation("hit", [](lpserver::OpRequest& req) {
+    req.db.Run("INSERT INTO hits(n) VALUES(1)");
+    return lpserver::Status(1);
+  });
+  lpserver::HttpServer http(game);
+  int port = http.Bind(0);
+  ASSERT_GT(port, 0);
+  http.ListenInBackground();
+
+  constexpr int kClients = 6, kEach = 15;
+  std::atomic<int> answered{0};
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        auto res = PostForm(port, "method=hit");
+        if (res && res->status == 200) ++answered;
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  EXPECT_EQ(answered.load(), kClients * kEach);
+  EXPECT_EQ(game.db().QueryInt("SELECT count(*) FROM hits"), kClients * kEach);
 }
 
 // The program itself: started on a free port, answering, stopped by SIGTERM.
