@@ -1,12 +1,10 @@
 #pragma once
 // A small game world for the UI-kit, audio, visit and connection tests: an engine on a manual
-// clock, the in-memory store, null audio that knows every clip, and a transport that records each
-// request with its play time and answers it from a script per "method" on the next frame.
+// clock, the in-memory store, null audio that knows every clip, and the recording transport.
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +14,7 @@
 #include "platform/services/Http.h"
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/NullAudio.h"
+#include "platform/services/RecordingTransport.h"
 #include "platform/services/Services.h"
 #include "platform/services/TestDevice.h"
 #include "platform/time/MainThread.h"
@@ -23,27 +22,22 @@
 
 namespace kit {
 
-class ScriptedTransport : public lp::IHttpTransport {
+// The recording transport, with the play time at which each request was sent.
+class ScriptedTransport : public lp::RecordingTransport {
  public:
   struct Sent {
     double time;
     lp::Form form;
   };
-  // The answer per "method"; a method without one fails with ConnectionError.
-  std::map<std::string, lp::HttpResponse> answers;
   std::vector<Sent> sent;
 
-  void Answer(const std::string& method, std::string body) {
-    answers[method] = lp::HttpResponse{lp::HttpResult::Success, 200, std::move(body)};
+  ScriptedTransport() {
+    SetResponder([this](const lp::RecordingTransport::Sent& request) -> std::optional<lp::HttpResponse> {
+      sent.push_back({lp::Time::time(), request.form});
+      return std::nullopt;
+    });
   }
-  void Fail(const std::string& method) { answers.erase(method); }
-
-  void Post(const std::string&, const lp::Form& form, lp::HttpCallback done) override {
-    sent.push_back({lp::Time::time(), form});
-    auto found = answers.find(form.Get("method"));
-    lp::HttpResponse response = found != answers.end() ? found->second : lp::HttpResponse{};
-    lp::MainThread::Post([done = std::move(done), response] { done(response); });
-  }
+  void Fail(const std::string& method) { lp::RecordingTransport::Fail(method, lp::HttpResult::ConnectionError); }
 
   std::vector<Sent> Of(const std::string& method) const {
     std::vector<Sent> out;
