@@ -142,12 +142,13 @@ const Culture& Culture::Current() {
 void Culture::SetCurrent(const Culture& culture) { g_current = &culture; }
 
 std::string Culture::FormatDateTime(const DateTime& moment) const {
-  const std::string year = std::to_string(moment.year());
+  char year[8];
+  std::snprintf(year, sizeof(year), "%04d", moment.year());
   const std::string seconds = TwoDigits(moment.second());
   const std::string minutes = TwoDigits(moment.minute());
   switch (id_) {
     case Id::RuRU:
-      return TwoDigits(moment.day()) + "." + TwoDigits(moment.month()) + "." + year + " " +
+      return TwoDigits(moment.day()) + "." + TwoDigits(moment.month()) + "." + std::string(year) + " " +
              std::to_string(moment.hour()) + ":" + minutes + ":" + seconds;
     case Id::EnUS: {
       const int hour12 = moment.hour() % 12 == 0 ? 12 : moment.hour() % 12;
