@@ -1,6 +1,7 @@
 #include "core/FeatureLinks.h"
 
 #include "core/AudioManager.h"
+#include "core/Language.h"
 #include "core/Snackbar.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +11,7 @@ namespace {
 FeatureLinks MakeDefaults() {
     FeatureLinks links;
     links.Viziting = [](const std::string&, bool) {};
-    links.Localization = [] {};
+    links.Localization = [] { Language::Localization(); };
     links.GetNoGettingDataUser = [] {};
     links.InitGameSettings = [] {};
     links.StartInternetMonitoring = [](lp::GameObject&, const std::string&) {};

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/JsonHelper.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/services/JsonRecord.h"
 
@@ -24,6 +26,26 @@ public:
     template <lp::JsonRecordType Record>
     static void SaveDataOneElement(const std::string& acronym, const Record& data) {
         PlayerPrefsSafe::SetString(acronym, lp::RecordToText(data));
+    }
+
+    // The list stored under the key as an Items wrapper; none for a missing entry, for "" or "{}",
+    // and, with one log line, for a text that is not JSON.
+    template <lp::JsonRecordType Record>
+    static std::optional<std::vector<Record>> GetDataInFileTwoElement(const std::string& key) {
+        const std::string text = PlayerPrefsSafe::GetString(key);
+        if (!ConvertData(text)) return std::nullopt;
+        const lp::Json json = lp::Json::parse(text, nullptr, false);
+        if (json.is_discarded()) {
+            lp::Log::Error("GetDataInFileTwoElement: " + key + " does not hold JSON");
+            return std::nullopt;
+        }
+        return JsonHelper::ItemsOf<Record>(json);
+    }
+
+    // Stores the list as a compact Items wrapper under the key.
+    template <lp::JsonRecordType Record>
+    static void SaveDataTwoElement(const std::string& acronym, const std::vector<Record>& data) {
+        PlayerPrefsSafe::SetString(acronym, JsonHelper::ToJson(data));
     }
 
     // True when the text, trimmed, holds something: neither "" nor "{}".

@@ -66,3 +66,35 @@ TEST(JsonHelper, ToleratesWrapperWithoutItemsAndRejectsNonJson)
 }
 
 } // namespace
+
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+TEST(StoredLists, ListsRoundTripAndEmptyOrDamagedTextsReadAsNone)
+{
+    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
+    GetDataJsonFormatInPlayerPrefs::SaveDataTwoElement("TrainingsList", std::vector<Row>{{1, "a"}, {2, "b"}});
+    EXPECT_EQ(PlayerPrefsSafe::GetString("TrainingsList"), R"({"Items":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})");
+    const auto read = GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[1].name, "b");
+
+    for (const char* stored : {"", "  {}  ", "\n{}"}) {
+        PlayerPrefsSafe::SetString("TrainingsList", stored);
+        EXPECT_EQ(GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList"), std::nullopt) << stored;
+    }
+    EXPECT_EQ(GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("NeverWritten"), std::nullopt);
+    PlayerPrefsSafe::SetString("TrainingsList", R"({"Items":[{"id":1)");
+    EXPECT_EQ(GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList"), std::nullopt);
+    PlayerPrefsSafe::SetString("TrainingsList", R"({"other":1})");
+    const auto noItems = GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList");
+    ASSERT_TRUE(noItems);
+    EXPECT_TRUE(noItems->empty());
+    lp::Services::Reset();
+}
+
+} // namespace

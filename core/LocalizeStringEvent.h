@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/services/Localization.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+// A text bound to one entry of a string table: it shows the entry in the selected language and
+// follows every change of the language or of the entry at once.
+class LocalizeStringEvent : public lp::Component {
+public:
+    LocalizeStringEvent() = default;
+    // A clone points at the same entry and binds its own text.
+    LocalizeStringEvent(const LocalizeStringEvent& other);
+
+    // The text written; the Text of this object unless set.
+    void SetTarget(lp::Ref<lp::Text> target);
+    void SetEntry(const std::string& table, const std::string& key);
+    void SetArguments(lp::LocalizationService::Args args);
+    // Writes the entry's current text again.
+    void RefreshString();
+
+    const std::string& table() const { return _table; }
+    const std::string& key() const { return _key; }
+    std::string Value() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Bind();
+    lp::Text* Target() const;
+
+    lp::Ref<lp::Text> _target;
+    std::string _table;
+    std::string _key;
+    lp::LocalizationService::Args _args;
+    std::unique_ptr<lp::LocalizedText> _binding;
+};

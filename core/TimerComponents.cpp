@@ -1,0 +1,48 @@
+#include "core/TimerComponents.h"
+
+#include "core/ConvertTime.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+#include <climits>
+
+void TimerComponents::InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag)
+{
+    _modelTimer = std::move(modelTimer);
+    _startTag = std::move(startTag);
+    _endTag = std::move(endTag);
+    StartTimer();
+}
+
+void TimerComponents::StartTimer()
+{
+    _currentTimeSession = _updateTimeSession = lp::Time::time();
+    _isRunningTimer = true;
+}
+
+void TimerComponents::UpdateTimer()
+{
+    const double now = lp::Time::time();
+    _currentTimeSession = now;
+    if (!(now > _updateTimeSession + AddIntUpdateSeconds))
+        return;
+    // From the previous mark, not from now: after a stall the marks catch up on consecutive ticks.
+    _updateTimeSession += AddIntUpdateSeconds;
+
+    if (!_modelTimer || !_modelTimer->ArrayTimeElement())
+        return;
+    const double endTime = _modelTimer->ArrayTimeElement()->EndTime();
+    if (endTime <= 0) {
+        if (!_endFired) {
+            _endFired = true;
+            if (const auto& endEvent = _modelTimer->EventEndTimer())
+                endEvent->Invoke();
+        }
+        return;
+    }
+    _endFired = false;
+    if (lp::Text* text = _modelTimer->UiTextTime().get()) {
+        const int seconds = static_cast<int>(std::min(endTime, static_cast<double>(INT_MAX)));
+        text->SetText(_startTag + ConvertTime::Convert(seconds) + _endTag);
+    }
+}
