@@ -115,7 +115,7 @@ void Engine::Frame(double realDelta) {
   for (std::size_t i = 0, n = update_.size(); i < n; ++i) {
     if (Component* c = update_[i]) Guarded("Update", [c] { c->Update(); });
   }
-  scheduler_.RunFrame(Time::time_);
+  scheduler_.RunFrame(Time::time_, Time::frameCount_);
   tweens_->Update(static_cast<float>(delta));
 
   FreeDead();

@@ -33,40 +33,54 @@ bool Scheduler::Exists() { return current != nullptr; }
 
 void Scheduler::AddTimer(std::shared_ptr<RoutineState> root, std::coroutine_handle<> waiting, double seconds) {
   if (!root) return;
-  timers_.push(Timer{Time::time() + seconds, ++timerOrder_, Wait{std::move(root), waiting}});
+  timers_.push(Timer{Time::time() + seconds, ++timerOrder_, Wait{std::move(root), waiting, Time::frameCount()}});
 }
 
 void Scheduler::AddNextFrame(std::shared_ptr<RoutineState> root, std::coroutine_handle<> waiting) {
-  if (root) nextFrame_.push_back(Wait{std::move(root), waiting});
+  if (root) nextFrame_.push_back(Wait{std::move(root), waiting, Time::frameCount()});
 }
 
 void Scheduler::AddNextFixed(std::shared_ptr<RoutineState> root, std::coroutine_handle<> waiting) {
-  if (root) nextFixed_.push_back(Wait{std::move(root), waiting});
+  if (root) nextFixed_.push_back(Wait{std::move(root), waiting, Time::frameCount()});
 }
 
 void Scheduler::AddUntil(std::shared_ptr<RoutineState> root, std::coroutine_handle<> waiting,
                          std::function<bool()> condition) {
-  if (root) untils_.push_back(Until{Wait{std::move(root), waiting}, std::move(condition)});
+  if (root) untils_.push_back(Until{Wait{std::move(root), waiting, Time::frameCount()}, std::move(condition)});
 }
 
-void Scheduler::RunFrame(double now) {
-  // Waits added while this runs belong to a later frame.
+void Scheduler::RunFrame(double now, std::int64_t frame) {
   if (!nextFrame_.empty()) {
     auto due = std::move(nextFrame_);
     nextFrame_.clear();
-    for (auto& wait : due) wait.root->Resume(wait.waiting);
+    for (auto& wait : due) {
+      if (wait.frame < frame) {
+        wait.root->Resume(wait.waiting);
+      } else {
+        nextFrame_.push_back(std::move(wait));
+      }
+    }
   }
-  std::uint64_t lastOrder = timerOrder_;
-  while (!timers_.empty() && timers_.top().due <= now + kTimeSlack && timers_.top().order <= lastOrder) {
-    Wait wait = timers_.top().wait;
+  std::vector<Timer> begunThisFrame;
+  while (!timers_.empty() && timers_.top().due <= now + kTimeSlack) {
+    Timer timer = timers_.top();
     timers_.pop();
-    wait.root->Resume(wait.waiting);
+    if (timer.wait.frame < frame) {
+      timer.wait.root->Resume(timer.wait.waiting);
+    } else {
+      begunThisFrame.push_back(std::move(timer));
+    }
   }
+  for (auto& timer : begunThisFrame) timers_.push(std::move(timer));
   if (!untils_.empty()) {
     auto checking = std::move(untils_);
     untils_.clear();
     for (auto& until : checking) {
       if (!until.wait.root->live()) continue;
+      if (until.wait.frame >= frame) {
+        untils_.push_back(std::move(until));
+        continue;
+      }
       bool met = false;
       try {
         met = until.condition();

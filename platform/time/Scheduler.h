@@ -31,7 +31,7 @@ class Scheduler {
   void AddUntil(std::shared_ptr<RoutineState> root, std::coroutine_handle<> waiting, std::function<bool()> condition);
 
   // The routine phase of a frame at play time `now`.
-  void RunFrame(double now);
+  void RunFrame(double now, std::int64_t frame);
   // Right after the FixedUpdate calls of a tick.
   void RunFixed();
 
@@ -45,6 +45,7 @@ class Scheduler {
   struct Wait {
     std::shared_ptr<RoutineState> root;
     std::coroutine_handle<> waiting;
+    std::int64_t frame;  // when the wait began: a wait never ends in the frame it began
   };
   struct Timer {
     double due;

@@ -76,6 +76,35 @@ TEST_F(Routines, FrameFixedAndConditionWaits) {
   EXPECT_EQ(log.back(), "until");
 }
 
+// Starts a routine from its Update on the first frame and notes the frame of each resumption.
+struct StartsInUpdate : lp::Component {
+  std::vector<std::int64_t> frames;
+  bool started = false;
+  lp::Routine Body() {
+    co_await lp::NextFrame();
+    frames.push_back(lp::Time::frameCount());
+    co_await lp::WaitForSeconds(0);
+    frames.push_back(lp::Time::frameCount());
+    co_await lp::WaitUntil([] { return true; });
+    frames.push_back(lp::Time::frameCount());
+    int polls = 0;
+    co_await lp::WaitUntil([&polls] { return ++polls > 1; });
+    frames.push_back(lp::Time::frameCount());
+  }
+  void Update() override {
+    if (!started) StartRoutine(Body());
+    started = true;
+  }
+};
+
+TEST_F(Routines, WaitsNeverEndInTheFrameTheyBegan) {
+  auto* probe = GameObject::Create("Probe")->AddComponent<StartsInUpdate>();
+  game.RunFrames(6);
+  // Begun in frame 1: next frame 2, zero seconds 3, a condition already true goes on at once,
+  // a condition false when awaited in frame 3 is polled again first in frame 4.
+  EXPECT_EQ(probe->frames, (std::vector<std::int64_t>{2, 3, 3, 4}));
+}
+
 lp::Routine Forever(std::shared_ptr<int> frames, int& ticks) {
   FrameGuard guard(frames);
   while (true) {
