@@ -19,28 +19,29 @@ struct CacheFile {
     std::string builtIn;
 };
 
-// The cache files of the catalogues, each with the built-in copy that stands in for it.
+// The cache files of the catalogues, each with the built-in copy that stands in for it (the
+// stand-in server seeds its catalogues from the same files).
 namespace CacheFiles {
-inline const CacheFile Education{"/MockEducation.dat", "catalogues/MockEducation.json"};
-inline const CacheFile FactoryQualifications{"/MockFactoryQualificationsData.dat", "catalogues/MockFactoryQualificationsData.json"};
+inline const CacheFile Education{"/MockEducation.dat", "data/Education.json"};
+inline const CacheFile FactoryQualifications{"/MockFactoryQualificationsData.dat", "data/FactoryQualifications.json"};
 inline const CacheFile FactoryQualificationsExperience{"/MockFactoryQualificationsExperienceData.dat",
-                                                       "catalogues/MockFactoryQualificationsExperienceData.json"};
-inline const CacheFile Vacancies{"/MockVacanciesData.dat", "catalogues/MockVacanciesData.json"};
-inline const CacheFile Property{"/MockProperty.dat", "catalogues/MockProperty.json"};
-inline const CacheFile MasterClassCharacter2{"/MkMClassCharacterId2.dat", "catalogues/MkMClassCharacterId2.json"};
-inline const CacheFile MasterClassCharacter3{"/MkMClassCharacterId3.dat", "catalogues/MkMClassCharacterId3.json"};
-inline const CacheFile MasterClassCharacter4{"/MkMClassCharacterId4.dat", "catalogues/MkMClassCharacterId4.json"};
-inline const CacheFile SkillCharacter2{"/MockSkillCharacterId2.dat", "catalogues/MockSkillCharacterId2.json"};
-inline const CacheFile SkillCharacter3{"/MockSkillCharacterId3.dat", "catalogues/MockSkillCharacterId3.json"};
-inline const CacheFile SkillCharacter4{"/MockSkillCharacterId4.dat", "catalogues/MockSkillCharacterId4.json"};
-inline const CacheFile AllAchievements{"/MockAllAchievements.dat", "catalogues/MockAllAchievements.json"};
-inline const CacheFile ACountStages{"/ACountStagesData.dat", "catalogues/ACountStagesData.json"};
-inline const CacheFile Quests{"/MockQuests.dat", "catalogues/MockQuests.json"};
-inline const CacheFile QuestsReward{"/MockQuestsReward.dat", "catalogues/MockQuestsReward.json"};
-inline const CacheFile QuestType{"/QuestType.dat", "catalogues/QuestType.json"};
-inline const CacheFile RatingData{"/MockRatingData.dat", "catalogues/MockRatingData.json"};
-inline const CacheFile CharacterLevel{"/MockCharacterLevel.dat", "catalogues/MockCharacterLevel.json"};
-inline const CacheFile ButtonsStatuses{"/MockButtonsStatuses.dat", "catalogues/MockButtonsStatuses.json"};
+                                                       "data/FactoryQualificationsExperience.json"};
+inline const CacheFile Vacancies{"/MockVacanciesData.dat", "data/Vacancies.json"};
+inline const CacheFile Property{"/MockProperty.dat", "data/Property.json"};
+inline const CacheFile MasterClassCharacter2{"/MkMClassCharacterId2.dat", "data/MasterClassesCharacter2.json"};
+inline const CacheFile MasterClassCharacter3{"/MkMClassCharacterId3.dat", "data/MasterClassesCharacter3.json"};
+inline const CacheFile MasterClassCharacter4{"/MkMClassCharacterId4.dat", "data/MasterClassesCharacter4.json"};
+inline const CacheFile SkillCharacter2{"/MockSkillCharacterId2.dat", "data/SkillsCharacter2.json"};
+inline const CacheFile SkillCharacter3{"/MockSkillCharacterId3.dat", "data/SkillsCharacter3.json"};
+inline const CacheFile SkillCharacter4{"/MockSkillCharacterId4.dat", "data/SkillsCharacter4.json"};
+inline const CacheFile AllAchievements{"/MockAllAchievements.dat", "data/Achievements.json"};
+inline const CacheFile ACountStages{"/ACountStagesData.dat", "data/ACountStages.json"};
+inline const CacheFile Quests{"/MockQuests.dat", "data/Quests.json"};
+inline const CacheFile QuestsReward{"/MockQuestsReward.dat", "data/QuestRewards.json"};
+inline const CacheFile QuestType{"/QuestType.dat", "data/QuestTypes.json"};
+inline const CacheFile RatingData{"/MockRatingData.dat", "data/RatingData.json"};
+inline const CacheFile CharacterLevel{"/MockCharacterLevel.dat", "data/CharacterLevels.json"};
+inline const CacheFile ButtonsStatuses{"/MockButtonsStatuses.dat", "data/ButtonsStatuses.json"};
 
 // The master-class and lifestyle files of one character (2, 3 or 4); none for another id.
 inline const CacheFile* MasterClassOfCharacter(int characterId)

@@ -35,7 +35,7 @@ protected:
     {
         std::random_device seed;
         root_ = std::filesystem::temp_directory_path() / ("lp-cache-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(root_ / "assets" / "catalogues");
+        std::filesystem::create_directories(root_ / "assets" / "data");
         std::filesystem::create_directories(root_ / "data");
         lp::Assets::SetRoot(root_ / "assets");
         lp::Services::SetFiles(std::make_shared<lp::DiskFiles>(root_ / "data"));
@@ -138,10 +138,10 @@ TEST_F(CatalogueCacheTest, NothingToReadGivesAnEmptyListAndOneErrorLine)
 
 TEST_F(CatalogueCacheTest, BareArrayTablesReadThroughTheItemsWrapper)
 {
-    std::ofstream(root_ / "assets" / "catalogues" / "Appearances.json") << R"([{"id":2,"name":"a"},{"id":3}])";
-    EXPECT_EQ(CatalogueCache::ReadBuiltInArray<Row>("catalogues/Appearances.json").size(), 2u);
-    std::ofstream(root_ / "assets" / "catalogues" / "Broken.json") << R"([{"id":2)";
-    EXPECT_TRUE(CatalogueCache::ReadBuiltInArray<Row>("catalogues/Broken.json").empty());
+    std::ofstream(root_ / "assets" / "data" / "Appearances.json") << R"([{"id":2,"name":"a"},{"id":3}])";
+    EXPECT_EQ(CatalogueCache::ReadBuiltInArray<Row>("data/Appearances.json").size(), 2u);
+    std::ofstream(root_ / "assets" / "data" / "Broken.json") << R"([{"id":2)";
+    EXPECT_TRUE(CatalogueCache::ReadBuiltInArray<Row>("data/Broken.json").empty());
 }
 
 } // namespace
