@@ -16,8 +16,9 @@ public:
     const std::string GetAchievementsUser = "AchievementsUser";
     const std::string GetProgressAchievements = "ProgressSAchievements";
     const std::string GetCountAchievements = "CountAchievements";
-    // The owned-property flag shares its stored value with the count-stages flag.
-    const std::string GetPropery = "CountAchievements";
+    // Its own key: a count-stage load that succeeded must not keep the owned property from
+    // ever loading from the server again.
+    const std::string GetPropery = "PropertyUser";
 
     bool AssetsData() const;
     void AssetsData(bool value) const;
