@@ -1,11 +1,15 @@
 #pragma once
-// Places the active children of its object in a row, a column or a grid. Layout runs in the
-// layout pass before hit-testing and drawing, and on demand (LayoutNow).
+// The base of the layout groups: places the active children of its object (in a row, a column or
+// a grid). Layout runs in the layout pass before hit-testing and drawing, and on demand (LayoutNow).
+
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Vector2.h"
 
 namespace lp {
+
+class RectTransform;
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -28,53 +32,19 @@ class LayoutGroup : public Component {
   void OnDisable() override;
 
  protected:
-  // The alignment as fractions (0 left/bottom .. 1 right/top).
+  // The alignment as fractions: x from the left, y from the top (0, 0.5 or 1).
   Vector2 AlignmentFraction() const;
-};
-
-// Children side by side (Horizontal) or one under another (Vertical).
-class LinearLayoutGroup : public LayoutGroup {
- public:
-  float spacing = 0;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = false;
-  bool childForceExpandHeight = false;
-  bool reverseArrangement = false;
-
-  void LayoutNow() override;
-  Vector2 PreferredSize() const override;
-
- protected:
-  explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
-
- private:
-  bool vertical_;
-};
-
-class HorizontalLayoutGroup : public LinearLayoutGroup {
- public:
-  HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
-};
-
-class VerticalLayoutGroup : public LinearLayoutGroup {
- public:
-  VerticalLayoutGroup() : LinearLayoutGroup(true) {}
-};
-
-// Children in cells of one size, filled row by row from the upper left; constraintCount > 0
-// fixes the number of columns.
-class GridLayoutGroup : public LayoutGroup {
- public:
-  Vector2 cellSize{100, 100};
-  Vector2 spacing;
-  int constraintCount = 0;  // 0: as many columns as fit
-
-  void LayoutNow() override;
-  Vector2 PreferredSize() const override;
-
- private:
-  int Columns(int childCount) const;
+  RectTransform* OwnRect() const;
+  // The rects of the active children, in order.
+  std::vector<RectTransform*> LaidOutChildren() const;
+  // Puts a child's upper-left corner at (x, yFromTop) of this rect, with that size.
+  static void PlaceChild(RectTransform& child, float x, float yFromTop, Vector2 size);
+  // Sets the own size along one axis (0 x, 1 y), whatever the anchors.
+  static void FitSize(RectTransform& rect, int axis, float size);
 };
 
 }  // namespace lp
+
+// The concrete groups, so that one include brings all three.
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LinearLayoutGroup.h"

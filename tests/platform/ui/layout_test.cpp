@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Objects.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -142,6 +143,30 @@ TEST_F(UiTest, DrawListFollowsSortingAndTreeOrderWithGroupAlphaAndClips) {
   EXPECT_TRUE(items[1].clipped);
   EXPECT_NEAR(items[1].clip.width, 500, 1e-3);
   EXPECT_FALSE(items[0].clipped);
+}
+
+TEST_F(UiTest, InstantiatedCardsAreLaidOutAndClickTheirOwnCopies) {
+  GameObject* canvas = AddCanvas("Canvas");
+  GameObject* list = AddRect("List", canvas, {540, 960}, {600, 1200});
+  list->AddComponent<lp::VerticalLayoutGroup>();
+  int unused = 0;
+  GameObject* card = AddButton("Card", canvas, {0, 0}, unused, {600, 200});
+  lp::Ref<lp::Text> label = AddRect("Label", card, {300, 100}, {600, 200})->AddComponent<lp::Text>("");
+  // A listener that captures a Ref into the template: each copy's listener reaches its own label.
+  card->GetComponent<lp::Button>()->onClick.AddListener([label] { label->SetText("clicked"); });
+  card->SetActive(false);
+
+  for (int i = 0; i < 3; ++i) lp::Instantiate(card, list)->SetActive(true);
+  lp::UiTree::Layout();
+  auto cards = list->children();
+  ASSERT_EQ(cards.size(), 3u);
+  lp::Rect second = cards[1]->GetComponent<lp::RectTransform>()->worldRect();
+  EXPECT_NEAR(second.y, 960 + 600 - 400, 1e-3);
+  cards[1]->SetName("Second");
+  EXPECT_TRUE(game.Tap("Canvas/List/Second"));
+  EXPECT_EQ(game.TextOf("Canvas/List/Second/Label"), "clicked");
+  EXPECT_EQ(cards[0]->Find("Label")->GetComponent<lp::Text>()->text(), "");
+  EXPECT_EQ(label->text(), "");
 }
 
 TEST(TextRuns, ColourTagsAndLineBreaks) {
