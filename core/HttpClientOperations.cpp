@@ -47,6 +47,7 @@
 #include "platform/services/Culture.h"
 #include "platform/services/IDevice.h"
 #include "platform/services/Services.h"
+#include "player/GetPlayerDataFromServer.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ public:
 private:
     lp::Form form_;
 };
+
+template <class Answer>
+lp::Task<std::optional<Answer>> NoAnswer() {
+    co_return std::nullopt;
+}
+
+template <class Answer>
+lp::Task<std::optional<Answer>> AsOptional(lp::Task<Answer> strict) {
+    co_return co_await std::move(strict);
+}
 
 }  // namespace
 
@@ -140,6 +151,25 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> HttpClient::СreateGuestAsync(
 
 lp::Task<std::optional<ResponsePlayerAssetModel>> HttpClient::GetDataPlayerAsync() const {
     return PostAndConvert<ResponsePlayerAssetModel>(Fields("getUser").StoredUid().Done(), true);
+}
+
+lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAsync(
+    int money, std::optional<int> diamonds, double health, double freeTime, int iqAttempts,
+    double exp, int level, const std::string& clientsideData, const std::string& uid) const {
+    // The assets reach the server only once they are bound to a server account. Every copy of
+    // the load flags reads the same stored marks as PlayerAssetManagement's own.
+    if (!GetPlayerDataFromServer().AssetsData()) return NoAnswer<ResponseStatusModel>();
+    return AsOptional(PostAndConvert<ResponseStatusModel>(Fields("setUser")
+                                                              .Uid(uid)
+                                                              .Int("money", money)
+                                                              .OptionalInt("diamonds", diamonds)
+                                                              .Double("health", health)
+                                                              .Double("free_time", freeTime)
+                                                              .Int("iq_attempts", iqAttempts)
+                                                              .Double("experience", exp)
+                                                              .Int("level", level)
+                                                              .Text("clientside_data", clientsideData)
+                                                              .Done()));
 }
 
 lp::Task<ResponseDataModel> HttpClient::EnterToGameAsync(const std::string& email,

@@ -58,6 +58,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TestDevice.h"
 #include "platform/time/Spawn.h"
+#include "player/GetPlayerDataFromServer.h"
 
 namespace {
 
@@ -140,6 +141,15 @@ std::vector<Row> Rows() {
       // Player and account.
       {"СreateGuestAsync", CALL(СreateGuestAsync()), "createGuest", {}, Lenient},
       {"GetDataPlayerAsync", CALL(GetDataPlayerAsync()), "getUser", {{"uid", kStored}}, Lenient},
+      {"SetUserAsync", CALL(SetUserAsync(10500, 7, 52.5, 7.25, 2, 3.5, 4, "{\"a\":1}", kArg)), "setUser",
+       {{"uid", kArg}, {"money", "10500"}, {"diamonds", "7"}, {"health", "52.5"}, {"free_time", "7.25"},
+        {"iq_attempts", "2"}, {"experience", "3.5"}, {"level", "4"}, {"clientside_data", "{\"a\":1}"}},
+       Strict},
+      {"SetUserAsync without diamonds", CALL(SetUserAsync(-1, std::nullopt, 100, -2, 0, -1234567.125, 1, "", kArg)),
+       "setUser",
+       {{"uid", kArg}, {"money", "-1"}, {"diamonds", ""}, {"health", "100"}, {"free_time", "-2"},
+        {"iq_attempts", "0"}, {"experience", "-1234567.125"}, {"level", "1"}, {"clientside_data", ""}},
+       Strict},
       {"EnterToGameAsync",
        CALL(EnterToGameAsync("a@b.c", " pw ")),
        "checkAuth",
@@ -488,6 +498,7 @@ class HttpClientOperations : public ::testing::Test {
     lp::Culture::SetCurrent(lp::Culture::RuRU());
     PlayerPrefsSafe::SetString("PlayerUID", kStored);
     HttpClient::SetServerPath("http://127.0.0.1:1/");
+    GetPlayerDataFromServer().AssetsData(true);
   }
   void TearDown() override {
     HttpClient::ResetServerPath();
@@ -530,6 +541,16 @@ TEST_F(HttpClientOperations, EveryMethodSendsItsFieldsInOrderWithItsConvention) 
     EXPECT_EQ(failed->raised, row.convention == Strict);
     EXPECT_EQ(failed->noRecord, row.convention == Lenient);
   }
+}
+
+TEST_F(HttpClientOperations, SetUserSendsNothingBeforeTheAssetsAreBound) {
+  GetPlayerDataFromServer().AssetsData(false);
+  HttpClient client;
+  auto outcome = Start(client.SetUserAsync(1, 1, 1, 1, 1, 1, 1, "", kArg));
+  RunUntilDone(*outcome);
+  EXPECT_TRUE(outcome->done);
+  EXPECT_TRUE(outcome->noRecord);
+  EXPECT_TRUE(transport_->sent().empty());
 }
 
 TEST_F(HttpClientOperations, AnEmptyStoredUidIsStillSent) {
