@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <thread>
 #include <memory>
@@ -29,10 +30,10 @@ class OpsTest : public ::testing::Test {
   void SetUp() override { Start(); }
   void TearDown() override { Stop(); }
 
-  void Start() {
+  void Start(std::filesystem::path assetsDir = LIFEPATH_ASSETS_DIR) {
     GameServer::Options options;
     options.dbPath = dir_.File("server.sqlite");
-    options.assetsDir = LIFEPATH_ASSETS_DIR;
+    options.assetsDir = std::move(assetsDir);
     game_ = std::make_unique<GameServer>(options);
     http_ = std::make_unique<HttpServer>(*game_);
     port_ = http_->Bind(0);
@@ -46,9 +47,9 @@ class OpsTest : public ::testing::Test {
     game_.reset();
   }
   // The server goes down and comes back on the same store.
-  void Restart() {
+  void Restart(std::filesystem::path assetsDir = LIFEPATH_ASSETS_DIR) {
     Stop();
-    Start();
+    Start(std::move(assetsDir));
   }
 
   // One request through the game's transport; its answer arrives on the main thread.

@@ -115,6 +115,15 @@ TEST_F(PlayerOps, CataloguesComeFromTheGameData) {
   EXPECT_TRUE(s["current_timestamp"][0]["current_timestamp"].is_string());
 }
 
+TEST_F(PlayerOps, CataloguesSurviveAStartWithoutTheirFiles) {
+  size_t levels = Call("getCharacterLevels")["data"].size();
+  ASSERT_GT(levels, 0u);
+  lpserver::testing::TempDir empty;
+  Restart(empty.path());
+  EXPECT_EQ(Call("getCharacterLevels")["data"].size(), levels);
+  EXPECT_EQ(Call("getServerSettings")["status"], 1);
+}
+
 TEST_F(PlayerOps, ACharacterIsBoundOnceWithItsStartingLifestyles) {
   std::string uid = NewGuest();
   EXPECT_EQ(Status("setUserCharacterID", {{"uid", uid}, {"character_id", "9"}}), -1);
