@@ -1,4 +1,5 @@
 // "getUserObituary": the summary of a finished life (a flat answer without "status").
+#include <algorithm>
 #include <cmath>
 
 #include "server/GameServer.h"
