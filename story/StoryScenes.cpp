@@ -1,0 +1,13 @@
+#include "story/StoryScenes.h"
+
+#include "core/Global.h"
+#include "platform/scene/SceneManager.h"
+
+void RegisterStoryScenes() {
+    lp::SceneManager::Register(Global::DIALOGUE_WITH_THE_FATHER_1, BuildDialogueWithTheFather_1);
+    lp::SceneManager::Register(Global::DIALOGUE_WITH_THE_FATHER_2, BuildDialogueWithTheFather_2);
+    lp::SceneManager::Register(Global::DIALOGUE_WITH_THE_FATHER_4, BuildDialogueWithTheFather_4);
+    lp::SceneManager::Register(Global::CHARACTER_THOUGHTS_SCENE_1, BuildCharacterThoughtsScene_1);
+    lp::SceneManager::Register(Global::CHARACTER_THOUGHTS_SCENE_2, BuildCharacterThoughtsScene_2);
+    lp::SceneManager::Register(Global::CHARACTER_THOUGHTS_SCENE_3, BuildCharacterThoughtsScene_3);
+}
