@@ -185,7 +185,9 @@ TEST_F(StartUpTest, MainRunsItsStepsInOrderAndOpensTheSceneAfterTheLoadingBar) {
     game->Run(0.1);
     EXPECT_EQ(lp::SceneManager::ActiveSceneName(), "DialogueWithTheFather_1");
     auto after = boot;
-    after.insert(after.end(), {"SetClientsideData DefaultScene DialogueWithTheFather_1 push", "PlayMusic mx_dialogue"});
+    // The first dialogue reports its own visit when it opens.
+    after.insert(after.end(), {"SetClientsideData DefaultScene DialogueWithTheFather_1 push", "PlayMusic mx_dialogue",
+                               "Viziting scene_training_speech_father_beginning_independent_life1 screen"});
     EXPECT_EQ(links.calls, after);
     EXPECT_EQ(game->CountLog(LogType::Info, "End Loading"), 1);
 }
@@ -198,7 +200,8 @@ TEST_F(StartUpTest, AnErrorInTheGuardedBlockSkipsItsRestButTheBootGoesOn) {
     ASSERT_TRUE(game->RunUntilScene("DialogueWithTheFather_1", 5));
     EXPECT_EQ(links.calls, (std::vector<std::string>{"Viziting scene_game_loading screen", "Localization",
                                                      "SetClientsideData DefaultScene DialogueWithTheFather_1 push",
-                                                     "PlayMusic mx_dialogue"}));
+                                                     "PlayMusic mx_dialogue",
+                                                     "Viziting scene_training_speech_father_beginning_independent_life1 screen"}));
     EXPECT_EQ(game->CountLog(LogType::Info, "Ошибка загрузки данных: no directory"), 1);
 }
 
