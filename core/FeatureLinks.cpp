@@ -1,6 +1,7 @@
 #include "core/FeatureLinks.h"
 
 #include "core/AudioManager.h"
+#include "core/RegistrationVisit.h"
 #include "core/Language.h"
 #include "core/Snackbar.h"
 #include "platform/scene/Component.h"
@@ -10,7 +11,7 @@ namespace {
 
 FeatureLinks MakeDefaults() {
     FeatureLinks links;
-    links.Viziting = [](const std::string&, bool) {};
+    links.Viziting = [](const std::string& scene, bool isScene) { RegistrationVisit::Viziting(scene, isScene); };
     links.Localization = [] { Language::Localization(); };
     links.GetNoGettingDataUser = [] {};
     links.InitGameSettings = [] {};

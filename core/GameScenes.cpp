@@ -9,6 +9,7 @@
 #include "core/LoadingScene.h"
 #include "core/Main.h"
 #include "core/OpenPlayMarket.h"
+#include "core/SurvivingServices.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
@@ -72,6 +73,7 @@ lp::Text* MakeText(const std::string& name, lp::GameObject* parent, lp::Vector2 
 // restart that rebuilds the boot scene leaves the running ones in place.
 void BuildMainSceneSurvivors() {
     lp::GameObject::Create("ExceptionManager")->AddComponent<ExceptionManager>();
+    BuildSurvivingServices();
     // The connection watch's object: Main starts the watch on it by name.
     lp::GameObject::Create("InternetMonitoring");
     lp::GameObject::Create("LoadServerInNotFindMainScene")->AddComponent<LoadServerInNotFindMainScene>();

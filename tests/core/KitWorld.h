@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HttpClient.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Http.h"
 #include "platform/services/MemoryPrefsStore.h"
@@ -67,11 +68,13 @@ class KitWorld {
     lp::Services::SetAudio(audio);
     lp::Services::SetHttp(http);
     lp::Services::SetDevice(device);
+    HttpClient::SetServerPath("http://game.test/");
     engine = std::make_unique<lp::Engine>();
   }
   ~KitWorld() {
     engine.reset();
     lp::MainThread::Clear();
+    HttpClient::ResetServerPath();
     lp::Services::Reset();
   }
 

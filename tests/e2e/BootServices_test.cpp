@@ -1,0 +1,53 @@
+// The boot scene's surviving services through whole boots: the dialogue music, the snackbar, the
+// loading screen's visit heartbeat, and one copy of each after the game restarts itself.
+
+#include <gtest/gtest.h>
+
+#include "core/AudioManager.h"
+#include "core/RegVizitAwaitOneMinute.h"
+#include "core/Snackbar.h"
+#include "core/StartCoroutinesConst.h"
+#include "core/ViewReqVizit.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/RecordingTransport.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using lp::GameHarness;
+
+TEST(BootServicesE2E, SurvivorsServeTheWholeRunWithOneCopyEach) {
+  GameHarness game;
+  game.PrepareGame();
+  game.transport().Answer("getAPIVersion", R"({"status":1,"data":{"api_version":"2.1"}})");
+  game.transport().Answer("regVisit", R"({"status":1,"data":{"visit_id":"1"}})");
+  game.StartGame();
+  ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
+  ASSERT_NE(AudioManager::Instance(), nullptr);
+  EXPECT_EQ(AudioManager::Instance()->ActiveMusic(), "mx_dialogue");
+  ASSERT_NE(lp::FindObject("SnackbarCanvas"), nullptr);
+  EXPECT_NE(lp::FindObject("SnackbarCanvas")->GetComponent<Snackbar>(), nullptr);
+
+  // The loading screen's report repeats every minute across the scene change.
+  game.transport().ClearSent();
+  game.Run(61);
+  auto visits = game.transport().SentFor("regVisit");
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0].form.Get("scene"), "scene_game_loading");
+
+  // A restart rebuilds the boot scene; its survivors keep their first copies.
+  AudioManager* audio = AudioManager::Instance();
+  lp::SceneManager::LoadScene("MainScene");
+  game.RunFrames(2);
+  ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 20));
+  EXPECT_EQ(AudioManager::Instance(), audio);
+  EXPECT_EQ(lp::FindObjectsOfType<ViewReqVizit>().size(), 1u);
+  EXPECT_EQ(lp::FindObjectsOfType<AudioManager>().size(), 1u);
+  EXPECT_EQ(lp::FindObjectsOfType<StartCoroutinesConst>().size(), 1u);
+  EXPECT_EQ(lp::FindObjectsOfType<Snackbar>().size(), 1u);
+  game.RunFrames(5);
+  EXPECT_EQ(lp::FindObjectsOfType<ViewReqVizit>()[0]->CurrentViewScene, "scene_game_loading");
+}
+
+}  // namespace
