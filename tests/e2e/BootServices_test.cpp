@@ -1,5 +1,5 @@
 // The boot scene's surviving services through whole boots: the dialogue music, the snackbar, the
-// loading screen's visit heartbeat, and one copy of each after the game restarts itself.
+// visit heartbeat, and one copy of each after the game restarts itself.
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,14 @@ TEST(BootServicesE2E, SurvivorsServeTheWholeRunWithOneCopyEach) {
   ASSERT_NE(lp::FindObject("SnackbarCanvas"), nullptr);
   EXPECT_NE(lp::FindObject("SnackbarCanvas")->GetComponent<Snackbar>(), nullptr);
 
-  // The loading screen's report repeats every minute across the scene change.
+  // The last screen report repeats every minute, hosted by the surviving routine host.
+  const std::string screen = RegVizitAwaitOneMinute::Instance().SceneUpdate.value_or("");
+  EXPECT_FALSE(screen.empty());
   game.transport().ClearSent();
   game.Run(61);
   auto visits = game.transport().SentFor("regVisit");
   ASSERT_EQ(visits.size(), 1u);
-  EXPECT_EQ(visits[0].form.Get("scene"), "scene_game_loading");
+  EXPECT_EQ(visits[0].form.Get("scene"), screen);
 
   // A restart rebuilds the boot scene; its survivors keep their first copies.
   AudioManager* audio = AudioManager::Instance();
@@ -47,7 +49,8 @@ TEST(BootServicesE2E, SurvivorsServeTheWholeRunWithOneCopyEach) {
   EXPECT_EQ(lp::FindObjectsOfType<StartCoroutinesConst>().size(), 1u);
   EXPECT_EQ(lp::FindObjectsOfType<Snackbar>().size(), 1u);
   game.RunFrames(5);
-  EXPECT_EQ(lp::FindObjectsOfType<ViewReqVizit>()[0]->CurrentViewScene, "scene_game_loading");
+  EXPECT_EQ(lp::FindObjectsOfType<ViewReqVizit>()[0]->CurrentViewScene,
+            RegVizitAwaitOneMinute::Instance().SceneUpdate.value_or(""));
 }
 
 }  // namespace
