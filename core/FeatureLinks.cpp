@@ -1,6 +1,7 @@
 #include "core/FeatureLinks.h"
 
 #include "core/AudioManager.h"
+#include "core/GameSettings.h"
 #include "core/RegistrationVisit.h"
 #include "core/Language.h"
 #include "core/Snackbar.h"
@@ -14,7 +15,7 @@ FeatureLinks MakeDefaults() {
     links.Viziting = [](const std::string& scene, bool isScene) { RegistrationVisit::Viziting(scene, isScene); };
     links.Localization = [] { Language::Localization(); };
     links.GetNoGettingDataUser = [] {};
-    links.InitGameSettings = [] {};
+    links.InitGameSettings = [] { GameSettings::Instance()->InitGameSettings(); };
     links.StartInternetMonitoring = [](lp::GameObject&, const std::string&) {};
     links.SetClientsideData = [](const std::string&, const std::string&, bool) {};
     links.PlayMusic = [](const std::string& name) {

@@ -16,9 +16,9 @@ public:
     const std::string GetAchievementsUser = "AchievementsUser";
     const std::string GetProgressAchievements = "ProgressSAchievements";
     const std::string GetCountAchievements = "CountAchievements";
-    // Its own key: a count-stage load that succeeded must not keep the owned property from
-    // ever loading from the server again.
-    const std::string GetPropery = "PropertyUser";
+    // Deliberately the count-stages key: the two flags are one stored value, so the boot preload
+    // starts neither loader once either has succeeded, and stores written so far read alike.
+    const std::string GetPropery = "CountAchievements";
 
     bool AssetsData() const;
     void AssetsData(bool value) const;

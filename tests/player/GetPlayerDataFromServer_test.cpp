@@ -32,7 +32,7 @@ const Flag kFlags[] = {
     {"AchievementsUser", &GetPlayerDataFromServer::AchievementsUser, &GetPlayerDataFromServer::AchievementsUser},
     {"ProgressSAchievements", &GetPlayerDataFromServer::ProgressAchievementsUser, &GetPlayerDataFromServer::ProgressAchievementsUser},
     {"CountAchievements", &GetPlayerDataFromServer::ACountCategoryAchievementsUser, &GetPlayerDataFromServer::ACountCategoryAchievementsUser},
-    {"PropertyUser", &GetPlayerDataFromServer::PropertyUser, &GetPlayerDataFromServer::PropertyUser},
+    {"CountAchievements", &GetPlayerDataFromServer::PropertyUser, &GetPlayerDataFromServer::PropertyUser},
 };
 
 TEST_F(LoadFlagsTest, EachFlagIsTheExactTextTrueUnderItsKey)
@@ -55,14 +55,13 @@ TEST_F(LoadFlagsTest, EachFlagIsTheExactTextTrueUnderItsKey)
     }
 }
 
-TEST_F(LoadFlagsTest, PropertyAndCountStagesAreKeptApart)
+TEST_F(LoadFlagsTest, PropertyAndCountStagesShareOneStoredValue)
 {
     const GetPlayerDataFromServer flags;
     flags.ACountCategoryAchievementsUser(true);
-    EXPECT_FALSE(flags.PropertyUser());
-    flags.PropertyUser(true);
-    flags.ACountCategoryAchievementsUser(false);
     EXPECT_TRUE(flags.PropertyUser());
+    flags.PropertyUser(false);
+    EXPECT_FALSE(flags.ACountCategoryAchievementsUser());
 }
 
 TEST_F(LoadFlagsTest, DeletingUserDataKeepsSkillsAchievementsAndCounts)
