@@ -2,8 +2,8 @@
 
 #include "core/AudioManager.h"
 #include "core/GameSettings.h"
-#include "core/RegistrationVisit.h"
 #include "core/Language.h"
+#include "core/RegistrationVisit.h"
 #include "core/Snackbar.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
