@@ -6,6 +6,7 @@
 #include "platform/services/IFiles.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
+#include "platform/time/Task.h"
 
 #include <exception>
 #include <optional>
@@ -124,6 +125,20 @@ public:
         return false;
     }
 
+    // The whole loader: awaits the catalogue's request (lenient, or strict: a raised failure
+    // counts as no answer) and then applies its answer as above.
+    template <class Result, class Fill>
+    static lp::Task<bool> Load(CacheFile file, lp::Task<Result> request, Fill fill)
+    {
+        std::optional<typename AnswerOf<Result>::type> answer;
+        try {
+            answer = co_await std::move(request);
+        } catch (const std::exception& error) {
+            lp::Log::Error("CatalogueCache: request for " + file.path + " failed: " + error.what());
+        }
+        co_return Apply(file, answer, fill);
+    }
+
     // A table delivered only as a built-in copy holding a bare JSON array; empty, with one log
     // line, when it cannot be read.
     template <lp::JsonRecordType T>
@@ -139,6 +154,15 @@ public:
     }
 
 private:
+    template <class T>
+    struct AnswerOf {
+        using type = T;
+    };
+    template <class T>
+    struct AnswerOf<std::optional<T>> {
+        using type = T;
+    };
+
     template <lp::JsonRecordType T>
     static std::optional<std::vector<T>> TryParse(const std::string& text)
     {

@@ -145,3 +145,36 @@ TEST_F(CatalogueCacheTest, BareArrayTablesReadThroughTheItemsWrapper)
 }
 
 } // namespace
+
+#include "platform/scene/Engine.h"
+#include "support/RunTask.h"
+
+namespace {
+
+lp::Task<std::optional<Answer>> Lenient(std::optional<Answer> answer)
+{
+    co_return answer;
+}
+
+lp::Task<Answer> Strict()
+{
+    throw std::runtime_error("ConnectionError");
+    co_return Answer{};
+}
+
+TEST_F(CatalogueCacheTest, LoaderAwaitsTheRequestAndTreatsAFailureAsNoAnswer)
+{
+    lp::Engine engine;
+    std::vector<Row> filled;
+    const auto fill = [&](const std::vector<Row>& rows) { filled = rows; };
+    auto served = lptest::RunTask(engine, CatalogueCache::Load(file_, Lenient(Answer{1, {{3, "served"}}}), fill));
+    EXPECT_EQ(served->value, true);
+    EXPECT_EQ(Names(filled), std::vector<std::string>{"served"});
+
+    auto failed = lptest::RunTask(engine, CatalogueCache::Load(file_, Strict(), fill));
+    EXPECT_EQ(failed->value, false);
+    EXPECT_EQ(Names(filled), std::vector<std::string>{"served"}) << "the cache file written by the good answer";
+    EXPECT_EQ(errors_, 1);
+}
+
+} // namespace
