@@ -35,7 +35,8 @@ void TimerComponents::UpdateTimer()
     if (endTime <= 0) {
         if (!_endFired) {
             _endFired = true;
-            if (const auto& endEvent = _modelTimer->EventEndTimer())
+            // A copy: the listener may stop the timer or hand it a new record.
+            if (const std::shared_ptr<lp::Event<>> endEvent = _modelTimer->EventEndTimer())
                 endEvent->Invoke();
         }
         return;
