@@ -12,9 +12,9 @@ constexpr lp::Color kSkin = lp::Color::FromRgb(0xE0B894);
 constexpr lp::Color kHero = lp::Color::FromRgb(0x6B8FD6);
 
 lp::Image* Father(lp::GameObject* canvas) {
-    lp::Image* body = storyui::Image("Speaker", canvas, {0.5f, 0.22f}, {520, 760}, kFatherSuit);
+    lp::Image* body = storyui::Image("Speaker", canvas, {0.5f, 0.18f}, {460, 600}, kFatherSuit);
     storyui::ShowPicture(body, "DialogueWithTheFather/father");
-    storyui::Image("Head", body->gameObject(), {0.5f, 1.0f}, {260, 300}, kSkin, {0, 120});
+    storyui::Image("Head", body->gameObject(), {0.5f, 1.0f}, {260, 280}, kSkin, {0, 150});
     return body;
 }
 
@@ -28,18 +28,18 @@ DialogueLayout BuildDialogueLayout(Speaker speaker, int rows, std::function<void
                          : storyui::Image("Speaker", layout.canvas, {0.5f, 0.25f}, {640, 900}, kHero);
     storyui::TapArea("SkipArea", layout.canvas, std::move(skip));
 
-    lp::Image* balloon = storyui::Image("Tooltip", layout.canvas, {0.5f, 0.72f}, {960, 620}, storyui::kBalloon);
+    lp::Image* balloon = storyui::Image("Tooltip", layout.canvas, {0.5f, 0.78f}, {960, 520}, storyui::kBalloon);
     // Taps on the balloon reach the skip area behind it.
     balloon->SetRaycastTarget(false);
     layout.tooltip = balloon->gameObject();
     storyui::MakePopup(layout.tooltip);
     if (rows == 1) {
-        layout.rows.push_back(storyui::Text("RowText", layout.tooltip, {0.5f, 0.5f}, {880, 560}, "", 46,
+        layout.rows.push_back(storyui::Text("RowText", layout.tooltip, {0.5f, 0.5f}, {880, 460}, "", 46,
                                             storyui::kDarkText));
     } else {
-        layout.rows.push_back(storyui::Text("RowText_1", layout.tooltip, {0.5f, 0.75f}, {880, 260}, "", 46,
+        layout.rows.push_back(storyui::Text("RowText_1", layout.tooltip, {0.5f, 0.75f}, {880, 230}, "", 44,
                                             storyui::kDarkText));
-        layout.rows.push_back(storyui::Text("RowText_2", layout.tooltip, {0.5f, 0.27f}, {880, 260}, "", 46,
+        layout.rows.push_back(storyui::Text("RowText_2", layout.tooltip, {0.5f, 0.27f}, {880, 230}, "", 44,
                                             storyui::kDarkText));
     }
     return layout;

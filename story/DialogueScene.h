@@ -30,6 +30,12 @@ public:
     // The number of 16-bit units of a UTF-8 text (a byte that is not UTF-8 counts as one).
     static int Utf16Length(const std::string& text);
 
+    // Loads the next scene of the story and records it as the resume point (saved and pushed).
+    static void LeaveFor(const std::string& scene);
+
+    // Toggles the popup fade of the object; nothing when it or its popup is missing.
+    static void TogglePopup(const lp::Ref<lp::GameObject>& object);
+
 protected:
     // What the scene set for one row, and the text fetched for it at opening.
     struct RowParts {
@@ -61,11 +67,6 @@ protected:
     // typewriter, then the visit report.
     void OpenDialogue(float revealDelay, std::vector<lp::Ref<lp::GameObject>> revealed,
                       const std::string& visit, bool isScene = true);
-    // Loads the next scene of the story and records it as the resume point (saved and pushed).
-    static void LeaveFor(const std::string& scene);
-
-    // Toggles the popup fade of the object; nothing when it or its popup is missing.
-    static void TogglePopup(const lp::Ref<lp::GameObject>& object);
 
 private:
     static lp::Routine RevealRoutine(lp::Ref<DialogueScene> self, float delay,

@@ -8,6 +8,7 @@ void BuildDialogueWithTheFather_1();
 void BuildDialogueWithTheFather_2();
 void BuildDialogueWithTheFather_3();
 void BuildDialogueWithTheFather_4();
+void BuildChoosingTheAppearanceScene();
 void BuildCharacterThoughtsScene_1();
 void BuildCharacterThoughtsScene_2();
 void BuildCharacterThoughtsScene_3();

@@ -14,10 +14,11 @@
 
 namespace storyui {
 
-lp::GameObject* Canvas(const std::string& name, lp::Color background) {
+lp::GameObject* Canvas(const std::string& name, lp::Color background, bool camera) {
     lp::GameObject* canvas = lp::GameObject::Create(name);
     canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>();
+    auto* component = canvas->AddComponent<lp::Canvas>();
+    if (camera) component->SetSpace(lp::CanvasSpace::Camera);
     lp::GameObject* back = lp::GameObject::Create("Background", canvas);
     back->AddComponent<lp::RectTransform>()->Stretch();
     back->AddComponent<lp::Image>()->SetColor(background);

@@ -26,8 +26,9 @@ inline constexpr lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
 inline constexpr lp::Color kSecondButton = lp::Color::FromRgb(0x59627A);
 inline constexpr lp::Color kMoney = lp::Color::FromRgb(0x5FC27E);
 
-// A root canvas at the phone's reference size with a "Background" image.
-lp::GameObject* Canvas(const std::string& name, lp::Color background = kBackground);
+// A root canvas at the phone's reference size with a "Background" image. A camera canvas has
+// its world origin at the screen's centre (where cards made from templates are placed).
+lp::GameObject* Canvas(const std::string& name, lp::Color background = kBackground, bool camera = false);
 // An object with a rect placed at an anchor of its parent.
 lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
                      lp::Vector2 size, lp::Vector2 position = {});

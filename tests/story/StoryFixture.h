@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/FeatureLinks.h"
+#include "core/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Localization.h"
+#include "platform/services/RecordingTransport.h"
 #include "platform/services/Services.h"
 #include "tests/support/GameHarness.h"
 
@@ -31,6 +33,7 @@ class StoryTest : public ::testing::Test {
       visits.emplace_back(scene, isScene);
     };
     game_.PrepareGame();
+    HttpClient::SetServerPath("https://game.test/");
   }
   void TearDown() override { FeatureLinks::Get() = saved_; }
 
@@ -58,6 +61,7 @@ class StoryTest : public ::testing::Test {
   std::vector<std::pair<std::string, bool>> visits;
 
   lp::GameHarness& game() { return game_; }
+  lp::RecordingTransport& transport() { return game_.transport(); }
 
  private:
   static lp::GameHarness::Options Options(double frameSeconds) {
