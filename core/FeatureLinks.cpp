@@ -7,6 +7,7 @@
 #include "core/Snackbar.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "player/PlayerAssetManagement.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ FeatureLinks MakeDefaults() {
     links.GetNoGettingDataUser = [] {};
     links.InitGameSettings = [] { GameSettings::Instance()->InitGameSettings(); };
     links.StartInternetMonitoring = [](lp::GameObject&, const std::string&) {};
-    links.SetClientsideData = [](const std::string&, const std::string&, bool) {};
+    links.SetClientsideData = [](const std::string& key, const std::string& value, bool isSaveServerFile) {
+        PlayerAssetManagement::Instance().SetClientsideData(key, value, isSaveServerFile);
+    };
     links.PlayMusic = [](const std::string& name) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(name);
     };

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "story/HomeScene.h"
 #include "story/StoryScenes.h"
 
 namespace {
@@ -123,6 +124,7 @@ void RegisterGameScenes() {
     lp::SceneManager::Register(Global::MAIN_SCENE, BuildMainScene);
     lp::SceneManager::Register(Global::UPDATE_GAME_SCENE, BuildUpdateGameScene);
     RegisterStoryScenes();
+    RegisterHomeScene();
     // Features register their own scenes above this line.
     for (const std::string* scene : kLaterScenes) {
         if (!lp::SceneManager::IsRegistered(*scene)) lp::SceneManager::Register(*scene, [] {});

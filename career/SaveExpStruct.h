@@ -1,0 +1,13 @@
+// The stored profession experience: pending gains and the totals the server confirmed.
+#pragma once
+
+#include <vector>
+
+#include "career/SaveExp.h"
+
+class SaveExpStruct {
+public:
+    // The pending gains followed by one entry per confirmed total. The career feature keeps
+    // both lists; until it does there is nothing to read.
+    std::vector<SaveExp> GetRenderData() const { return {}; }
+};

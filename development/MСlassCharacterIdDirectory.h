@@ -1,0 +1,17 @@
+// The process-wide master-class directory (the С of the name is Cyrillic U+0421); the economy
+// reads the player's master-class trainings.
+#pragma once
+
+#include "core/models/MCTrainingModel.h"
+#include "player/OrderedDictionary.h"
+
+class MСlassCharacterIdDirectory {
+public:
+    static MСlassCharacterIdDirectory& Instance() {
+        static MСlassCharacterIdDirectory instance;
+        return instance;
+    }
+
+    // The player's master-class trainings by mclass_level_id.
+    OrderedDictionary<int, MCTrainingModel::Data> UserMasterClass;
+};

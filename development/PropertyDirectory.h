@@ -1,0 +1,17 @@
+// The process-wide property directory: the catalogue and the player's owned items.
+#pragma once
+
+#include "core/models/PropertyModel.h"
+#include "core/models/UserPropertyModel.h"
+#include "player/OrderedDictionary.h"
+
+class PropertyDirectory {
+public:
+    static PropertyDirectory& Instance() {
+        static PropertyDirectory instance;
+        return instance;
+    }
+
+    OrderedDictionary<int, PropertyModel::Data> PropertyData;
+    OrderedDictionary<int, UserPropertyModel::Data> UserProperty;
+};

@@ -1,0 +1,105 @@
+#include "player/AssetСalculation.h"
+
+#include <exception>
+#include <string>
+
+#include "career/EducationDirectory.h"
+#include "career/EFacultyLoadEducationProgram.h"
+#include "career/ELoadUserProgram.h"
+#include "career/JPLoadUserHRRecords.h"
+#include "career/VacanciesDictionary.h"
+#include "development/LifeStylesDictionary.h"
+#include "development/LoadUserProperty.h"
+#include "development/SkillLoadUser.h"
+#include "goals/CalculateProgressAchievements.h"
+#include "goals/CheckingEndTargetsPlayer.h"
+#include "platform/scene/Objects.h"
+#include "platform/services/Log.h"
+#include "platform/time/Awaitables.h"
+#include "player/CalculationConst.h"
+#include "story/CheckMoveSceneGameOver.h"
+
+namespace {
+
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
+// A failing step is logged and skipped, so one fault never ends the tick for the scene's life.
+template <class F>
+void Guarded(const char* step, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        lp::Log::Error(std::string("AssetСalculation: ") + step + " failed: " + e.what());
+    }
+}
+
+}  // namespace
+
+void AssetСalculation::Awake() {
+    _calculateUserAssets = std::make_unique<CalculateUserAssets>();
+    if (AssetСalculation* older = _instance.get(); older != nullptr && older != this)
+        lp::Destroy(older->gameObject());
+    _instance = lp::Ref<AssetСalculation>(this);
+}
+
+void AssetСalculation::Start() {
+    if (_instance.get() != this) return;
+    lp::Log::Info("CalculateAssets_in_Start");
+    StartRoutine(LoadInitialData());
+    _tick = StartRoutine(Tick());
+}
+
+lp::Routine AssetСalculation::LoadInitialData() {
+    _isInit = false;
+    Guarded("loading the local skill trainings", [] { SkillLoadUser().LoadLocalUserData(); });
+    Guarded("loading the local property", [] { LoadUserProperty().LoadLocalUserData(); });
+    while (!(ELoadUserProgram::IsLoadingUserProgramData && SkillLoadUser::IsLoadingData &&
+             EFacultyLoadEducationProgram::isLoadFacultyEProgram && JPLoadUserHRRecords::isLoadUserData)) {
+        co_await lp::NextFrame();
+    }
+    _isInit = true;
+    lp::Log::Info(std::string("AssetСalculation: data loaded: programs ") +
+                  Flag(ELoadUserProgram::IsLoadingUserProgramData) + ", skills " + Flag(SkillLoadUser::IsLoadingData) +
+                  ", catalogue " + Flag(EFacultyLoadEducationProgram::isLoadFacultyEProgram) + ", job " +
+                  Flag(JPLoadUserHRRecords::isLoadUserData) + ", catalogue size " +
+                  std::to_string(EducationDirectory::Instance().EducаtionData.Count()));
+    Guarded("writing the totals", [this] { _calculateUserAssets->UpdateActiveTotalCalculateRes(); });
+}
+
+lp::Routine AssetСalculation::Tick() {
+    for (;;) {
+        co_await lp::WaitForSeconds(CalculationConst::DYNAMIC_CALC_DELAY);
+        OneMinute();
+    }
+}
+
+void AssetСalculation::OneMinute() {
+    if (!CheckMoveSceneGameOver::IsDead) {
+        Guarded("applying the minute", [this] {
+            const PlayerActive totals = _calculateUserAssets->CalculateUserResource();
+            _calculateUserAssets->SetTotalCalculationActive(totals);
+            _calculateUserAssets->RemoveActive(totals);
+        });
+    }
+    Guarded("reporting the activated skills",
+            [] { CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime(); });
+    Guarded("raising the per-minute achievements",
+            [] { CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute(); });
+}
+
+void AssetСalculation::FixedUpdate() {
+    if (_isLiveStyleInits) return;
+    if (LifeStylesDictionary::Instance().TrainingUserSkill.Empty()) return;
+    const auto& vacancies = VacanciesDictionary::Instance();
+    if (!vacancies.IsInitVacancy || vacancies.VacanciesData.Empty()) return;
+    _isLiveStyleInits = true;
+    Guarded("showing the early totals", [this] { _calculateUserAssets->GetCalculate(); });
+}
+
+void AssetСalculation::UpdateActiveTotalCalculateRes() {
+    if (!_isInit) {
+        lp::Log::Info(std::string("AssetСalculation ещё не загрузило все данные! isInit: ") + Flag(_isInit));
+        return;
+    }
+    Guarded("recomputing the totals", [this] { _calculateUserAssets->UpdateActiveTotalCalculateRes(); });
+}

@@ -1,0 +1,48 @@
+// The player's identity: the account on the game server, the nickname and e-mail, the chosen
+// appearance and character. At start it creates a guest account when there is none, loads and
+// binds the server copy after a login or a wipe, or asks the server whether it still knows the
+// uid; binding a server record writes the identity, the resume point and the assets.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/models/ResponsePlayerAssetModel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Task.h"
+
+class Player {
+public:
+    static Player& Instance();
+
+    int AppearanceId = 0;
+    int CharacterId = 0;
+    std::string CharacterImageName;
+    int Id = 0;
+    std::string NickName;
+    std::string Email;
+    std::string UID;
+    int TMPVacancyId = 0;
+
+    void InitPlayer(bool isGetServer);
+    lp::Task<std::optional<ResponsePlayerAssetModel>> CreateGuest();
+    lp::Task<void> GetDataPlayerFromServer();
+    lp::Task<void> CheckNullUidInServer();
+    void SetDataToMemory(ResponsePlayerAssetModel::Data data);
+    lp::Task<void> SetAppearanceIdToBase();
+    lp::Task<void> SetCharacterIdToBase();
+    lp::Task<void> GetCharacterImageName(int appearanceId);
+    lp::Task<void> GetProfessionPlayer(std::string uid);
+    lp::Task<int> GetIQDataFromServer();
+    std::string GetPlayerNameFlag() const;
+    bool CheckPLayerFlag() const;
+    void SetDefaultValuePlayerPref();
+
+private:
+    Player() = default;
+    void StartGuestRetry();
+
+    // The object of the connection watch, found at start; may be absent.
+    lp::Ref<lp::GameObject> _internetMonitoring;
+};
