@@ -1,10 +1,12 @@
 // Frame cost of a busy scene, headless: objects in a tree, live tweens, routines waiting on
 // timers and fixed-tick components. Also reports play seconds simulated per wall second.
-// The object count is the argument; the per-frame work must not grow with it.
+// The object count is the argument; the per-frame work must not grow with it. Then the cost of
+// the UI draw walk and of one hit-test.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +15,12 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTree.h"
 
 namespace {
 
@@ -77,6 +85,52 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["fixed_list"] = static_cast<double>(engine.fixedTickListSize());
 }
 BENCHMARK(BM_EngineFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The draw walk and a hit-test of a UI of that many objects (what the front end does per frame
+// and per touch): these follow the visible tree by nature.
+void BuildUi(int objects) {
+  lp::GameObject* canvas = lp::GameObject::Create("Canvas");
+  canvas->AddComponent<lp::RectTransform>();
+  canvas->AddComponent<lp::Canvas>();
+  int made = 1;
+  while (made < objects) {
+    lp::GameObject* panel = lp::GameObject::Create("Panel", canvas);
+    panel->AddComponent<lp::RectTransform>()->Stretch();
+    ++made;
+    for (int i = 0; i < 49 && made < objects; ++i, ++made) {
+      lp::GameObject* part = lp::GameObject::Create("Part", panel);
+      part->AddComponent<lp::RectTransform>()->Place({0, 0}, {100, 60}, {20.0f * static_cast<float>(i), 30.0f * static_cast<float>(i)});
+      if (i % 2 == 0) {
+        part->AddComponent<lp::Image>();
+      } else {
+        part->AddComponent<lp::Text>("label");
+      }
+    }
+  }
+}
+
+void BM_UiDrawWalk(benchmark::State& state) {
+  lp::Log::SetStderr(false);
+  lp::Engine engine;
+  BuildUi(static_cast<int>(state.range(0)));
+  engine.Frame(kFrame);
+  std::vector<lp::DrawItem> items;
+  for (auto _ : state) {
+    lp::UiTree::Collect(items);
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.counters["drawn"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_UiDrawWalk)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_UiHitTest(benchmark::State& state) {
+  lp::Log::SetStderr(false);
+  lp::Engine engine;
+  BuildUi(static_cast<int>(state.range(0)));
+  engine.Frame(kFrame);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.input().Raycast({540, 960}));
+}
+BENCHMARK(BM_UiHitTest)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@ struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine2 Make(Vector2 translation, float degrees, Vector2 scale) {
+    if (degrees == 0) return {scale.x, 0, 0, scale.y, translation.x, translation.y};
     float rad = degrees * std::numbers::pi_v<float> / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};

@@ -10,7 +10,7 @@
 
 namespace lp {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), role_(other.role_), enabled_(other.enabled_) {}
 
 Component::~Component() { StopAllRoutines(); }
 

@@ -23,6 +23,10 @@ class RoutineState;
 
 class Component : public Object {
  public:
+  // The engine's own kinds of component, so its walks (drawing, hit-testing) find them
+  // without casts.
+  enum class Role : std::uint8_t { Plain, Rect, Graphic, CanvasGroup, RectMask, Canvas };
+
   Component() = default;
   // A copy (a clone of a template) keeps the component's own fields and its enabled flag only.
   Component(const Component& other);
@@ -36,6 +40,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, alive and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  Role role() const { return role_; }
 
   template <class T>
   T* GetComponent() const;
@@ -61,6 +66,7 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
  protected:
+  explicit Component(Role role) : role_(role) {}
   // Engine-internal: right after the component is attached to its object (before Awake).
   virtual void OnAttach() {}
 
@@ -73,6 +79,7 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   Cloner cloner_ = nullptr;  // null for types that cannot be copied
+  Role role_ = Role::Plain;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -36,6 +36,14 @@ class GameObject final : public Object {
   GameObject* parent() const { return parent_; }
   // The live children in order (a copy: safe to destroy or add children while walking it).
   std::vector<GameObject*> children() const;
+  // Visits the live children in order without copying the list; the visitor must not add,
+  // remove or reorder children of this object.
+  template <class Visit>
+  void ForEachChild(Visit&& visit) const {
+    for (const auto& c : children_) {
+      if (c->alive()) visit(*c);
+    }
+  }
   int childCount() const;
   GameObject* child(int index) const;  // among the live children; null when out of range
   // Moves the object under another parent (null: a scene root), at the end of its children.
@@ -58,6 +66,13 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args);
   template <class T>
   T* GetComponent() const;
+  // The first live component of one of the engine's roles (cheaper than GetComponent).
+  Component* ComponentWithRole(Component::Role role) const {
+    for (const auto& c : components_) {
+      if (c->role() == role && c->alive()) return c.get();
+    }
+    return nullptr;
+  }
   // The first in tree order (the object itself first).
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;

@@ -4,6 +4,7 @@
 // object carries a RectTransform, that owns the local x and y (anchored layout).
 
 #include "platform/scene/Affine2.h"
+#include "platform/scene/Rect.h"
 #include "platform/scene/Vector3.h"
 
 namespace lp {
@@ -15,6 +16,8 @@ class LocalPlacement {
  public:
   virtual Vector2 PlacedLocalPosition() const = 0;
   virtual void PlaceAtLocalPosition(Vector2 local) = 0;
+  // The own rect in local space (relative to the pivot), for the children's anchors.
+  virtual Rect PlacedRect() const = 0;
 
  protected:
   ~LocalPlacement() = default;

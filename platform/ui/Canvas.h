@@ -17,6 +17,8 @@ enum class CanvasSpace {
 
 class Canvas : public Component {
  public:
+  Canvas() : Component(Role::Canvas) {}
+
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool overrideSorting() const { return overrideSorting_; }

@@ -10,6 +10,8 @@ class GameObject;
 
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() : Component(Role::CanvasGroup) {}
+
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a; }
   bool interactable() const { return interactable_; }

@@ -11,6 +11,8 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  Graphic() : Component(Role::Graphic) {}
+
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }

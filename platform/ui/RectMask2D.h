@@ -5,6 +5,9 @@
 
 namespace lp {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  RectMask2D() : Component(Role::RectMask) {}
+};
 
 }  // namespace lp

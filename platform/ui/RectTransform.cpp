@@ -6,12 +6,6 @@
 
 namespace lp {
 
-namespace {
-RectTransform* RectOf(const GameObject* object) {
-  return object ? dynamic_cast<RectTransform*>(object->transform().placement()) : nullptr;
-}
-}  // namespace
-
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other),
       LocalPlacement(other),
@@ -33,8 +27,9 @@ RectTransform::~RectTransform() {
 void RectTransform::OnAttach() { gameObject()->transform().SetPlacement(this); }
 
 Rect RectTransform::ParentRect() const {
-  RectTransform* up = gameObject() ? RectOf(gameObject()->parent()) : nullptr;
-  return up ? up->rect() : Rect{};
+  GameObject* up = gameObject() ? gameObject()->parent() : nullptr;
+  LocalPlacement* placement = up ? up->transform().placement() : nullptr;
+  return placement ? placement->PlacedRect() : Rect{};
 }
 
 Vector2 RectTransform::parentSize() const { return ParentRect().size(); }

@@ -12,7 +12,7 @@ namespace lp {
 
 class RectTransform : public Component, public LocalPlacement {
  public:
-  RectTransform() = default;
+  RectTransform() : Component(Role::Rect) {}
   RectTransform(const RectTransform& other);
   ~RectTransform() override;
 
@@ -56,6 +56,7 @@ class RectTransform : public Component, public LocalPlacement {
   void SetDrivenRect(Vector2 size, Vector2 localPosition);
 
   Vector2 PlacedLocalPosition() const override;
+  Rect PlacedRect() const override { return rect(); }
   void PlaceAtLocalPosition(Vector2 local) override;
 
  protected:

@@ -77,12 +77,27 @@ Rect Bounds(const Vector2 (&c)[4]) {
   return Rect::MinMax(lo, hi);
 }
 
-const Graphic* DrawnGraphic(const GameObject& object) {
-  for (const auto& c : object.components()) {
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->alive() && g->enabled()) return g;
+// The UI components of one object that the walk cares about, found in one pass.
+struct UiParts {
+  const Graphic* graphic = nullptr;
+  const CanvasGroup* group = nullptr;
+  const RectMask2D* mask = nullptr;
+  const RectTransform* rect = nullptr;
+
+  explicit UiParts(const GameObject& object) {
+    for (const auto& c : object.components()) {
+      if (c->role() == Component::Role::Plain || !c->alive() || !c->enabled()) continue;
+      const Component* part = c.get();
+      switch (part->role()) {
+        case Component::Role::Graphic: graphic = graphic ? graphic : static_cast<const Graphic*>(part); break;
+        case Component::Role::CanvasGroup: group = group ? group : static_cast<const CanvasGroup*>(part); break;
+        case Component::Role::RectMask: mask = mask ? mask : static_cast<const RectMask2D*>(part); break;
+        case Component::Role::Rect: rect = static_cast<const RectTransform*>(part); break;
+        default: break;
+      }
+    }
   }
-  return nullptr;
-}
+};
 
 class Walker {
  public:
@@ -91,14 +106,12 @@ class Walker {
   void Walk(const GameObject& object, Inherited state, Batch& batch) {
     if (!object.alive() || !object.activeSelf()) return;
     Affine2 world = state.parentWorld * object.transform().localToParent();
-    for (const auto& c : object.components()) {
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->alive() && g->enabled()) {
-        state.alpha *= g->alpha();
-        state.blocks = state.blocks && g->blocksRaycasts();
-      }
+    UiParts parts(object);
+    if (parts.group) {
+      state.alpha *= parts.group->alpha();
+      state.blocks = state.blocks && parts.group->blocksRaycasts();
     }
-    auto* rect = dynamic_cast<const RectTransform*>(object.transform().placement());
-    if (rect) {
+    if (const RectTransform* rect = parts.rect) {
       Vector2 corners[4];
       Rect r = rect->rect();
       const Canvas& root = *batch.rootCanvas;
@@ -106,25 +119,8 @@ class Walker {
       corners[1] = root.WorldToScreen(world.Apply({r.x, r.y + r.height}));
       corners[2] = root.WorldToScreen(world.Apply({r.x + r.width, r.y + r.height}));
       corners[3] = root.WorldToScreen(world.Apply({r.x + r.width, r.y}));
-      if (const Graphic* g = DrawnGraphic(object)) {
-        DrawItem item;
-        item.object = &object;
-        item.graphic = g;
-        item.text = dynamic_cast<const Text*>(g);
-        item.image = dynamic_cast<const Image*>(g);
-        item.canvas = batch.canvas;
-        std::copy(std::begin(corners), std::end(corners), item.corners);
-        item.screenRect = Bounds(corners);
-        Vector2 axis = root.WorldToScreen(world.Apply({1, 0})) - root.WorldToScreen(world.Apply({0, 0}));
-        item.scale = axis.magnitude();
-        item.rotation = std::atan2(axis.y, axis.x) * 180.0f / 3.14159265358979f;
-        item.alpha = g->alpha() * state.alpha;
-        item.clipped = state.clipped;
-        item.clip = state.clip;
-        item.blocksRaycasts = state.blocks;
-        batch.items.push_back(item);
-      }
-      if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+      if (parts.graphic) batch.items.push_back(Item(object, *parts.graphic, corners, world, state, batch));
+      if (parts.mask) {
         Rect own = Bounds(corners);
         state.clip = state.clipped ? Intersect(state.clip, own) : own;
         state.clipped = true;
@@ -132,17 +128,39 @@ class Walker {
     }
     Inherited below = state;
     below.parentWorld = world;
-    for (GameObject* child : object.children()) {
-      auto* nested = child->GetComponent<Canvas>();
-      if (nested && nested->enabled() && nested->overrideSorting() && child->activeSelf()) {
+    object.ForEachChild([&](const GameObject& child) {
+      if (!child.activeSelf()) return;
+      auto* nested = static_cast<const Canvas*>(child.ComponentWithRole(Component::Role::Canvas));
+      if (nested && nested->enabled() && nested->overrideSorting()) {
         batches_.push_back(Batch{nested, batch.rootCanvas, below, {}});
-        continue;
+      } else {
+        Walk(child, below, batch);
       }
-      Walk(*child, below, batch);
-    }
+    });
   }
 
  private:
+  static DrawItem Item(const GameObject& object, const Graphic& g, const Vector2 (&corners)[4], const Affine2& world,
+                       const Inherited& state, const Batch& batch) {
+    const Canvas& root = *batch.rootCanvas;
+    DrawItem item;
+    item.object = &object;
+    item.graphic = &g;
+    item.text = dynamic_cast<const Text*>(&g);
+    item.image = dynamic_cast<const Image*>(&g);
+    item.canvas = batch.canvas;
+    std::copy(std::begin(corners), std::end(corners), item.corners);
+    item.screenRect = Bounds(corners);
+    Vector2 axis = root.WorldToScreen(world.Apply({1, 0})) - root.WorldToScreen(world.Apply({0, 0}));
+    item.scale = axis.magnitude();
+    item.rotation = std::atan2(axis.y, axis.x) * 180.0f / 3.14159265358979f;
+    item.alpha = g.alpha() * state.alpha;
+    item.clipped = state.clipped;
+    item.clip = state.clip;
+    item.blocksRaycasts = state.blocks;
+    return item;
+  }
+
   std::vector<Batch>& batches_;
 };
 
