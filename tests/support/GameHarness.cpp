@@ -36,10 +36,13 @@ struct GameHarness::GameParts {
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
-    : options_(options), log_(std::make_shared<std::vector<std::pair<LogType, std::string>>>()) {
+    : options_(options), log_(std::make_shared<LogRecord>()) {
   Services::Reset();
   Log::SetStderr(options_.echoLog);
-  logListener_ = Log::AddListener([log = log_](LogType type, const std::string& line) { log->emplace_back(type, line); });
+  logListener_ = Log::AddListener([log = log_](LogType type, const std::string& line) {
+    std::lock_guard lock(log->mutex);
+    log->lines.emplace_back(type, line);
+  });
   engine_ = std::make_unique<Engine>(Engine::Options{options_.screenSize});
 }
 
@@ -166,8 +169,14 @@ void GameHarness::PressKey(DeviceKey key) {
   RunFrames(1);
 }
 
+std::vector<std::pair<LogType, std::string>> GameHarness::logLines() const {
+  std::lock_guard lock(log_->mutex);
+  return log_->lines;
+}
+
 int GameHarness::CountLog(LogType type, std::string_view containing) const {
-  return static_cast<int>(std::count_if(log_->begin(), log_->end(), [&](const auto& line) {
+  auto lines = logLines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
     return line.first == type && line.second.find(containing) != std::string::npos;
   }));
 }

@@ -5,6 +5,7 @@
 // tests stay apart. Later layers extend Options (store, transport, game server) and this class.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,8 +74,8 @@ class GameHarness {
   void TypeInto(std::string_view path, const std::string& text);
   void PressKey(DeviceKey key);
 
-  // Log lines since the harness started.
-  const std::vector<std::pair<LogType, std::string>>& logLines() const { return *log_; }
+  // Log lines since the harness started (any thread may log).
+  std::vector<std::pair<LogType, std::string>> logLines() const;
   int CountLog(LogType type, std::string_view containing = {}) const;
 
   // ---- The real game ----
@@ -109,8 +110,13 @@ class GameHarness {
   struct GameParts;
   std::unique_ptr<GameParts> game_;
 
+  struct LogRecord {
+    std::mutex mutex;
+    std::vector<std::pair<LogType, std::string>> lines;
+  };
+
   Options options_;
-  std::shared_ptr<std::vector<std::pair<LogType, std::string>>> log_;
+  std::shared_ptr<LogRecord> log_;
   int logListener_ = 0;
   std::unique_ptr<Engine> engine_;
 };
