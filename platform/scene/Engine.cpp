@@ -99,9 +99,8 @@ void Engine::Frame(double realDelta) {
 
   double frameTime = Time::time_ + delta;
   while (Time::fixedTime_ + kFixedStep <= frameTime + kTimeSlack) {
-    Time::fixedTime_ += kFixedStep;
-    Time::inFixed_ = true;
     RunStarts();
+    Time::fixedTime_ += kFixedStep;
     Time::inFixed_ = true;
     for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
       if (Component* c = fixed_[i]) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });

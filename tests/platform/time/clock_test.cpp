@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
+#include "platform/time/Awaitables.h"
+#include "platform/time/MainThread.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -59,6 +63,40 @@ TEST_F(Clock, LongFrameRunsAtMostAThirdOfASecondOfTicks) {
   auto* probe = lp::GameObject::Create("P")->AddComponent<FixedProbe>();
   game.Frame(10.0);
   EXPECT_EQ(probe->times.size(), 16u);  // 0.333 s of 0.02 s ticks
+}
+
+struct OrderProbe : lp::Component {
+  std::vector<std::string>* order;
+  explicit OrderProbe(std::vector<std::string>* o) : order(o) {}
+  void FixedUpdate() override { order->push_back("fixed"); }
+  void Update() override { order->push_back("update"); }
+  void OnDestroy() override { order->push_back("destroyed"); }
+};
+
+lp::Routine NoteEachFrame(std::vector<std::string>& order) {
+  while (true) {
+    co_await lp::NextFrame();
+    order.push_back("routine");
+  }
+}
+
+TEST_F(Clock, FrameStepsRunInTheirFixedOrder) {
+  std::vector<std::string> order;
+  auto* probe = lp::GameObject::Create("P")->AddComponent<OrderProbe>(&order);
+  probe->StartRoutine(NoteEachFrame(order));
+  lp::Tweens::Float(0, 1, 10, [&order](float) { order.push_back("tween"); });
+  game.RunFrames(1);
+  order.clear();
+  lp::MainThread::Post([&order, probe] {
+    order.push_back("posted");
+    lp::Tweens::DelayedCall(0, [probe] { lp::Destroy(probe->gameObject()); });
+  });
+  game.RunFrames(1);
+  // A tween started earlier in the frame takes its step in this frame's tween phase.
+  EXPECT_EQ(order, (std::vector<std::string>{"posted", "fixed", "update", "routine", "tween", "destroyed"}));
+  order.clear();
+  game.RunFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"tween"}));
 }
 
 }  // namespace
