@@ -1,6 +1,7 @@
 #include "story/HomeScene.h"
 
 #include "core/CatalogueCache.h"
+#include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -11,18 +12,41 @@
 #include "player/LoadCharacterLevel.h"
 #include "player/ViewPLayerLevel.h"
 
+namespace {
+
+constexpr lp::Color kBarBack = lp::Color::FromRgb(0x3A4252);
+constexpr lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
+
+}  // namespace
+
 void BuildHomeScene() {
     lp::GameObject::Create("AssetСalculation")->AddComponent<AssetСalculation>();
 
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
     levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
 
+    // The level bar at the top of the screen: a fill toward the next level with the level number.
     lp::GameObject* canvas = lp::GameObject::Create("HomeCanvas");
+    canvas->AddComponent<lp::RectTransform>();
     canvas->AddComponent<lp::Canvas>();
     lp::GameObject* bar = lp::GameObject::Create("LevelPlayer", canvas);
+    bar->AddComponent<lp::RectTransform>()->Place({0.5f, 1.0f}, {600, 60}, {0, -80});
+    bar->AddComponent<lp::Image>()->SetColor(kBarBack);
     auto* view = bar->AddComponent<ViewPLayerLevel>();
-    view->sliderLevel = lp::GameObject::Create("SliderLevel", bar)->AddComponent<lp::Image>();
-    view->_levelPlayer = lp::GameObject::Create("LevelText", bar)->AddComponent<lp::Text>();
+
+    lp::GameObject* fill = lp::GameObject::Create("SliderLevel", bar);
+    fill->AddComponent<lp::RectTransform>()->Stretch();
+    auto* slider = fill->AddComponent<lp::Image>();
+    slider->SetColor(kBarFill);
+    slider->SetFillMethod(lp::FillMethod::Horizontal);
+    slider->SetFillAmount(0);
+    view->sliderLevel = slider;
+
+    lp::GameObject* number = lp::GameObject::Create("LevelText", bar);
+    number->AddComponent<lp::RectTransform>()->Stretch();
+    auto* text = number->AddComponent<lp::Text>();
+    text->SetRaycastTarget(false);
+    view->_levelPlayer = text;
 }
 
 void RegisterHomeScene() { lp::SceneManager::Register("HomeScene", BuildHomeScene); }
