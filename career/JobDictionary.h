@@ -2,6 +2,8 @@
 // the profession experience not yet confirmed by the server.
 #pragma once
 
+#include "core/PlayerPrefsSafe.h"
+
 #include <optional>
 #include <vector>
 
@@ -35,4 +37,14 @@ public:
     // Stores the record as the current employment in slot 0, whatever the index; none means
     // unemployed.
     void ChangesUserHRRecordsData(const std::optional<UserHRRecordsModel::Data>& record, int index);
+
+    // Forgets the employment (stored record, profession and work state) and the unconfirmed
+    // experience.
+    void DeleteJobData() {
+        PlayerPrefsSafe::DeleteKey("UserHRRecords");
+        PlayerPrefsSafe::DeleteKey("ProfessionName");
+        PlayerPrefsSafe::DeleteKey("PlayerTypeWorking");
+        if (!UserHRRecordsData.empty()) UserHRRecordsData[0].reset();
+        _userExpInClient.clear();
+    }
 };

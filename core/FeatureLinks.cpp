@@ -2,7 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/GameSettings.h"
+#include "core/InternetMonitoring.h"
 #include "core/Language.h"
+#include "core/PreloadUserData.h"
 #include "core/RegistrationVisit.h"
 #include "core/Snackbar.h"
 #include "platform/scene/Component.h"
@@ -15,9 +17,11 @@ FeatureLinks MakeDefaults() {
     FeatureLinks links;
     links.Viziting = [](const std::string& scene, bool isScene) { RegistrationVisit::Viziting(scene, isScene); };
     links.Localization = [] { Language::Localization(); };
-    links.GetNoGettingDataUser = [] {};
+    links.GetNoGettingDataUser = [] { PreloadUserData(); };
     links.InitGameSettings = [] { GameSettings::Instance()->InitGameSettings(); };
-    links.StartInternetMonitoring = [](lp::GameObject&, const std::string&) {};
+    links.StartInternetMonitoring = [](lp::GameObject& monitoring, const std::string& typeAction) {
+        if (auto* watch = monitoring.GetComponent<InternetMonitoring>()) watch->StartInternetMonitoring(typeAction);
+    };
     links.SetClientsideData = [](const std::string& key, const std::string& value, bool isSaveServerFile) {
         PlayerAssetManagement::Instance().SetClientsideData(key, value, isSaveServerFile);
     };

@@ -74,9 +74,9 @@ lp::Text* MakeText(const std::string& name, lp::GameObject* parent, lp::Vector2 
 // restart that rebuilds the boot scene leaves the running ones in place.
 void BuildMainSceneSurvivors() {
     lp::GameObject::Create("ExceptionManager")->AddComponent<ExceptionManager>();
+    // The routine host, snackbar, audio, click handler, visit-key view and the connection
+    // watch's "InternetMonitoring" object, which Main finds by name.
     BuildSurvivingServices();
-    // The connection watch's object: Main starts the watch on it by name.
-    lp::GameObject::Create("InternetMonitoring");
     lp::GameObject::Create("LoadServerInNotFindMainScene")->AddComponent<LoadServerInNotFindMainScene>();
 }
 

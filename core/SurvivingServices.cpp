@@ -1,7 +1,9 @@
 #include "core/SurvivingServices.h"
 
 #include "core/AudioManager.h"
+#include "core/CheckInternerMonitoring.h"
 #include "core/GlobalButtonClickHandler.h"
+#include "core/InternetMonitoring.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/Snackbar.h"
 #include "core/StartCoroutinesConst.h"
@@ -60,4 +62,8 @@ void BuildSurvivingServices() {
 
   lp::GameObject::Create("GlobalButtonClickHandler")->AddComponent<GlobalButtonClickHandler>();
   lp::GameObject::Create("ViewReqVizit")->AddComponent<ViewReqVizit>();
+
+  lp::GameObject* watch = lp::GameObject::Create("InternetMonitoring");
+  watch->AddComponent<InternetMonitoring>();
+  watch->AddComponent<CheckInternerMonitoring>();
 }

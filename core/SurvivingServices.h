@@ -1,6 +1,6 @@
 #pragma once
 // The boot scene's part that survives scene changes: the routine host, the snackbar, the audio
-// component, the click handler, and the visit-key view. Each keeps its first
+// component, the click handler, the visit-key view and the connection watch. Each keeps its first
 // copy, so a reload of the boot scene leaves the running ones in place.
 
 void BuildSurvivingServices();

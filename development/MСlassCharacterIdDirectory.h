@@ -2,6 +2,8 @@
 // reads the player's master-class trainings.
 #pragma once
 
+#include "core/PlayerPrefsSafe.h"
+
 #include "core/models/MCTrainingModel.h"
 #include "player/OrderedDictionary.h"
 
@@ -14,4 +16,12 @@ public:
 
     // The player's master-class trainings by mclass_level_id.
     OrderedDictionary<int, MCTrainingModel::Data> UserMasterClass;
+
+    // Forgets the player's trainings, both pending-report queues and the stored trainings.
+    void ClearSaveMCData() {
+        UserMasterClass.Clear();
+        PlayerPrefsSafe::SetString("MASTER_C_KEY_SET_START_USER", "");
+        PlayerPrefsSafe::SetString("MASTER_C_KEY_SET_END_USER", "");
+        PlayerPrefsSafe::DeleteKey("mc_player_save");
+    }
 };

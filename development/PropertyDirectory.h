@@ -14,4 +14,7 @@ public:
 
     OrderedDictionary<int, PropertyModel::Data> PropertyData;
     OrderedDictionary<int, UserPropertyModel::Data> UserProperty;
+
+    // Forgets the owned property; the catalogue stays.
+    void ExitInAccount() { UserProperty.Clear(); }
 };

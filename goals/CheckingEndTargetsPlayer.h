@@ -1,6 +1,8 @@
 // The process-wide quest-target checker: the economy and the level-up report to it.
 #pragma once
 
+#include "core/PlayerPrefsSafe.h"
+
 class CheckingEndTargetsPlayer {
 public:
     static CheckingEndTargetsPlayer& Instance() {
@@ -12,4 +14,9 @@ public:
     void CheckingForLevelCompletion() {}
     // Reports the open skill-activation quests; once per economy tick.
     void CheckEndActiveSkillNewTime() {}
+    // Forgets the quest retry list and the activated-skill list.
+    void ExitAccountDelData() {
+        PlayerPrefsSafe::DeleteKey("save_completed_target");
+        PlayerPrefsSafe::DeleteKey("ACTIVETE_SKILL");
+    }
 };

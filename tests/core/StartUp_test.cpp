@@ -11,6 +11,7 @@
 
 #include "core/FeatureLinks.h"
 #include "core/HttpClient.h"
+#include "core/InternetMonitoring.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/ServerAddresses.h"
 #include "platform/scene/GameObject.h"
@@ -239,6 +240,8 @@ TEST_F(StartUpTest, TheOfflineSearchOpensTheUpdateSceneForAnotherVersion) {
     Answer({"2.0"});
     EXPECT_TRUE(game->RunUntilScene("UpdateGameScene", 8));
     EXPECT_EQ(HttpClient::ServerPath(), urls[0]);
+    // The connection watch goes on probing the address; only the search must stop.
+    lp::Destroy(InternetMonitoring::Instance()->gameObject());
     const int requests = game->transport().CountFor("getAPIVersion");
     game->Run(12);
     EXPECT_EQ(game->transport().CountFor("getAPIVersion"), requests) << "the game stops; nothing retries";

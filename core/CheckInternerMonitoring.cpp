@@ -1,0 +1,5 @@
+#include "core/CheckInternerMonitoring.h"
+
+#include "core/Server.h"
+
+void CheckInternerMonitoring::FixedUpdate() { IsConnectedServer = Server::Instance().IsConnectToServer; }

@@ -1,0 +1,48 @@
+// The server loads of the player's master classes, skills and property. Until their features
+// keep what the server sends, the local copies stand as loaded once the answer is in.
+
+#include "core/HttpClient.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/models/MCTrainingModel.h"
+#include "core/models/SkillTraningModel.h"
+#include "core/models/UserPropertyModel.h"
+#include "development/LoadUserProperty.h"
+#include "development/MCLoadUserData.h"
+#include "development/SkillLoadUser.h"
+#include "platform/services/Log.h"
+#include "platform/time/Spawn.h"
+
+void MCLoadUserData::LoadMClassServerData() {
+    lp::Log::Info("MCLoadUserData: LoadMClassServerData: Invoke");
+    IsLoadingData = false;
+    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    lp::Spawn(Load());
+}
+
+lp::Task<void> MCLoadUserData::Load() {
+    co_await HttpClient().getUserMasterClasses();
+    IsLoadingData = true;
+}
+
+void SkillLoadUser::LoadSkillServerData() {
+    IsLoadingData = false;
+    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    lp::Spawn(LoadFromServer());
+}
+
+lp::Task<void> SkillLoadUser::LoadFromServer() {
+    co_await HttpClient().GetUserSkills();
+    SkillLoadUser().LoadLocalUserData();
+}
+
+void LoadUserProperty::LoadPropertyServerData() {
+    lp::Log::Info("propertyUserData: LoadPropertyServerData: Invoke");
+    IsLoadingData = false;
+    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    lp::Spawn(LoadFromServer());
+}
+
+lp::Task<void> LoadUserProperty::LoadFromServer() {
+    co_await HttpClient().GetUserProperty();
+    LoadUserProperty().LoadLocalUserData();
+}

@@ -1,0 +1,50 @@
+// The achievement loaders. Until the achievements feature keeps what they bring, they only ask
+// the server; the feature's local copies stand meanwhile.
+
+#include <exception>
+
+#include "core/HttpClient.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/models/ACategoryProgress.h"
+#include "core/models/ACountStagesModel.h"
+#include "core/models/AchievementsUserModel.h"
+#include "goals/AchievementsLoadUserCountStage.h"
+#include "goals/AchievementsLoadUserData.h"
+#include "goals/AchievementsLoadUserProgress.h"
+#include "platform/services/Log.h"
+#include "platform/time/Spawn.h"
+
+void AchievementsLoadUserData::LoadAchievementsServerData() {
+    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    if (uid.empty()) return;
+    lp::Spawn(Load(std::move(uid)));
+}
+
+lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
+    try {
+        co_await HttpClient().GetUserAchievements(uid);
+    } catch (const std::exception& error) {
+        lp::Log::Info(error.what());
+    }
+}
+
+void AchievementsLoadUserProgress::LoadAcategoryServerData() {
+    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    if (uid.empty()) return;
+    lp::Spawn(Load(std::move(uid)));
+}
+
+lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {
+    try {
+        co_await HttpClient().GetUserACategoryProgress(uid);
+    } catch (const std::exception& error) {
+        lp::Log::Info(error.what());
+    }
+}
+
+void AchievementsLoadUserCountStage::LoadACountStageServerData() {
+    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    lp::Spawn(Load());
+}
+
+lp::Task<void> AchievementsLoadUserCountStage::Load() { co_await HttpClient().GetUserACountStages(); }
