@@ -1,8 +1,12 @@
-// The process-wide lifestyle directory; the economy reads the player's skill trainings.
+// The process-wide lifestyle directory: the player's skill trainings, which the economy reads,
+// and each selectable character's starting lifestyles, which the character choice fills.
 #pragma once
 
-#include "core/PlayerPrefsSafe.h"
+#include <map>
+#include <vector>
 
+#include "core/PlayerPrefsSafe.h"
+#include "core/models/CharacterLifestylesModel.h"
 #include "core/models/SkillTraningModel.h"
 #include "player/OrderedDictionary.h"
 
@@ -23,4 +27,7 @@ public:
         PlayerPrefsSafe::SetString("Skill_KEY_SET_END_USER", "");
         PlayerPrefsSafe::DeleteKey("Skill_user_training_save");
     }
+    // The starting lifestyles by group position (0, 1, 2 ...), each group the consecutive rows
+    // of one character; the character of a group is its first row's.
+    std::map<int, std::vector<CharacterLifestylesModel::Data>> CharacterLifestylesDictionary;
 };

@@ -1,6 +1,8 @@
 // The process-wide quest-target checker: the economy and the level-up report to it.
 #pragma once
 
+#include <vector>
+
 #include "core/PlayerPrefsSafe.h"
 
 class CheckingEndTargetsPlayer {
@@ -18,5 +20,12 @@ public:
     void ExitAccountDelData() {
         PlayerPrefsSafe::DeleteKey("save_completed_target");
         PlayerPrefsSafe::DeleteKey("ACTIVETE_SKILL");
+        _activateSkills.clear();
     }
+    // Adds a lifestyle made active to the activated-skill list that the economy tick reports.
+    void AddActivateSkill(int lifestyleId) { _activateSkills.push_back(lifestyleId); }
+    const std::vector<int>& GetActiveSkill() const { return _activateSkills; }
+
+private:
+    std::vector<int> _activateSkills;
 };

@@ -12,6 +12,7 @@
 #include "story/CharacterThoughtsScenes.h"
 #include "story/DialogueLayout.h"
 #include "story/DialogueWithTheFather.h"
+#include "story/DialogueWithTheFatherNew3.h"
 #include "story/DialogueWithTheFather_2.h"
 #include "story/DialogueWithTheFather_4.h"
 #include "story/StoryScenes.h"
@@ -89,6 +90,21 @@ void BuildDialogueWithTheFather_2() {
     OneRow<DialogueWithTheFather_2>("DialogueWithTheFather", Speaker::Father, kFatherTable, "dialogue_2",
                                     &DialogueWithTheFather_2::NextSceneSelectPerson);
 }
+
+void BuildDialogueWithTheFather_3() {
+    auto built = FatherTwoRows<DialogueWithTheFatherNew3>("dialogue_3", &DialogueWithTheFatherNew3::NextSceneFather4);
+    lp::GameObject* canvas = built.layout.canvas;
+    lp::Image* money = storyui::Image("MoneyImage", canvas, {0.32f, 0.56f}, {200, 200}, storyui::kMoney);
+    storyui::ShowPicture(money, "DialogueWithTheFather/money");
+    money->SetRaycastTarget(false);
+    money->gameObject()->SetActive(false);
+    built.dialogue->_moneyImage = money;
+    lp::Text* caption = storyui::Text("MoneyText2", canvas, {0.62f, 0.56f}, {460, 120},
+                                      storyui::Loc(kFatherTable, "money_caption"), 56, storyui::kMoney);
+    storyui::MakePopup(caption->gameObject());
+    built.dialogue->_moneyText2 = caption->gameObject();
+}
+
 
 void BuildDialogueWithTheFather_4() {
     OneRow<DialogueWithTheFather_4>("DialogueWithTheFather", Speaker::Father, kFatherTable, "dialogue_4",

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
+#include "player/Player.h"
 #include "story/LoadAppearancesData.h"
 #include "story/StoryUi.h"
 
@@ -75,6 +76,8 @@ void SelectPerson::Previous() {
 void SelectPerson::SaveSelectedAppearance(int appearanceId, const std::string& imageName) {
     PlayerPrefsSafe::SetInt("AppearanceId", appearanceId);
     PlayerPrefsSafe::SetString("CharacterImageName", imageName);
+    Player::Instance().AppearanceId = appearanceId;
+    Player::Instance().CharacterImageName = imageName;
 }
 
 void SelectPerson::HideRigthArrow() {

@@ -9,6 +9,7 @@ void BuildDialogueWithTheFather_2();
 void BuildDialogueWithTheFather_3();
 void BuildDialogueWithTheFather_4();
 void BuildChoosingTheAppearanceScene();
+void BuildCharacterSelectionScene();
 void BuildCharacterThoughtsScene_1();
 void BuildCharacterThoughtsScene_2();
 void BuildCharacterThoughtsScene_3();

@@ -19,6 +19,8 @@ lp::GameObject* Canvas(const std::string& name, lp::Color background, bool camer
     canvas->AddComponent<lp::RectTransform>();
     auto* component = canvas->AddComponent<lp::Canvas>();
     if (camera) component->SetSpace(lp::CanvasSpace::Camera);
+    // Fitted now, so that world positions set while building mean what they will on screen.
+    component->FitToScreen();
     lp::GameObject* back = lp::GameObject::Create("Background", canvas);
     back->AddComponent<lp::RectTransform>()->Stretch();
     back->AddComponent<lp::Image>()->SetColor(background);

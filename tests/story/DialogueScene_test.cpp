@@ -8,7 +8,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "story/DialogueWithTheFather.h"
+#include "story/DialogueWithTheFatherNew3.h"
 #include "story/DialogueWithTheFather_4.h"
+#include "player/PlayerAssetManagement.h"
 #include "tests/story/StoryFixture.h"
 
 namespace {
@@ -122,7 +124,8 @@ TEST_F(StoryTest, TheButtonIsRevealedAfterEachScenesDelay) {
     const char* scene;
     double delay;
   } rows[] = {
-      {"DialogueWithTheFather_1", 0.7}, {"DialogueWithTheFather_2", 0.3}, {"DialogueWithTheFather_4", 0.7},
+      {"DialogueWithTheFather_1", 0.7}, {"DialogueWithTheFather_2", 0.3}, {"DialogueWithTheFather_3", 0.7},
+      {"DialogueWithTheFather_4", 0.7},
       {"CharacterThoughtsScene_1", 0.7}, {"CharacterThoughtsScene_2", 1.5}, {"CharacterThoughtsScene_3", 1.5},
   };
   for (const auto& row : rows) {
@@ -156,6 +159,7 @@ TEST_F(StoryTest, EachDialogueIsTheResumePointAndRecordsTheNext) {
        "DialogueWithTheFather_2"},
       {"DialogueWithTheFather_2", "scene_training_speech_father_beginning_independent_life2",
        "ChoosingTheAppearanceScene"},
+      {"DialogueWithTheFather_3", "scene_training_speech_father_starting_capital1", "DialogueWithTheFather_4"},
       {"DialogueWithTheFather_4", "scene_training_speech_father_starting_capital2", "HomeScene"},
   };
   for (const auto& row : rows) {
@@ -188,6 +192,39 @@ TEST_F(StoryTest, ContinueInTheLastDialogueShowsTheWholeText) {
   EXPECT_EQ(dialogue->_rowText->text(), text);
   game().RunFrames(1);
   EXPECT_EQ(Scene(), "HomeScene");
+}
+
+// Opening the third dialogue grants the starting capital, again on every opening, but never
+// beyond its bounds.
+TEST_F(StoryTest, TheThirdDialogueGrantsTheStartingCapital) {
+  const struct {
+    int money;
+    int attempts;
+    int moneyAfter;
+    int attemptsAfter;
+  } rows[] = {{0, 0, 10000, 3}, {15000, 2, 15000, 5}, {9999, 3, 10000, 3}, {10000, 5, 10000, 5}};
+  auto& assets = PlayerAssetManagement::Instance();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.money);
+    assets.PlayerMoney = row.money;
+    assets.PlayerIqAttempts = row.attempts;
+    assets.PlayerHealth = 40;
+    game().LoadScene("DialogueWithTheFather_3");
+    EXPECT_EQ(assets.PlayerMoney, row.moneyAfter);
+    EXPECT_EQ(assets.PlayerIqAttempts, row.attemptsAfter);
+    EXPECT_DOUBLE_EQ(assets.PlayerHealth, 100);
+  }
+}
+
+TEST_F(StoryTest, TheMoneyPictureAppearsWithTheWholeFirstRow) {
+  game().LoadScene("DialogueWithTheFather_3");
+  auto* dialogue = Component<DialogueWithTheFatherNew3>("DialogueWithTheFather");
+  EXPECT_FALSE(game().IsActive("Canvas/MoneyImage"));
+  game().Run(0.8);
+  EXPECT_TRUE(Component<OpenPopupAnimation>("Canvas/MoneyText2")->IsOpenInfo()) << "with the button";
+  EXPECT_FALSE(game().IsActive("Canvas/MoneyImage"));
+  dialogue->SkipTyping("row1");
+  EXPECT_TRUE(game().IsActive("Canvas/MoneyImage"));
 }
 
 }  // namespace
