@@ -8,6 +8,7 @@
 #include "career/SaveExpStruct.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/SelectLanguage.h"
 #include "development/LifeStylesDictionary.h"
 #include "development/MСlassCharacterIdDirectory.h"
 #include "development/PropertyDirectory.h"
@@ -23,7 +24,7 @@
 #include "player/PlayerAssetManagement.h"
 
 lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccount() {
-  const std::string language = PlayerPrefsSafe::GetString("Language");
+  const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);
   const std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
   if (!uid.empty()) {
     try {
@@ -40,7 +41,7 @@ lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccoun
   }
 
   lp::Services::Prefs().DeleteAll();
-  PlayerPrefsSafe::SetString("Language", language);
+  PlayerPrefsSafe::SetString(SelectLanguage::LocAcronym, language);
   PlayerAssetManagement::Instance().ClearMemory();
   EducationLogic::ClearUserData();
   JobDictionary::Instance().DeleteJobData();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/InitializationPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
@@ -84,6 +85,8 @@ Built<Thought> ThoughtScene(const std::string& entry, void (Thought::*next)(), i
 
 void BuildDialogueWithTheFather_1() {
     FatherTwoRows<DialogueWithTheFather>("dialogue_1", &DialogueWithTheFather::NextSceneFather2);
+    // A new life starts its player here: the first start makes the guest account.
+    lp::GameObject::Create("InitializationPlayer")->AddComponent<InitializationPlayer>();
 }
 
 void BuildDialogueWithTheFather_2() {

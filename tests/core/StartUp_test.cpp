@@ -186,9 +186,11 @@ TEST_F(StartUpTest, MainRunsItsStepsInOrderAndOpensTheSceneAfterTheLoadingBar) {
     game->Run(0.1);
     EXPECT_EQ(lp::SceneManager::ActiveSceneName(), "DialogueWithTheFather_1");
     auto after = boot;
-    // The first dialogue reports its own visit when it opens.
+    // The first dialogue reports its own visit when it opens, and starts the player: with no
+    // uid and no server for "createGuest", the guest retry is armed.
     after.insert(after.end(), {"SetClientsideData DefaultScene DialogueWithTheFather_1 push", "PlayMusic mx_dialogue",
-                               "Viziting scene_training_speech_father_beginning_independent_life1 screen"});
+                               "Viziting scene_training_speech_father_beginning_independent_life1 screen",
+                               "StartInternetMonitoring InternetMonitoring СreateGuest"});
     EXPECT_EQ(links.calls, after);
     EXPECT_EQ(game->CountLog(LogType::Info, "End Loading"), 1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AudioManager.h"
+#include "core/PlayerPrefsSafe.h"
 #include "core/RegVizitAwaitOneMinute.h"
 #include "core/Snackbar.h"
 #include "core/StartCoroutinesConst.h"
@@ -51,6 +52,34 @@ TEST(BootServicesE2E, SurvivorsServeTheWholeRunWithOneCopyEach) {
   game.RunFrames(5);
   EXPECT_EQ(lp::FindObjectsOfType<ViewReqVizit>()[0]->CurrentViewScene,
             RegVizitAwaitOneMinute::Instance().SceneUpdate.value_or(""));
+}
+
+// A new device: the first dialogue starts the player, which gets its guest account from the
+// stand-in server.
+TEST(BootServicesE2E, TheFirstStartMakesAGuestAccount) {
+  GameHarness game;
+  GameHarness::GameOptions options;
+  options.backend = GameHarness::Backend::InProcessServer;
+  game.BootGame(options);
+  ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
+  game.Run(1);
+  EXPECT_FALSE(PlayerPrefsSafe::GetString("PlayerUID").empty());
+}
+
+// When the first creation gets no answer, the connection watch's retry makes the guest 5 s later.
+TEST(BootServicesE2E, AFailedGuestCreationIsRetried) {
+  GameHarness game;
+  game.PrepareGame();
+  game.transport().Answer("getAPIVersion", R"({"status":1,"data":{"api_version":"2.1"}})");
+  game.transport().FailOnce("createGuest", lp::HttpResult::ConnectionError);
+  game.transport().Answer("createGuest", R"({"status":1,"data":{"id":7,"uid":"g-7","money":0}})");
+  game.StartGame();
+  ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
+  game.Run(1);
+  EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "");
+  game.Run(5);
+  EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "g-7");
+  EXPECT_EQ(game.transport().CountFor("createGuest"), 2);
 }
 
 }  // namespace
