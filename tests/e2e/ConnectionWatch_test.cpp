@@ -57,11 +57,11 @@ TEST(ConnectionWatch, FlagFollowsTheStandInServer) {
 
   const auto connected = [] { return Server::Instance().IsConnectToServer; };
   EXPECT_FALSE(connected());
-  ASSERT_TRUE(RunUntil(game, 15, connected)) << "the first probe never answered";
+  ASSERT_TRUE(RunUntil(game, 7, connected)) << "the first probe never answered";
 
   server->Stop();
   server.reset();
-  EXPECT_TRUE(RunUntil(game, 8.5, [&] { return !connected(); })) << "the flag missed the lost server";
+  EXPECT_TRUE(RunUntil(game, 8, [&] { return !connected(); })) << "the flag missed the lost server";
 
   server = std::make_unique<lpserver::HttpServer>(serverState);
   ASSERT_EQ(server->Bind(port), port);
