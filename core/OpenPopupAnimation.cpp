@@ -54,3 +54,10 @@ void OpenPopupAnimation::FadeOut(float duration) {
     self->_closePanel.Invoke();
   });
 }
+
+void OpenPopupAnimation::SettleStoppedFade() {
+  if (!_canvasGroup || _fadeTween.active()) return;
+  _canvasGroup->SetAlpha(_isOpenInfo ? 1.0f : 0.0f);
+  _canvasGroup->SetInteractable(_isOpenInfo);
+  _canvasGroup->SetBlocksRaycasts(_isOpenInfo);
+}

@@ -28,6 +28,9 @@ class OpenPopupAnimation : public lp::Component {
   void Open(float durationIn);
   // Closes whatever the state, replaying the fade-out on a closed popup.
   void Close(float durationOut);
+  // Puts the group in the end state of a fade that was killed from outside (all tweens stopped),
+  // so a popup that was fading out is not left half-visible and touchable.
+  void SettleStoppedFade();
 
  private:
   void Fade(float alpha, float duration, std::function<void()> done);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DotweenClearAllTween.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/Snackbar.h"
 #include "platform/scene/GameObject.h"
@@ -155,6 +156,23 @@ TEST(Snackbar, SecondCopyRemovesItself) {
   world.Frame();
   EXPECT_EQ(Snackbar::Instance(), first.snackbar);
   EXPECT_EQ(lp::FindObject("SnackbarCanvas"), first.snackbar->gameObject());
+}
+
+// Stopping all tweens in the middle of the snackbar's fade-out leaves it closed, not half-visible
+// and catching touches.
+TEST(Snackbar, StoppingAllTweensMidFadeLeavesItSettled) {
+  KitWorld world;
+  Bar bar = MakeSnackbar();
+  world.Frame();
+  bar.snackbar->OpenSnackbar("bye", "", "");
+  world.Run(3.2);
+  ASSERT_FALSE(bar.popup->IsOpenInfo());
+  ASSERT_GT(bar.popup->_canvasGroup->alpha(), 0.1f);
+  DotweenClearAllTween::Clear();
+  world.Frame();
+  EXPECT_FLOAT_EQ(bar.popup->_canvasGroup->alpha(), 0.0f);
+  EXPECT_FALSE(bar.popup->_canvasGroup->blocksRaycasts());
+  EXPECT_FALSE(bar.popup->_canvasGroup->interactable());
 }
 
 }  // namespace
