@@ -1,5 +1,7 @@
 #include "core/PreloadUserData.h"
 
+#include <string>
+
 #include "career/ELoadUserProgram.h"
 #include "core/InitializationPlayer.h"
 #include "core/PlayerPrefsSafe.h"
