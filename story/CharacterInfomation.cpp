@@ -1,7 +1,5 @@
 #include "story/CharacterInfomation.h"
 
-#include <charconv>
-#include <cstdlib>
 
 #include "core/FeatureLinks.h"
 #include "core/Global.h"
@@ -11,7 +9,6 @@
 #include "core/PlayerPrefsSafe.h"
 #include "development/LifeStylesDictionary.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Culture.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -67,13 +64,7 @@ std::string CharacterInfomation::BlockName(const std::string& categoryAcronym) {
     return titled;
 }
 
-std::string CharacterInfomation::NumberText(float value) {
-    // The shortest text that reads back as the same float, then in the culture's form.
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const double shortest = error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
-    return lp::Culture::Current().FormatDouble(shortest);
-}
+std::string CharacterInfomation::NumberText(float value) { return storyui::FloatText(value); }
 
 void CharacterInfomation::Start() {
     FeatureLinks::Get().Viziting("scene_training_select_character", true);

@@ -16,6 +16,7 @@
 #include "story/DialogueWithTheFatherNew3.h"
 #include "story/DialogueWithTheFather_2.h"
 #include "story/DialogueWithTheFather_4.h"
+#include "story/DialogueWithTheFather_5.h"
 #include "story/StoryScenes.h"
 #include "story/StoryUi.h"
 
@@ -113,6 +114,35 @@ void BuildDialogueWithTheFather_4() {
     OneRow<DialogueWithTheFather_4>("DialogueWithTheFather", Speaker::Father, kFatherTable, "dialogue_4",
                                     &DialogueWithTheFather_4::NextHomeScene);
 }
+
+// The second chance: the father's offer with the accept and start-again buttons in one block.
+void BuildSecondChance(const std::string& entry) {
+    auto* dialogue = lp::GameObject::Create("DialogueWithTheFather")->AddComponent<DialogueWithTheFather_5>();
+    lp::Ref<DialogueWithTheFather_5> ref(dialogue);
+    DialogueLayout layout = BuildDialogueLayout(Speaker::Father, 1, [ref] {
+        if (ref) ref->SkipTyping();
+    });
+    dialogue->_tooltip = layout.tooltip;
+    dialogue->_rowText = layout.rows[0];
+    dialogue->_stringEvent.SetReference(kFatherTable, entry);
+    lp::GameObject* block = storyui::Rect("ButtonsBlock", layout.canvas, {0.5f, 0.12f}, {1000, 360});
+    storyui::MakePopup(block);
+    storyui::Button("AcceptButton", block, {0.5f, 0.75f}, {760, 150}, storyui::Loc(kFatherTable, "button_accept"),
+                    [ref] {
+                        if (ref) ref->BtnToAccept();
+                    });
+    storyui::Button("StartAgainButton", block, {0.5f, 0.22f}, {760, 150},
+                    storyui::Loc(kFatherTable, "button_start_again"),
+                    [ref] {
+                        if (ref) ref->BtnStartToAgain();
+                    },
+                    storyui::kSecondButton);
+    dialogue->_buttonsBlock = block;
+}
+
+void BuildDialogueWithTheFather_5() { BuildSecondChance("dialogue_5"); }
+
+void BuildDialogueWithTheFather_6() { BuildSecondChance("dialogue_6"); }
 
 void BuildCharacterThoughtsScene_1() {
     ThoughtScene<CharacterThoughtsScene_1>("text_thought_1", &CharacterThoughtsScene_1::NextSceneSelectPerson, 1);

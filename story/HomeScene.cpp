@@ -11,11 +11,24 @@
 #include "player/AssetСalculation.h"
 #include "player/LoadCharacterLevel.h"
 #include "player/ViewPLayerLevel.h"
+#include "story/CheckMoveSceneGameOver.h"
+#include "story/StoryUi.h"
 
 namespace {
 
 constexpr lp::Color kBarBack = lp::Color::FromRgb(0x3A4252);
 constexpr lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
+
+// The life-end check with its cover, in front of every panel until the assets are loaded.
+void BuildLifeEndCheck() {
+    lp::GameObject* cover = storyui::Canvas("LoadingCanvas");
+    auto* canvas = cover->GetComponent<lp::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(100);
+    storyui::Text("Loading", cover, {0.5f, 0.5f}, {800, 120}, "…", 80, storyui::kMutedText);
+    auto* check = lp::GameObject::Create("CheckMoveSceneGameOver")->AddComponent<CheckMoveSceneGameOver>();
+    check->_loadingCanvas = cover;
+}
 
 }  // namespace
 
@@ -47,6 +60,8 @@ void BuildHomeScene() {
     auto* text = number->AddComponent<lp::Text>();
     text->SetRaycastTarget(false);
     view->_levelPlayer = text;
+
+    BuildLifeEndCheck();
 }
 
 void RegisterHomeScene() { lp::SceneManager::Register("HomeScene", BuildHomeScene); }

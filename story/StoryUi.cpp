@@ -1,7 +1,11 @@
 #include "story/StoryUi.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include "core/OpenPopupAnimation.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Culture.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -80,6 +84,13 @@ bool ShowPicture(lp::Image* image, const std::string& path) {
     if (image == nullptr || !lp::Resources::SpriteExists(path)) return false;
     image->SetSprite(path);
     return true;
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const double shortest = error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
+    return lp::Culture::Current().FormatDouble(shortest);
 }
 
 std::string Loc(const std::string& table, const std::string& entry) {

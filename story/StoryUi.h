@@ -48,6 +48,8 @@ void MakePopup(lp::GameObject* object);
 lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::function<void()> onClick);
 // Sets the image's picture when the resource exists; a missing one leaves the image as it was.
 bool ShowPicture(lp::Image* image, const std::string& path);
+// A float as the current culture writes it by default (its shortest exact text).
+std::string FloatText(float value);
 // The localized text of a table entry.
 std::string Loc(const std::string& table, const std::string& entry);
 

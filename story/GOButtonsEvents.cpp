@@ -1,0 +1,40 @@
+#include "story/GOButtonsEvents.h"
+
+#include <exception>
+#include <string>
+
+#include "core/Global.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/IDevice.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "player/ExitFromAccountUser.h"
+#include "story/GameOverConst.h"
+
+void GOButtonsEvents::CloseSceneGameOver() { lp::Services::Device().Quit(); }
+
+void GOButtonsEvents::StartOverFirstEndScene() {
+    lp::SceneManager::LoadScene(GameOverConst::CONFORMATION_STARTING_OVER_SCENE);
+}
+
+void GOButtonsEvents::StartOver() {
+    if (_isStartingOver) return;
+    _isStartingOver = true;
+    StartRoutine(WipeAndRestart());
+}
+
+lp::Routine GOButtonsEvents::WipeAndRestart() {
+    try {
+        ExitFromAccountUser exit;
+        co_await exit.ExitFromAccount();
+    } catch (const std::exception& error) {
+        lp::Log::Error(std::string("GOButtonsEvents: the account exit failed: ") + error.what());
+    }
+    lp::SceneManager::LoadScene(Global::MAIN_SCENE);
+    lp::Destroy(gameObject());
+}
+
+void GOButtonsEvents::MoveReincarnationScene() {
+    lp::SceneManager::LoadScene(GameOverConst::END_GAME_SCENE);
+}
