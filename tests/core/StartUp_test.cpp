@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RecordingTransport.h"
 #include "platform/ui/Image.h"
+#include "player/PlayerAssetManagement.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -132,6 +133,9 @@ TEST_F(StartUpTest, ServerSearchDecision) {
         RecordedLinks links;
         Answer(row.answers);
         if (!row.savedScene.empty()) PlayerPrefsSafe::SetString("DefaultScene", row.savedScene);
+        // A hero who is alive, so that the home scene's life-end check stays put.
+        PlayerAssetManagement::Instance().PlayerMoney = 10000;
+        PlayerAssetManagement::Instance().PlayerHealth = 100;
 
         run.StartGame();
         EXPECT_TRUE(run.RunUntilScene(row.scene, 10)) << "at " << lp::SceneManager::ActiveSceneName();
