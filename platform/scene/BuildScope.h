@@ -1,7 +1,7 @@
 #pragma once
 // While a scope lives, new objects and components get no lifecycle calls; when the outermost
-// scope ends, Awake and OnEnable run on everything built, in tree order, so builders can set up
-// fields first (as a scene file would). Scene loads and Instantiate use one; panel builders
+// scope ends, Awake and OnEnable run on everything built, in the order it was added, so builders
+// can set up fields first (as a scene file would). Scene loads and Instantiate use one; panel builders
 // called at run time can too.
 
 namespace lp {
