@@ -1,6 +1,8 @@
 #include "story/HomeScene.h"
 
 #include "core/CatalogueCache.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "player/AssetСalculation.h"
 #include "player/LoadCharacterLevel.h"
+#include "player/PlayerConst.h"
 #include "player/ViewPLayerLevel.h"
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/StoryUi.h"
@@ -32,7 +35,10 @@ void BuildLifeEndCheck() {
 
 }  // namespace
 
+void HomeScene::Start() { PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE); }
+
 void BuildHomeScene() {
+    lp::GameObject::Create("HomeScene")->AddComponent<HomeScene>();
     lp::GameObject::Create("AssetСalculation")->AddComponent<AssetСalculation>();
 
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();

@@ -1,6 +1,15 @@
 // The home scene: for now the economy's components (the tick, the level table loader and the
-// level bar); the home frame fills the rest of it.
+// level bar), the life-end check, and the opening that makes it the resume point; the home frame
+// fills the rest of it.
 #pragma once
+
+#include "platform/scene/Component.h"
+
+// What happens when the home scene opens: it becomes the scene a restart resumes at.
+class HomeScene : public lp::Component {
+public:
+    void Start() override;
+};
 
 // Builds the scene's objects; registered under "HomeScene".
 void BuildHomeScene();
