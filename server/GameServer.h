@@ -47,6 +47,9 @@ class GameServer {
     std::filesystem::path assetsDir;
     // What "getAPIVersion" answers; another value lets tests reach the game's update scene.
     std::string apiVersion = "2.1";
+    // PBKDF2 rounds for new password hashes; each stored hash carries its own count, so tests
+    // may lower it to keep sanitizer builds inside the game's 3-second request limit.
+    int passwordHashRounds = 210000;
   };
 
   static constexpr std::size_t kMaxBodyBytes = 64 * 1024;

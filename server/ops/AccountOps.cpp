@@ -201,7 +201,7 @@ LPSERVER_FEATURE(Accounts) {
     std::string address = LowerAscii(*email);
     if (req.db.QueryInt("SELECT 1 FROM users WHERE email = ?", address)) return Status(0);
     req.db.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", address,
-               HashPassword(*pwd), *player);
+               HashPassword(*pwd, req.server.options().passwordHashRounds), *player);
     // The registration offer promises these diamonds; the server books them.
     std::int64_t bonus = SettingInt(req.db, "reg_bonus_diamonds", 0);
     if (bonus > 0) BookServerOperation(req.db, *player, 0, bonus);

@@ -34,6 +34,7 @@ class OpsTest : public ::testing::Test {
     GameServer::Options options;
     options.dbPath = dir_.File("server.sqlite");
     options.assetsDir = std::move(assetsDir);
+    options.passwordHashRounds = 20000;
     game_ = std::make_unique<GameServer>(options);
     http_ = std::make_unique<HttpServer>(*game_);
     port_ = http_->Bind(0);
