@@ -45,10 +45,10 @@ void BuildChoosingTheAppearanceScene() {
     PersonTemplate(carousel);
 
     lp::Ref<SelectPerson> ref(select);
-    select->_rigthArrow = storyui::Button("RigthArrow", canvas, {0.93f, 0.5f}, {130, 200}, ">", [ref] {
+    select->_rigthArrow = storyui::Button("RigthArrow", canvas, {0.955f, 0.5f}, {90, 200}, ">", [ref] {
         if (ref) ref->Next();
     });
-    select->_leftArrow = storyui::Button("LeftArrow", canvas, {0.07f, 0.5f}, {130, 200}, "<", [ref] {
+    select->_leftArrow = storyui::Button("LeftArrow", canvas, {0.045f, 0.5f}, {90, 200}, "<", [ref] {
         if (ref) ref->Previous();
     });
 

@@ -158,8 +158,8 @@ void BuildCharacterSelectionScene() {
     auto prev = [infoRef] {
         if (infoRef) infoRef->PrevCharacter();
     };
-    info->_rigthArrow = storyui::Button("RigthArrow", canvas, {0.94f, 0.62f}, {110, 170}, ">", next);
-    info->_leftArrow = storyui::Button("LeftArrow", canvas, {0.06f, 0.62f}, {110, 170}, "<", prev);
+    info->_rigthArrow = storyui::Button("RigthArrow", canvas, {0.92f, 0.94f}, {120, 120}, ">", next);
+    info->_leftArrow = storyui::Button("LeftArrow", canvas, {0.08f, 0.94f}, {120, 120}, "<", prev);
     storyui::Button("DetailButton", canvas, {0.82f, 0.8f}, {240, 110}, storyui::Loc(kTable, "button_details"),
                     [control = lp::Ref<CSControlBlock>(control)] {
                         if (control) control->OpenInfoPanel();

@@ -83,6 +83,8 @@ lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::fu
 bool ShowPicture(lp::Image* image, const std::string& path) {
     if (image == nullptr || !lp::Resources::SpriteExists(path)) return false;
     image->SetSprite(path);
+    // The flat colour stood in for the picture; a picture is drawn untinted.
+    image->SetColor(lp::Color{1, 1, 1, image->color().a});
     return true;
 }
 

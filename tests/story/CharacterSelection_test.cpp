@@ -111,6 +111,16 @@ TEST_F(CharacterTest, TheBuiltInCatalogueOpensOnTheFirstCharacterAndStoresIt) {
             lp::Services::Localization().Get("LocalizationCharacterSelectionScene", "character_fast_food_lover"));
 }
 
+TEST_F(CharacterTest, ThePortraitIsTheChosenAppearance) {
+  Player::Instance().CharacterImageName.clear();
+  PlayerPrefsSafe::SetString("CharacterImageName", "appearance_eurowoman");
+  Open();
+  EXPECT_EQ(Component<lp::Image>("Canvas/Portrait")->sprite(),
+            "HomeScene/VacanciesPanel/Professions/default/appearance_eurowoman");
+  EXPECT_EQ(Component<lp::Image>("Canvas/Icon")->sprite(),
+            "HomeScene/VacanciesPanel/Professions/default/appearance_eurowoman_icon");
+}
+
 TEST_F(CharacterTest, TotalsAndTheSheetBlankZeroValues) {
   lp::Culture::SetCurrent(lp::Culture::EnUS());
   Open();

@@ -89,4 +89,17 @@ TEST_F(StoryTest, EachThoughtWritesItsStepOnLeaving) {
   EXPECT_EQ(PlayerPrefsSafe::GetString("DefaultScene"), "CharacterThoughtsScene_1");
 }
 
+TEST_F(StoryTest, ThePortraitShowsTheChosenAppearanceForEachThought) {
+  PlayerPrefsSafe::SetString("CharacterImageName", "appearance_asianman");
+  for (int n = 1; n <= 3; ++n) {
+    game().LoadScene("CharacterThoughtsScene_" + std::to_string(n));
+    EXPECT_EQ(Component<lp::Image>("Canvas/Speaker")->sprite(),
+              "CharacterThoughtsScene/appearance_asianman_" + std::to_string(n));
+  }
+  // A picture that does not exist leaves the portrait as it is.
+  PlayerPrefsSafe::SetString("CharacterImageName", "no_such_look");
+  game().LoadScene("CharacterThoughtsScene_1");
+  EXPECT_FALSE(Component<lp::Image>("Canvas/Speaker")->hasSprite());
+}
+
 }  // namespace

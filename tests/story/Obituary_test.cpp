@@ -25,6 +25,7 @@ class ObituaryTest : public StoryTest {
     PlayerPrefsSafe::SetString("Language", "en");
     EducationDirectory::Instance().UserEducationData.reset();
     VacanciesDictionary::Instance().VacanciesData.Clear();
+    ASSERT_FALSE(Money(3500).empty());
   }
   void Open(int money) {
     PlayerAssetManagement::Instance().PlayerMoney = money;
@@ -72,6 +73,21 @@ TEST_F(ObituaryTest, TheDeviceFiguresComeFirst) {
   EXPECT_EQ(Value("UserFavoriteProfession"), "None");
   EXPECT_EQ(Value("UserIQPoint"), ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(120, true));
   EXPECT_EQ(game().TextOf("Canvas/Figures/UserTopRecordSurvival"), "You lived longer than 10% of players");
+}
+
+TEST_F(ObituaryTest, TheFavouriteProfessionIsTheCurrentOne) {
+  ResponseVacanciesDataModel::Data vacancy;
+  vacancy.profession_acronym = "profession_cook";
+  vacancy.profession_name_ru = "Повар";
+  vacancy.profession_name_en = "Cook";
+  vacancy.profession_name_pt = "Cozinheiro";
+  VacanciesDictionary::Instance().VacanciesData.Set(5, vacancy);
+  PlayerPrefsSafe::SetString("ProfessionName", "profession_cook");
+  Open(1);
+  EXPECT_EQ(Value("UserFavoriteProfession"), "Cook");
+  lp::Services::Localization().SelectLocale("ru");
+  game().RunFrames(1);
+  EXPECT_EQ(Value("UserFavoriteProfession"), "Cook") << "a direct text does not follow the entry";
 }
 
 TEST_F(ObituaryTest, TheServersObituaryReplacesThem) {
