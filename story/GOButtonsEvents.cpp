@@ -15,6 +15,7 @@
 void GOButtonsEvents::CloseSceneGameOver() { lp::Services::Device().Quit(); }
 
 void GOButtonsEvents::StartOverFirstEndScene() {
+    if (_isStartingOver) return;
     lp::SceneManager::LoadScene(GameOverConst::CONFORMATION_STARTING_OVER_SCENE);
 }
 
@@ -36,5 +37,7 @@ lp::Routine GOButtonsEvents::WipeAndRestart() {
 }
 
 void GOButtonsEvents::MoveReincarnationScene() {
+    // Leaving while the wipe runs would end it half done.
+    if (_isStartingOver) return;
     lp::SceneManager::LoadScene(GameOverConst::END_GAME_SCENE);
 }

@@ -139,8 +139,9 @@ TEST_F(ObituaryTest, StartingOverConfirmsThenWaitsForTheWipe) {
   game().Tap("Canvas/StartOverButton");
   ASSERT_TRUE(game().Tap("Canvas/StartOverButton"));
   game().Tap("Canvas/StartOverButton");
+  game().Tap("Canvas/BackButton");
   game().Run(0.5);
-  EXPECT_EQ(Scene(), "ReincarnationScene_1");
+  EXPECT_EQ(Scene(), "ReincarnationScene_1") << "nothing leaves while the wipe runs";
   EXPECT_EQ(transport().CountFor("setUser"), 1) << "one wipe";
   transport().ReleaseHeld();
   game().RunFrames(3);
