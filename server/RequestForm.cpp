@@ -4,39 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "platform/services/Http.h"
+
 namespace lpserver {
-
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::string> PercentDecode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '+') {
-      out += ' ';
-    } else if (c == '%') {
-      if (i + 2 >= text.size()) return std::nullopt;
-      int hi = HexValue(text[i + 1]);
-      int lo = HexValue(text[i + 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      out += static_cast<char>(hi * 16 + lo);
-      i += 2;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
@@ -89,8 +59,8 @@ std::optional<RequestForm> RequestForm::Parse(std::string_view body) {
     std::string_view pair = body.substr(start, amp == std::string_view::npos ? body.npos : amp - start);
     std::size_t eq = pair.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    auto name = PercentDecode(pair.substr(0, eq));
-    auto value = PercentDecode(pair.substr(eq + 1));
+    auto name = lp::PercentDecode(pair.substr(0, eq));
+    auto value = lp::PercentDecode(pair.substr(eq + 1));
     if (!name || !value) return std::nullopt;
     fields.emplace_back(std::move(*name), std::move(*value));
     if (amp == std::string_view::npos) break;

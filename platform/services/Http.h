@@ -47,6 +47,8 @@ class Form {
 };
 
 std::string PercentEncode(std::string_view text);
+// The inverse of PercentEncode, also reading "+" as a blank; nullopt for a malformed escape.
+std::optional<std::string> PercentDecode(std::string_view text);
 
 struct HttpResponse {
   HttpResult result = HttpResult::ConnectionError;
