@@ -225,6 +225,9 @@ private:
     // The answer text with white space trimmed. A transport failure raises HttpClientException
     // or, with isGetRequest, gives the failure's result name as the text.
     static lp::Task<std::string> Post(lp::Form formData, bool isGetRequest, std::string contentType);
+    // The answer record; none when the text is not a JSON object.
+    template <lp::JsonRecordType Answer>
+    static std::optional<Answer> ReadAnswer(const std::string& text);
     template <lp::JsonRecordType Answer>
     static lp::Task<Answer> Strict(lp::Form formData, std::string contentType);
     template <lp::JsonRecordType Answer>
@@ -245,27 +248,28 @@ lp::Task<std::optional<Answer>> HttpClient::PostAndConvert(lp::Form formData, bo
 }
 
 template <lp::JsonRecordType Answer>
-lp::Task<Answer> HttpClient::Strict(lp::Form formData, std::string contentType) {
-    const std::string text = co_await Post(std::move(formData), false, std::move(contentType));
+std::optional<Answer> HttpClient::ReadAnswer(const std::string& text) {
     const auto json = lp::Json::parse(text, nullptr, false);
     Answer answer{};
+    if (json.is_discarded() || !lp::ReadRecord(json, answer)) return std::nullopt;
+    return answer;
+}
+
+template <lp::JsonRecordType Answer>
+lp::Task<Answer> HttpClient::Strict(lp::Form formData, std::string contentType) {
+    const std::string text = co_await Post(std::move(formData), false, std::move(contentType));
+    std::optional<Answer> answer = ReadAnswer<Answer>(text);
     // A body that is not a JSON object fails like a broken transfer, so that the callers'
     // handling of HttpClientException covers it.
-    if (json.is_discarded() || !lp::ReadRecord(json, answer)) {
-        throw HttpClientException(std::string(lp::ToString(lp::HttpResult::DataProcessingError)));
-    }
-    co_return answer;
+    if (!answer) throw HttpClientException(std::string(lp::ToString(lp::HttpResult::DataProcessingError)));
+    co_return std::move(*answer);
 }
 
 template <lp::JsonRecordType Answer>
 lp::Task<std::optional<Answer>> HttpClient::Lenient(lp::Form formData, bool isRequest,
                                                     std::string contentType) {
     const std::string text = co_await Post(std::move(formData), isRequest, std::move(contentType));
-    const auto json = lp::Json::parse(text, nullptr, false);
-    Answer answer{};
-    if (json.is_discarded() || !lp::ReadRecord(json, answer)) {
-        lp::Log::Info("ErrorParse: PostAndConvert");
-        co_return std::nullopt;
-    }
+    std::optional<Answer> answer = ReadAnswer<Answer>(text);
+    if (!answer) lp::Log::Info("ErrorParse: PostAndConvert");
     co_return answer;
 }
