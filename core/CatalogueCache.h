@@ -76,16 +76,12 @@ public:
     {
         const bool hadCacheFile = lp::Services::Files().Exists(lp::Services::Files().DataPath() + file.path);
         std::optional<std::string> text = ChangesFileUtil::GetFile(file.path, file.builtIn);
-        if (!text)
-            return {};
-        if (auto rows = TryParse<T>(*text))
-            return std::move(*rows);
-        if (!hadCacheFile) {
-            lp::Log::Error("CatalogueCache: built-in copy " + file.builtIn + " is not an Items list");
-            return {};
+        if (text && hadCacheFile) {
+            if (auto rows = TryParse<T>(*text))
+                return std::move(*rows);
+            lp::Log::Error("CatalogueCache: " + file.path + " is damaged; using the built-in copy");
+            text = ChangesFileUtil::RestoreFromBuiltIn(file.path, file.builtIn);
         }
-        lp::Log::Error("CatalogueCache: " + file.path + " is damaged; using the built-in copy");
-        text = ChangesFileUtil::RestoreFromBuiltIn(file.path, file.builtIn);
         if (!text)
             return {};
         if (auto rows = TryParse<T>(*text))
