@@ -21,8 +21,7 @@ lp::Routine LoadServerInNotFindMainScene::UpdateRequestToServer() {
         if (!HttpClient::IsServerPathSet() || !HttpClient::ServerPath().empty()) continue;
         try {
             _currentApiVersion = Global::API_VERSION;
-            _isNoConnectedServer = false;
-            StartSearch();
+            GetApiVersion();
         } catch (const std::exception& error) {
             lp::Log::Error(std::string("Start_UpdateRequestToServer: ") + error.what());
         }

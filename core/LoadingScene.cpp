@@ -6,8 +6,7 @@
 
 void LoadingScene::Start() {
     _currentApiVersion = Global::API_VERSION;
-    _isNoConnectedServer = false;
-    StartSearch();
+    GetApiVersion();
 }
 
 void LoadingScene::OpenGame() {
