@@ -116,7 +116,8 @@ void CurlHttpTransport::Run() {
         continue;
       }
       request->easy = easy;
-      request->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+      request->headers =
+          curl_slist_append(nullptr, (std::string("Content-Type: ") + kContentType).c_str());
       request->headers = curl_slist_append(request->headers, "Expect:");
       curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
