@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Language.h"
+
 // What the client knows before the server speaks: its API version, store and scene names, a few
 // store keys and the base addresses of the game servers.
 struct Global {
@@ -24,7 +26,8 @@ struct Global {
     static inline const std::string CHARACTER_THOUGHTS_SCENE_3 = "CharacterThoughtsScene_3";
     static inline const std::string HOME_SCENE = "HomeScene";
 
-    static inline const std::string LOCALIZATION = "Language";
+    // The stored language code: one entry, named once in Language.
+    static inline const std::string& LOCALIZATION = Language::LocAcronym;
     static inline const std::string PLAYER_SAVE_ADS_COUNT = "player_save_ads_count";
     static inline const int ACHIEVEMENTS_ADS_CATEGORY = 20;
     static inline const std::string PLAYER_GET_DATA_TO_SERVER = "PLAYER_GET_DATA_TO_SERVER";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Language.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
@@ -9,7 +10,8 @@
 // The language buttons, and the picker of a text among its Russian, English and Portuguese forms.
 class SelectLanguage : public lp::Component {
 public:
-    static inline const std::string LocAcronym = "Language";
+    // The same stored entry that Language reads at start.
+    static inline const std::string& LocAcronym = Language::LocAcronym;
 
     // Set in the scene: the three button images and the pictures of a normal and a highlighted one.
     lp::Ref<lp::Image> _btnRu;
