@@ -73,6 +73,8 @@ TEST(JsonRecord, WrongTypedFieldKeepsDefaultWithOneLogLine) {
       {R"({"text":5})", "Answer.text"},             {R"({"ids":[1,"x"]})", "Answer.ids"},
       {R"({"main":[1]})", "Answer.main"},           {R"({"diamonds":"7"})", "Answer.diamonds"},
       {R"({"health":"0.5"})", "Answer.health"},
+      // 2^63 as a fraction: one past the largest int64, though it equals max() as a double.
+      {R"({"big":9223372036854775808.0})", "Answer.big"}, {R"({"big":-9.3e18})", "Answer.big"},
   };
   for (const auto& row : rows) {
     LogCapture log;
@@ -80,6 +82,7 @@ TEST(JsonRecord, WrongTypedFieldKeepsDefaultWithOneLogLine) {
     ASSERT_TRUE(answer) << row.json;
     const Answer fresh;
     EXPECT_EQ(answer->status, fresh.status) << row.json;
+    EXPECT_EQ(answer->big, fresh.big) << row.json;
     EXPECT_EQ(answer->active, fresh.active) << row.json;
     EXPECT_EQ(answer->text, fresh.text) << row.json;
     EXPECT_TRUE(answer->ids.empty()) << row.json;
