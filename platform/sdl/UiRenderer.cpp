@@ -142,11 +142,11 @@ void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
   SDL_Color color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(item.alpha)};
   if (color.a == 0) return;
   Quad quad{item.corners[0], item.corners[1], item.corners[2], item.corners[3], screenHeight};
-  std::vector<SDL_Vertex> vertices;
-  FillTriangles(image.fillMethod(), image.fillAmount(), quad, color, vertices);
-  if (vertices.empty()) return;
+  vertices_.clear();
+  FillTriangles(image.fillMethod(), image.fillAmount(), quad, color, vertices_);
+  if (vertices_.empty()) return;
   SDL_Texture* texture = image.hasSprite() ? Sprite(image.sprite()) : nullptr;
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void UiRenderer::DrawText(const DrawItem& item, int screenHeight) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace lp::sdl {
 
@@ -36,7 +36,9 @@ class UiRenderer {
   SDL_Renderer* renderer_;
   TextPainter text_;
   std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
+  // Kept between frames so that drawing allocates nothing once warmed up.
   std::vector<DrawItem> items_;
+  std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace lp::sdl
