@@ -61,8 +61,9 @@ bool SqlitePrefsStore::Open() {
 bool SqlitePrefsStore::Load() {
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-  bool healthy = sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  const bool hasRow = sqlite3_step(check) == SQLITE_ROW;
+  const auto* verdict = hasRow ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+  const bool healthy = verdict != nullptr && std::string_view(verdict) == "ok";
   sqlite3_finalize(check);
   if (!healthy) return false;
 
@@ -80,18 +81,15 @@ bool SqlitePrefsStore::Load() {
     switch (sqlite3_column_int(select, 1)) {
       case kString: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        entries_.Set(key,
-            PrefsValue(std::string(text ? text : "",
-                                   static_cast<size_t>(sqlite3_column_bytes(select, 2)))));
+        entries_.Set(key, PrefsValue(std::string(
+                              text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)))));
         break;
       }
       case kInt:
-        entries_.Set(key,
-                                  PrefsValue(static_cast<std::int32_t>(sqlite3_column_int(select, 2))));
+        entries_.Set(key, PrefsValue(static_cast<std::int32_t>(sqlite3_column_int(select, 2))));
         break;
       case kFloat:
-        entries_.Set(key,
-                                  PrefsValue(static_cast<float>(sqlite3_column_double(select, 2))));
+        entries_.Set(key, PrefsValue(static_cast<float>(sqlite3_column_double(select, 2))));
         break;
       default:
         ++skipped;
