@@ -76,10 +76,14 @@ public:
     {
         const bool hadCacheFile = lp::Services::Files().Exists(lp::Services::Files().DataPath() + file.path);
         std::optional<std::string> text = ChangesFileUtil::GetFile(file.path, file.builtIn);
-        if (text && hadCacheFile) {
-            if (auto rows = TryParse<T>(*text))
-                return std::move(*rows);
-            lp::Log::Error("CatalogueCache: " + file.path + " is damaged; using the built-in copy");
+        if (hadCacheFile) {
+            if (text) {
+                if (auto rows = TryParse<T>(*text))
+                    return std::move(*rows);
+                lp::Log::Error("CatalogueCache: " + file.path + " is damaged; using the built-in copy");
+            }
+            // A cache file that cannot be read (GetFile has said so) must not hide the built-in
+            // copy either.
             text = ChangesFileUtil::RestoreFromBuiltIn(file.path, file.builtIn);
         }
         if (!text)

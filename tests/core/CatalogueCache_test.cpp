@@ -123,6 +123,14 @@ TEST_F(CatalogueCacheTest, DamagedCacheFileGivesWayToTheBuiltInCopy)
     EXPECT_TRUE(CatalogueCache::Read<Row>(file_).empty());
 }
 
+TEST_F(CatalogueCacheTest, UnreadableCacheFileGivesWayToTheBuiltInCopy)
+{
+    lp::Services::SetFiles(std::make_shared<UnreadableFiles>());
+    lp::Services::Files().WriteAtomic(lp::Services::Files().DataPath() + file_.path, "x");
+    EXPECT_EQ(Names(CatalogueCache::Read<Row>(file_)), std::vector<std::string>{"built-in"});
+    EXPECT_EQ(errors_, 1);
+}
+
 TEST_F(CatalogueCacheTest, NothingToReadGivesAnEmptyListAndOneErrorLine)
 {
     std::filesystem::remove(root_ / "assets" / file_.builtIn);
