@@ -15,7 +15,7 @@ public:
     }
 
     // The catalogue by eprogram_id (the first a of the name is Cyrillic U+0430).
-    OrderedDictionary<int, ResponseEductionModel::Data> EducаtionData;
+    OrderedDictionary<int, ResponseEductionModel::Data> EducationData;
     // The player's programs by eprogram_id in the order they were added; none before the first
     // load.
     std::optional<OrderedDictionary<int, UserEProgramsModel::Data>> UserEducationData;

@@ -102,7 +102,7 @@ public:
                                                    const std::string& token) const;
 
     // Player and account.
-    lp::Task<std::optional<ResponsePlayerAssetModel>> СreateGuestAsync() const;
+    lp::Task<std::optional<ResponsePlayerAssetModel>> CreateGuestAsync() const;
     lp::Task<std::optional<ResponsePlayerAssetModel>> GetDataPlayerAsync() const;
     // Sends nothing, and yields no record, until the assets are bound to a server account.
     lp::Task<std::optional<ResponseStatusModel>> SetUserAsync(

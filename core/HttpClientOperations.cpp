@@ -145,7 +145,7 @@ lp::Task<ResponseStatusModel> HttpClient::SetFireBaseToken(const std::string& ui
 
 // ---- Player and account ----
 
-lp::Task<std::optional<ResponsePlayerAssetModel>> HttpClient::СreateGuestAsync() const {
+lp::Task<std::optional<ResponsePlayerAssetModel>> HttpClient::CreateGuestAsync() const {
     return PostAndConvert<ResponsePlayerAssetModel>(Fields("createGuest").Done(), true);
 }
 

@@ -29,7 +29,7 @@ bool InternetMonitoring::Parse(const std::string& typeAction, Watch& watch) {
 
 InternetMonitoring::Held& InternetMonitoring::HeldFor(Watch watch) {
   return watch == Watch::Internet ? _actionInternetMonitoring
-                                  : _actionInternetMonitoringForСreateGuest;
+                                  : _actionInternetMonitoringForCreateGuest;
 }
 
 void InternetMonitoring::StartInternetMonitoring(const std::string& typeAction) {

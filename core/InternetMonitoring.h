@@ -41,6 +41,6 @@ class InternetMonitoring : public lp::Component {
   static lp::Task<void> Probe(lp::Ref<InternetMonitoring> self);
 
   Held _actionInternetMonitoring;
-  Held _actionInternetMonitoringForСreateGuest;
+  Held _actionInternetMonitoringForCreateGuest;
   int _starts = 0;
 };

@@ -1,10 +1,10 @@
 #include "development/MClassOpenPanel.h"
 
-#include "development/MСlassCharacterIdDirectory.h"
+#include "development/MClassCharacterIdDirectory.h"
 
 PlayerActive MClassOpenPanel::GetMaxCategoryMClass(int lifestyle_id) {
     PlayerActive sum;
-    for (const auto& [id, training] : MСlassCharacterIdDirectory::Instance().UserMasterClass) {
+    for (const auto& [id, training] : MClassCharacterIdDirectory::Instance().UserMasterClass) {
         if (training.lifestyle_id != lifestyle_id || !training.is_training_end()) continue;
         sum.Money += training.money;
         sum.Health += training.health;

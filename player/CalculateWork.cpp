@@ -102,7 +102,7 @@ std::optional<CalculateWork::Ladder> CalculateWork::GetDataPrototypeQualificatio
     }
 
     int maxStage = 0;
-    for (const auto& [id, program] : education.EducаtionData)
+    for (const auto& [id, program] : education.EducationData)
         if (program.efaculty_id == vacancy->efaculty_id) maxStage = std::max(maxStage, program.etype_id);
 
     for (const auto& [id, row] : jobs.FactoryQualificationsExperienceData) {

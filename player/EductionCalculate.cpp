@@ -17,7 +17,7 @@ void EductionCalculate::GetActiveEductionModel() {
     try {
         for (const auto& [id, program] : *directory.UserEducationData) {
             if (program.training_seconds <= 0) continue;
-            const auto& row = directory.EducаtionData.At(program.eprogram_id);
+            const auto& row = directory.EducationData.At(program.eprogram_id);
             _playerActive.Money = row.money;
             _playerActive.Health = static_cast<float>(row.health);
             _playerActive.FreeTime = row.free_time;

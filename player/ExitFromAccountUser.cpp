@@ -10,7 +10,7 @@
 #include "core/PlayerPrefsSafe.h"
 #include "core/SelectLanguage.h"
 #include "development/LifeStylesDictionary.h"
-#include "development/MСlassCharacterIdDirectory.h"
+#include "development/MClassCharacterIdDirectory.h"
 #include "development/PropertyDirectory.h"
 #include "goals/AchievementsDirectory.h"
 #include "goals/CheckingEndTargetsPlayer.h"
@@ -18,7 +18,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Services.h"
-#include "player/AssetСalculation.h"
+#include "player/AssetCalculation.h"
 #include "player/GetPlayerDataFromServer.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
@@ -45,10 +45,10 @@ lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccoun
   PlayerAssetManagement::Instance().ClearMemory();
   EducationLogic::ClearUserData();
   JobDictionary::Instance().DeleteJobData();
-  if (AssetСalculation* economy = AssetСalculation::Instance()) economy->_isLiveStyleInits = false;
+  if (AssetCalculation* economy = AssetCalculation::Instance()) economy->_isLiveStyleInits = false;
   SaveExpStruct::DelData();
   LifeStylesDictionary::Instance().ClearSaveSkillTrainingExitInAccount();
-  MСlassCharacterIdDirectory::Instance().ClearSaveMCData();
+  MClassCharacterIdDirectory::Instance().ClearSaveMCData();
   CheckingEndTargetsPlayer::Instance().ExitAccountDelData();
   GetPlayerDataFromServer().DelAllUserData();
   Player::Instance().SetDefaultValuePlayerPref();

@@ -21,7 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
-#include "player/AssetСalculation.h"
+#include "player/AssetCalculation.h"
 #include "player/GetPlayerDataFromServer.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -82,7 +82,7 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> Player::CreateGuest() {
     GetPlayerDataFromServer().RepeatedEntryUser(true);
     NickName = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_NAME);
     HttpClient client;
-    std::optional<ResponsePlayerAssetModel> answer = co_await client.СreateGuestAsync();
+    std::optional<ResponsePlayerAssetModel> answer = co_await client.CreateGuestAsync();
     if (!answer) {
         lp::Log::Error("createGuest: no answer from the server; the device's assets stay and the creation is retried");
         PlayerAssetManagement::Instance().RestoringFromFile();
@@ -291,7 +291,7 @@ lp::Task<void> Player::GetProfessionPlayer(std::string uid) {
         PlayerPrefsSafe::SetInt("Go_to_Work_In_Server", 1);
         SaveWorkStruct().SaveData(answer.data);
         JobDictionary::Instance().ChangesUserHRRecordsData(answer.data[0], 0);
-        if (AssetСalculation* economy = AssetСalculation::Instance()) economy->UpdateActiveTotalCalculateRes();
+        if (AssetCalculation* economy = AssetCalculation::Instance()) economy->UpdateActiveTotalCalculateRes();
     } catch (const std::exception& e) {
         lp::Log::Error(std::string("getUserHRRecords: ") + e.what());
     }

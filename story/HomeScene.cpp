@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "player/AssetСalculation.h"
+#include "player/AssetCalculation.h"
 #include "player/LoadCharacterLevel.h"
 #include "player/PlayerConst.h"
 #include "player/ViewPLayerLevel.h"
@@ -39,7 +39,7 @@ void HomeScene::Start() { PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE,
 
 void BuildHomeScene() {
     lp::GameObject::Create("HomeScene")->AddComponent<HomeScene>();
-    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetСalculation>();
+    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
 
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
     levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;

@@ -139,7 +139,7 @@ std::vector<Row> Rows() {
        {{"uid", kArg}, {"fcm_token", "tok"}, {"language", "ru"}},
        Strict},
       // Player and account.
-      {"СreateGuestAsync", CALL(СreateGuestAsync()), "createGuest", {}, Lenient},
+      {"CreateGuestAsync", CALL(CreateGuestAsync()), "createGuest", {}, Lenient},
       {"GetDataPlayerAsync", CALL(GetDataPlayerAsync()), "getUser", {{"uid", kStored}}, Lenient},
       {"SetUserAsync", CALL(SetUserAsync(10500, 7, 52.5, 7.25, 2, 3.5, 4, "{\"a\":1}", kArg)), "setUser",
        {{"uid", kArg}, {"money", "10500"}, {"diamonds", "7"}, {"health", "52.5"}, {"free_time", "7.25"},

@@ -43,7 +43,7 @@ void AddMasterClass(int levelId, int lifestyleId, float money, bool finished) {
     mc.health = 1.0f;
     mc.free_time = -1.0f;
     mc.training_end = finished ? "+" : " ";
-    MСlassCharacterIdDirectory::Instance().UserMasterClass.Set(levelId, mc);
+    MClassCharacterIdDirectory::Instance().UserMasterClass.Set(levelId, mc);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ TEST_F(EconomyCalculators, EducationChargesOnlyTheFirstRunningProgram) {
     EXPECT_FLOAT_EQ(running.Health, -0.5f);
     EXPECT_DOUBLE_EQ(running.FreeTime, -3);
 
-    EducationDirectory::Instance().EducаtionData.Remove(1);
+    EducationDirectory::Instance().EducationData.Remove(1);
     running = EductionCalculate().CalculateData();
     EXPECT_DOUBLE_EQ(running.Money, 0);
     EXPECT_DOUBLE_EQ(running.FreeTime, 0);

@@ -19,7 +19,7 @@
 #include "core/PlayerPrefsSafe.h"
 #include "development/LifeStylesDictionary.h"
 #include "development/LoadUserProperty.h"
-#include "development/MСlassCharacterIdDirectory.h"
+#include "development/MClassCharacterIdDirectory.h"
 #include "development/PropertyDirectory.h"
 #include "development/SkillLoadUser.h"
 #include "player/LevelDirectory.h"
@@ -30,7 +30,7 @@ namespace economy_test {
 
 inline void ResetTables() {
     auto& education = EducationDirectory::Instance();
-    education.EducаtionData.Clear();
+    education.EducationData.Clear();
     education.UserEducationData.reset();
     auto& jobs = JobDictionary::Instance();
     jobs.UserHRRecordsData.assign(1, std::nullopt);
@@ -42,7 +42,7 @@ inline void ResetTables() {
     vacancies.VacanciesData.Clear();
     vacancies.IsInitVacancy = false;
     LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-    MСlassCharacterIdDirectory::Instance().UserMasterClass.Clear();
+    MClassCharacterIdDirectory::Instance().UserMasterClass.Clear();
     PropertyDirectory::Instance().PropertyData.Clear();
     PropertyDirectory::Instance().UserProperty.Clear();
     LevelDirectory::Instance().CharacterLevelLevelData.Clear();
@@ -151,7 +151,7 @@ inline void AddCatalogueProgram(int eprogramId, int efacultyId, int etypeId, dou
     row.money = money;
     row.health = health;
     row.free_time = freeTime;
-    EducationDirectory::Instance().EducаtionData.Set(eprogramId, row);
+    EducationDirectory::Instance().EducationData.Set(eprogramId, row);
 }
 
 inline void AddLevel(int id, int threshold) {

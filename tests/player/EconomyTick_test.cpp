@@ -9,7 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
-#include "player/AssetСalculation.h"
+#include "player/AssetCalculation.h"
 #include "player/PlayerConst.h"
 #include "story/CheckMoveSceneGameOver.h"
 #include "EconomyTestData.h"
@@ -26,7 +26,7 @@ protected:
         AddLevel(1, 0);
         AddLevel(2, 100000);
         lp::SceneManager::Register("EconomyTickScene", [] {
-            lp::GameObject::Create("AssetСalculation")->AddComponent<AssetСalculation>();
+            lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
         });
         logListener = lp::Log::AddListener([this](lp::LogType, const std::string& line) { log.push_back(line); });
     }
@@ -93,7 +93,7 @@ TEST_F(EconomyTick, RecomputeRequestsWaitForTheInitialLoadButTheTickDoesNot) {
     AddTraining(Training(1, 40, 0, -2, true, 1));
     assets.PlayerMoney = 100;
     Open();
-    AssetСalculation* economy = AssetСalculation::Instance();
+    AssetCalculation* economy = AssetCalculation::Instance();
     ASSERT_NE(economy, nullptr);
     EXPECT_TRUE(SkillLoadUser::IsLoadingData);
 
@@ -130,7 +130,7 @@ TEST_F(EconomyTick, TheFirstPhysicsTickWithTrainingsAndVacanciesShowsTheCachedTo
     engine.Frame(0.1);
     EXPECT_EQ(assets.TotalMoneyValue, -12);
     EXPECT_FLOAT_EQ(static_cast<float>(assets.PlayerFreeTime), 21);
-    EXPECT_TRUE(AssetСalculation::Instance()->_isLiveStyleInits);
+    EXPECT_TRUE(AssetCalculation::Instance()->_isLiveStyleInits);
 }
 
 TEST_F(EconomyTick, ADeadPlayersAssetsStayAndAFailingStepNeverStopsTheTick) {
@@ -157,13 +157,13 @@ TEST_F(EconomyTick, ADeadPlayersAssetsStayAndAFailingStepNeverStopsTheTick) {
 
 TEST_F(EconomyTick, ANewComponentReplacesTheOlderOne) {
     Open();
-    AssetСalculation* first = AssetСalculation::Instance();
+    AssetCalculation* first = AssetCalculation::Instance();
     Open();
-    AssetСalculation* second = AssetСalculation::Instance();
+    AssetCalculation* second = AssetCalculation::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    lp::GameObject::Create("Another")->AddComponent<AssetСalculation>();
+    lp::GameObject::Create("Another")->AddComponent<AssetCalculation>();
     engine.Frame(1.0 / 60);
-    EXPECT_NE(AssetСalculation::Instance(), second);
+    EXPECT_NE(AssetCalculation::Instance(), second);
     EXPECT_EQ(Count("CalculateAssets_in_Start"), 3);
 }

@@ -1,4 +1,4 @@
-#include "player/AssetСalculation.h"
+#include "player/AssetCalculation.h"
 
 #include <exception>
 #include <string>
@@ -35,21 +35,21 @@ void Guarded(const char* step, F&& body) {
 
 }  // namespace
 
-void AssetСalculation::Awake() {
+void AssetCalculation::Awake() {
     _calculateUserAssets = std::make_unique<CalculateUserAssets>();
-    if (AssetСalculation* older = _instance.get(); older != nullptr && older != this)
+    if (AssetCalculation* older = _instance.get(); older != nullptr && older != this)
         lp::Destroy(older->gameObject());
-    _instance = lp::Ref<AssetСalculation>(this);
+    _instance = lp::Ref<AssetCalculation>(this);
 }
 
-void AssetСalculation::Start() {
+void AssetCalculation::Start() {
     if (_instance.get() != this) return;
     lp::Log::Info("CalculateAssets_in_Start");
     StartRoutine(LoadInitialData());
     _tick = StartRoutine(Tick());
 }
 
-lp::Routine AssetСalculation::LoadInitialData() {
+lp::Routine AssetCalculation::LoadInitialData() {
     _isInit = false;
     Guarded("loading the local skill trainings", [] { SkillLoadUser().LoadLocalUserData(); });
     Guarded("loading the local property", [] { LoadUserProperty().LoadLocalUserData(); });
@@ -62,18 +62,18 @@ lp::Routine AssetСalculation::LoadInitialData() {
                   Flag(ELoadUserProgram::IsLoadingUserProgramData) + ", skills " + Flag(SkillLoadUser::IsLoadingData) +
                   ", catalogue " + Flag(EFacultyLoadEducationProgram::isLoadFacultyEProgram) + ", job " +
                   Flag(JPLoadUserHRRecords::isLoadUserData) + ", catalogue size " +
-                  std::to_string(EducationDirectory::Instance().EducаtionData.Count()));
+                  std::to_string(EducationDirectory::Instance().EducationData.Count()));
     Guarded("writing the totals", [this] { _calculateUserAssets->UpdateActiveTotalCalculateRes(); });
 }
 
-lp::Routine AssetСalculation::Tick() {
+lp::Routine AssetCalculation::Tick() {
     for (;;) {
         co_await lp::WaitForSeconds(CalculationConst::DYNAMIC_CALC_DELAY);
         OneMinute();
     }
 }
 
-void AssetСalculation::OneMinute() {
+void AssetCalculation::OneMinute() {
     if (!CheckMoveSceneGameOver::IsDead) {
         Guarded("applying the minute", [this] {
             const PlayerActive totals = _calculateUserAssets->CalculateUserResource();
@@ -87,7 +87,7 @@ void AssetСalculation::OneMinute() {
             [] { CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute(); });
 }
 
-void AssetСalculation::FixedUpdate() {
+void AssetCalculation::FixedUpdate() {
     if (_isLiveStyleInits) return;
     if (LifeStylesDictionary::Instance().TrainingUserSkill.Empty()) return;
     const auto& vacancies = VacanciesDictionary::Instance();
@@ -96,7 +96,7 @@ void AssetСalculation::FixedUpdate() {
     Guarded("showing the early totals", [this] { _calculateUserAssets->GetCalculate(); });
 }
 
-void AssetСalculation::UpdateActiveTotalCalculateRes() {
+void AssetCalculation::UpdateActiveTotalCalculateRes() {
     if (!_isInit) {
         lp::Log::Info(std::string("AssetСalculation ещё не загрузило все данные! isInit: ") + Flag(_isInit));
         return;

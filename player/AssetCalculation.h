@@ -10,10 +10,10 @@
 #include "platform/scene/Ref.h"
 #include "player/CalculateUserAssets.h"
 
-class AssetСalculation : public lp::Component {
+class AssetCalculation : public lp::Component {
 public:
     // The live component; a newer one replaces an older one. None when no scene carries one.
-    static AssetСalculation* Instance() { return _instance.get(); }
+    static AssetCalculation* Instance() { return _instance.get(); }
 
     void Awake() override;
     void Start() override;
@@ -32,7 +32,7 @@ private:
     lp::Routine Tick();
     void OneMinute();
 
-    static inline lp::Ref<AssetСalculation> _instance;
+    static inline lp::Ref<AssetCalculation> _instance;
     std::unique_ptr<CalculateUserAssets> _calculateUserAssets;
     lp::RoutineHandle _tick;
 };

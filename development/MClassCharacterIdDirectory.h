@@ -7,10 +7,10 @@
 #include "core/models/MCTrainingModel.h"
 #include "player/OrderedDictionary.h"
 
-class MСlassCharacterIdDirectory {
+class MClassCharacterIdDirectory {
 public:
-    static MСlassCharacterIdDirectory& Instance() {
-        static MСlassCharacterIdDirectory instance;
+    static MClassCharacterIdDirectory& Instance() {
+        static MClassCharacterIdDirectory instance;
         return instance;
     }
 
