@@ -53,192 +53,202 @@ constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
 struct Options {
-  bool headless = false;
-  bool fast = false;
-  std::optional<std::filesystem::path> data;
-  std::optional<std::filesystem::path> assets;
-  std::optional<std::string> server;
-  std::optional<double> runFor;
-  std::optional<std::string> screenshot;
+    bool headless = false;
+    bool fast = false;
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> assets;
+    std::optional<std::string> server;
+    std::optional<double> runFor;
+    std::optional<std::string> screenshot;
 };
 
 std::optional<double> ParseSeconds(const std::string& text) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
-    return std::nullopt;
-  }
-  return value;
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 // Exit code 0 for --help, 2 for a bad command line, -1 to go on.
 int Parse(int argc, char** argv, Options& options) {
-  auto bad = [](const std::string& problem) {
-    std::cerr << "lifepath: " << problem << "\n" << kUsage;
-    return 2;
-  };
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
+    auto bad = [](const std::string& problem) {
+        std::cerr << "lifepath: " << problem << "\n" << kUsage;
+        return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--fast") {
+            options.fast = true;
+            continue;
+        }
+        if (arg != "--data" && arg != "--assets" && arg != "--server" && arg != "--run-for" &&
+            arg != "--screenshot") {
+            return bad("unknown option " + arg);
+        }
+        if (i + 1 >= argc) return bad(arg + " needs a value");
+        std::string value = argv[++i];
+        if (arg == "--data") {
+            options.data = value;
+        } else if (arg == "--assets") {
+            options.assets = value;
+        } else if (arg == "--server") {
+            options.server = value;
+        } else if (arg == "--screenshot") {
+            options.screenshot = value;
+        } else {
+            options.runFor = ParseSeconds(value);
+            if (!options.runFor) return bad("--run-for needs a number of seconds, not " + value);
+        }
     }
-    if (arg == "--headless") {
-      options.headless = true;
-      continue;
-    }
-    if (arg == "--fast") {
-      options.fast = true;
-      continue;
-    }
-    if (arg != "--data" && arg != "--assets" && arg != "--server" && arg != "--run-for" &&
-        arg != "--screenshot") {
-      return bad("unknown option " + arg);
-    }
-    if (i + 1 >= argc) return bad(arg + " needs a value");
-    std::string value = argv[++i];
-    if (arg == "--data") {
-      options.data = value;
-    } else if (arg == "--assets") {
-      options.assets = value;
-    } else if (arg == "--server") {
-      options.server = value;
-    } else if (arg == "--screenshot") {
-      options.screenshot = value;
-    } else {
-      options.runFor = ParseSeconds(value);
-      if (!options.runFor) return bad("--run-for needs a number of seconds, not " + value);
-    }
-  }
-  if (options.fast && !options.headless) return bad("--fast needs --headless");
-  if (options.screenshot && options.headless) return bad("--screenshot needs a window");
-  return -1;
+    if (options.fast && !options.headless) return bad("--fast needs --headless");
+    if (options.screenshot && options.headless) return bad("--screenshot needs a window");
+    return -1;
 }
 
 void SetUpServices(const Options& options, const std::filesystem::path& data) {
-  using namespace lp;
-  Services::SetPrefs(std::make_shared<SqlitePrefsStore>(data / "prefs.sqlite"));
-  Services::SetFiles(std::make_shared<DiskFiles>(data));
-  Services::SetHttp(std::make_shared<CurlHttpTransport>());
-  Services::SetClock(std::make_shared<SystemClock>());
-  Services::SetRandom(std::make_shared<SeededRandom>());
-  Services::SetDevice(std::make_shared<DesktopDevice>(data, options.headless));
+    using namespace lp;
+    Services::SetPrefs(std::make_shared<SqlitePrefsStore>(data / "prefs.sqlite"));
+    Services::SetFiles(std::make_shared<DiskFiles>(data));
+    Services::SetHttp(std::make_shared<CurlHttpTransport>());
+    Services::SetClock(std::make_shared<SystemClock>());
+    Services::SetRandom(std::make_shared<SeededRandom>());
+    Services::SetDevice(std::make_shared<DesktopDevice>(data, options.headless));
 
-  std::shared_ptr<IAudio> audio;
-  if (options.headless) {
-    audio = std::make_shared<NullAudio>();
-  } else {
-    audio = std::make_shared<sdl::SdlAudio>();
-  }
-  audio->LoadClips(Assets::Root() / "audio");
-  Services::SetAudio(audio);
+    std::shared_ptr<IAudio> audio;
+    if (options.headless) {
+        audio = std::make_shared<NullAudio>();
+    } else {
+        audio = std::make_shared<sdl::SdlAudio>();
+    }
+    audio->LoadClips(Assets::Root() / "audio");
+    Services::SetAudio(audio);
 
-  Services::SetAdverts(std::make_shared<DesktopAdvertSdk>());
-  Services::SetPush(std::make_shared<DesktopPushSdk>(Services::Device().UniqueId()));
+    Services::SetAdverts(std::make_shared<DesktopAdvertSdk>());
+    Services::SetPush(std::make_shared<DesktopPushSdk>(Services::Device().UniqueId()));
 
-  auto localization = std::make_shared<LocalizationService>();
-  localization->LoadTables(Assets::Root() / "strings");
-  Services::SetLocalization(localization);
+    auto localization = std::make_shared<LocalizationService>();
+    localization->LoadTables(Assets::Root() / "strings");
+    Services::SetLocalization(localization);
 }
 
 // How the loop learns that the game is over: the player closed the window, the game asked to
 // quit, or the play time ran out.
 struct Stop {
-  const Options& options;
-  bool closed = false;
+    const Options& options;
+    bool closed = false;
 
-  bool Now() const {
-    if (closed || lp::Services::Device().QuitRequested()) return true;
-    return options.runFor && lp::Time::unscaledTime() >= *options.runFor;
-  }
+    bool Now() const {
+        if (closed || lp::Services::Device().QuitRequested()) return true;
+        return options.runFor && lp::Time::unscaledTime() >= *options.runFor;
+    }
 };
 
 int RunHeadless(lp::Engine& engine, const Options& options) {
-  Stop stop{options};
-  const auto frame = std::chrono::microseconds(static_cast<long>(kFrameSeconds * 1e6));
-  auto last = std::chrono::steady_clock::now();
-  while (!stop.Now()) {
-    if (options.fast) {
-      engine.Frame(kFrameSeconds);
-      continue;
+    Stop stop{options};
+    const auto frame = std::chrono::microseconds(static_cast<long>(kFrameSeconds * 1e6));
+    auto last = std::chrono::steady_clock::now();
+    while (!stop.Now()) {
+        if (options.fast) {
+            engine.Frame(kFrameSeconds);
+            continue;
+        }
+        std::this_thread::sleep_until(last + frame);
+        auto now = std::chrono::steady_clock::now();
+        engine.Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
     }
-    std::this_thread::sleep_until(last + frame);
-    auto now = std::chrono::steady_clock::now();
-    engine.Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-  }
-  return 0;
+    return 0;
 }
 
 int RunWindow(lp::Engine& engine, const Options& options) {
-  std::unique_ptr<lp::sdl::Window> window;
-  try {
-    window = std::make_unique<lp::sdl::Window>(lp::sdl::Window::Options{kWindowWidth, kWindowHeight, "lifepath"});
-  } catch (const std::exception& e) {
-    lp::Log::Error(std::string("Cannot open the window (") + e.what() + "); run with --headless where there is no display");
-    return 1;
-  }
-  lp::sdl::UiRenderer renderer(window->renderer(), lp::Assets::Root().string());
-  Stop stop{options};
-
-  lp::EventSystem& input = engine.input();
-  lp::sdl::Window::Handlers handlers;
-  handlers.pointer = [&input](lp::sdl::PointerPhase phase, float x, float y) {
-    lp::Vector2 at{x, y};
-    switch (phase) {
-      case lp::sdl::PointerPhase::Down: input.PointerDown(at); break;
-      case lp::sdl::PointerPhase::Move: input.PointerMove(at); break;
-      case lp::sdl::PointerPhase::Up: input.PointerUp(at); break;
+    std::unique_ptr<lp::sdl::Window> window;
+    try {
+        window = std::make_unique<lp::sdl::Window>(
+            lp::sdl::Window::Options{kWindowWidth, kWindowHeight, "lifepath"});
+    } catch (const std::exception& e) {
+        lp::Log::Error(std::string("Cannot open the window (") + e.what() +
+                       "); run with --headless where there is no display");
+        return 1;
     }
-  };
-  handlers.back = [&input] { input.Key(lp::DeviceKey::Back); };
-  handlers.text = [&input](const std::string& utf8) { input.TextInput(utf8); };
-  handlers.backspace = [&input] { input.Backspace(); };
-  handlers.submit = [&input] { input.Submit(); };
-  handlers.quit = [&stop] { stop.closed = true; };
-  handlers.pause = [&engine](bool paused) { engine.applicationPause.Invoke(paused); };
+    lp::sdl::UiRenderer renderer(window->renderer(), lp::Assets::Root().string());
+    Stop stop{options};
 
-  auto last = std::chrono::steady_clock::now();
-  while (true) {
-    window->PumpEvents(handlers);
-    engine.SetScreenSize({static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
-    auto now = std::chrono::steady_clock::now();
-    engine.Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    window->Clear();
-    renderer.Draw(window->pixelHeight());
-    if (stop.Now()) {
-      if (options.screenshot) window->SaveScreenshot(*options.screenshot);
-      break;
+    lp::EventSystem& input = engine.input();
+    lp::sdl::Window::Handlers handlers;
+    handlers.pointer = [&input](lp::sdl::PointerPhase phase, float x, float y) {
+        lp::Vector2 at{x, y};
+        switch (phase) {
+            case lp::sdl::PointerPhase::Down:
+                input.PointerDown(at);
+                break;
+            case lp::sdl::PointerPhase::Move:
+                input.PointerMove(at);
+                break;
+            case lp::sdl::PointerPhase::Up:
+                input.PointerUp(at);
+                break;
+        }
+    };
+    handlers.back = [&input] { input.Key(lp::DeviceKey::Back); };
+    handlers.text = [&input](const std::string& utf8) { input.TextInput(utf8); };
+    handlers.backspace = [&input] { input.Backspace(); };
+    handlers.submit = [&input] { input.Submit(); };
+    handlers.quit = [&stop] { stop.closed = true; };
+    handlers.pause = [&engine](bool paused) { engine.applicationPause.Invoke(paused); };
+
+    auto last = std::chrono::steady_clock::now();
+    while (true) {
+        window->PumpEvents(handlers);
+        engine.SetScreenSize(
+            {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
+        auto now = std::chrono::steady_clock::now();
+        engine.Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window->Clear();
+        renderer.Draw(window->pixelHeight());
+        if (stop.Now()) {
+            if (options.screenshot) window->SaveScreenshot(*options.screenshot);
+            break;
+        }
+        window->Present();
     }
-    window->Present();
-  }
-  return 0;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (int code = Parse(argc, argv, options); code >= 0) return code;
+    Options options;
+    if (int code = Parse(argc, argv, options); code >= 0) return code;
 
-  lp::Assets::SetRoot(options.assets ? *options.assets : lp::Assets::Locate());
-  const std::filesystem::path data = lp::DataFolder::Resolve(options.data);
-  lp::Log::SetFile(data / "lifepath.log");
+    lp::Assets::SetRoot(options.assets ? *options.assets : lp::Assets::Locate());
+    const std::filesystem::path data = lp::DataFolder::Resolve(options.data);
+    lp::Log::SetFile(data / "lifepath.log");
 
-  SetUpServices(options, data);
-  ServerAddresses::Load();
-  if (options.server) Global::UseServer(*options.server);
+    SetUpServices(options, data);
+    ServerAddresses::Load();
+    if (options.server) Global::UseServer(*options.server);
 
-  int code = 0;
-  {
-    lp::Engine engine(lp::Engine::Options{{static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}});
-    RegisterGameScenes();
-    lp::SceneManager::LoadScene("MainScene");
-    code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
-  }
-  // The services end here, not in the static teardown after main, where SDL and SQLite may be gone.
-  lp::Services::Reset();
-  lp::Log::SetFile({});
-  return code;
+    int code = 0;
+    {
+        lp::Engine engine(
+            lp::Engine::Options{{static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}});
+        RegisterGameScenes();
+        lp::SceneManager::LoadScene("MainScene");
+        code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    }
+    // The services end here, not in the static teardown after main, where SDL and SQLite may be gone.
+    lp::Services::Reset();
+    lp::Log::SetFile({});
+    return code;
 }

@@ -29,108 +29,108 @@ constexpr const char* kUsage =
     "  --help        this text\n";
 
 std::filesystem::path DefaultAssetsDir() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
 }
 
 int Usage(const std::string& problem) {
-  std::cerr << "lifepath-server: " << problem << "\n" << kUsage;
-  return 2;
+    std::cerr << "lifepath-server: " << problem << "\n" << kUsage;
+    return 2;
 }
 
 // Books one grant on the store and exits; a running server shares the file.
 int Grant(const lpserver::GameServer::Options& options, const std::string& grant) {
-  auto firstComma = grant.find(',');
-  auto secondComma = firstComma == std::string::npos ? firstComma : grant.find(',', firstComma + 1);
-  if (secondComma == std::string::npos) return Usage("--grant needs UID,MONEY,DIAMONDS");
-  std::string uid = grant.substr(0, firstComma);
-  auto money = lpserver::ParseInt(grant.substr(firstComma + 1, secondComma - firstComma - 1));
-  auto diamonds = lpserver::ParseInt(grant.substr(secondComma + 1));
-  if (uid.empty() || !money || !diamonds) return Usage("--grant needs UID,MONEY,DIAMONDS");
-  try {
-    lpserver::GameServer game(options);
-    auto id = lpserver::BookServerOperationForUid(game.db(), uid, *money, *diamonds);
-    if (!id) {
-      std::cerr << "lifepath-server: no player has that uid\n";
-      return 1;
+    auto firstComma = grant.find(',');
+    auto secondComma = firstComma == std::string::npos ? firstComma : grant.find(',', firstComma + 1);
+    if (secondComma == std::string::npos) return Usage("--grant needs UID,MONEY,DIAMONDS");
+    std::string uid = grant.substr(0, firstComma);
+    auto money = lpserver::ParseInt(grant.substr(firstComma + 1, secondComma - firstComma - 1));
+    auto diamonds = lpserver::ParseInt(grant.substr(secondComma + 1));
+    if (uid.empty() || !money || !diamonds) return Usage("--grant needs UID,MONEY,DIAMONDS");
+    try {
+        lpserver::GameServer game(options);
+        auto id = lpserver::BookServerOperationForUid(game.db(), uid, *money, *diamonds);
+        if (!id) {
+            std::cerr << "lifepath-server: no player has that uid\n";
+            return 1;
+        }
+        std::cout << "booked server-side operation " << *id << "\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "lifepath-server: " << e.what() << "\n";
+        return 1;
     }
-    std::cout << "booked server-side operation " << *id << "\n";
-    return 0;
-  } catch (const std::exception& e) {
-    std::cerr << "lifepath-server: " << e.what() << "\n";
-    return 1;
-  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<int> port;
-  std::optional<std::string> grant;
-  lpserver::GameServer::Options options;
-  options.dbPath.clear();
-  options.assetsDir = DefaultAssetsDir();
+    std::optional<int> port;
+    std::optional<std::string> grant;
+    lpserver::GameServer::Options options;
+    options.dbPath.clear();
+    options.assetsDir = DefaultAssetsDir();
 
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant")
+            return Usage("unknown option " + arg);
+        if (i + 1 >= argc) return Usage(arg + " needs a value");
+        std::string value = argv[++i];
+        if (arg == "--port") {
+            auto number = lpserver::ParseInt(value);
+            if (!number || *number < 0 || *number > 65535) return Usage("bad port " + value);
+            port = static_cast<int>(*number);
+        } else if (arg == "--db") {
+            options.dbPath = value;
+        } else if (arg == "--grant") {
+            grant = value;
+        } else {
+            options.assetsDir = value;
+        }
     }
-    if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant")
-      return Usage("unknown option " + arg);
-    if (i + 1 >= argc) return Usage(arg + " needs a value");
-    std::string value = argv[++i];
-    if (arg == "--port") {
-      auto number = lpserver::ParseInt(value);
-      if (!number || *number < 0 || *number > 65535) return Usage("bad port " + value);
-      port = static_cast<int>(*number);
-    } else if (arg == "--db") {
-      options.dbPath = value;
-    } else if (arg == "--grant") {
-      grant = value;
-    } else {
-      options.assetsDir = value;
+    if (options.dbPath.empty()) return Usage("--db is required");
+    if (grant) return Grant(options, *grant);
+    if (!port) return Usage("--port is required");
+
+    // Signals go to one watching thread, which stops the server so the store closes cleanly.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A client that hangs up before its answer is written must not end the server.
+    signal(SIGPIPE, SIG_IGN);
+
+    std::optional<lpserver::GameServer> game;
+    try {
+        game.emplace(options);
+    } catch (const std::exception& e) {
+        // The file is left as it is: a fresh store would make the game wipe the player's progress.
+        std::cerr << "lifepath-server: " << e.what() << "\n";
+        return 1;
     }
-  }
-  if (options.dbPath.empty()) return Usage("--db is required");
-  if (grant) return Grant(options, *grant);
-  if (!port) return Usage("--port is required");
 
-  // Signals go to one watching thread, which stops the server so the store closes cleanly.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  // A client that hangs up before its answer is written must not end the server.
-  signal(SIGPIPE, SIG_IGN);
+    lpserver::HttpServer http(*game);
+    if (http.Bind(*port) < 0) {
+        std::cerr << "lifepath-server: cannot listen on 127.0.0.1:" << *port << "\n";
+        return 1;
+    }
+    std::cout << "lifepath-server listening on " << http.BaseUrl() << std::endl;
 
-  std::optional<lpserver::GameServer> game;
-  try {
-    game.emplace(options);
-  } catch (const std::exception& e) {
-    // The file is left as it is: a fresh store would make the game wipe the player's progress.
-    std::cerr << "lifepath-server: " << e.what() << "\n";
-    return 1;
-  }
-
-  lpserver::HttpServer http(*game);
-  if (http.Bind(*port) < 0) {
-    std::cerr << "lifepath-server: cannot listen on 127.0.0.1:" << *port << "\n";
-    return 1;
-  }
-  std::cout << "lifepath-server listening on " << http.BaseUrl() << std::endl;
-
-  std::thread watcher([&http, signals] {
-    int received = 0;
-    sigwait(&signals, &received);
-    http.Stop();
-  });
-  http.Listen();
-  // Wakes the watcher when the server ended by itself.
-  pthread_kill(watcher.native_handle(), SIGTERM);
-  watcher.join();
-  return 0;
+    std::thread watcher([&http, signals] {
+        int received = 0;
+        sigwait(&signals, &received);
+        http.Stop();
+    });
+    http.Listen();
+    // Wakes the watcher when the server ended by itself.
+    pthread_kill(watcher.native_handle(), SIGTERM);
+    watcher.join();
+    return 0;
 }

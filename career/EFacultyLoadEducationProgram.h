@@ -2,6 +2,6 @@
 #pragma once
 
 class EFacultyLoadEducationProgram {
-public:
+ public:
     static inline bool isLoadFacultyEProgram = false;
 };

@@ -6,13 +6,13 @@
 #include "platform/time/Task.h"
 
 class ELoadUserProgram {
-public:
+ public:
     static inline bool IsLoadingUserProgramData = false;
 
     // Reloads the player's programs from the server; started without waiting, ends at once
     // without a uid (the mark then stays lowered).
     void LoadEducationsServerData();
 
-private:
+ private:
     static lp::Task<void> Load(std::string uid);
 };

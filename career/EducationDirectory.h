@@ -8,7 +8,7 @@
 #include "player/OrderedDictionary.h"
 
 class EducationDirectory {
-public:
+ public:
     static EducationDirectory& Instance() {
         static EducationDirectory instance;
         return instance;

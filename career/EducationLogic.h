@@ -2,7 +2,7 @@
 #pragma once
 
 class EducationLogic {
-public:
+ public:
     static constexpr const char* KEY_SET_START_USER_PROGRAM = "KEY_SET_START_USER_PROGRAM";
     static constexpr const char* KEY_SET_END_USER_PROGRAM = "KEY_SET_END_USER_PROGRAM";
     static constexpr const char* PLAYER_SAVE_EDUCATION = "player_save_education";

@@ -2,6 +2,6 @@
 #pragma once
 
 class JPLoadUserHRRecords {
-public:
+ public:
     static inline bool isLoadUserData = false;
 };

@@ -14,7 +14,7 @@
 #include "player/OrderedDictionary.h"
 
 class JobDictionary {
-public:
+ public:
     static JobDictionary& Instance() {
         static JobDictionary instance;
         return instance;
@@ -24,8 +24,7 @@ public:
     std::vector<std::optional<UserHRRecordsModel::Data>> UserHRRecordsData =
         std::vector<std::optional<UserHRRecordsModel::Data>>(1);
     OrderedDictionary<int, FactoryQualificationsModel::Data> FactoryQualificationsData;
-    OrderedDictionary<int, FactoryQualificationsExperienceModel::Data>
-        FactoryQualificationsExperienceData;
+    OrderedDictionary<int, FactoryQualificationsExperienceModel::Data> FactoryQualificationsExperienceData;
     std::vector<SaveExp> _userExpInClient;
 
     // The current job record, or none; also none when the slot table is empty.

@@ -3,7 +3,7 @@
 #pragma once
 
 class JobExpManager {
-public:
+ public:
     virtual ~JobExpManager() = default;
     // The live service of the open scene; none when the scene has none.
     static inline JobExpManager* Instanse = nullptr;

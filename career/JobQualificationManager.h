@@ -2,7 +2,7 @@
 #pragma once
 
 class JobQualificationManager {
-public:
+ public:
     static constexpr const char* SELECTED_QUALIFICATION = "Selected_Qualification";
     // The stored step, 0 when unset.
     static int GetQualificationStepLadder();

@@ -8,7 +8,7 @@
 #include "career/SaveExp.h"
 
 class SaveExpStruct {
-public:
+ public:
     // The pending gains followed by one entry per confirmed total. The career feature keeps
     // both lists; until it does there is nothing to read.
     std::vector<SaveExp> GetRenderData() const { return {}; }

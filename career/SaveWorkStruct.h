@@ -6,7 +6,7 @@
 #include "core/models/UserHRRecordsModel.h"
 
 class SaveWorkStruct {
-public:
+ public:
     static constexpr const char* USER_HR_RECORDS = "UserHRRecords";
     void SaveData(const std::vector<UserHRRecordsModel::Data>& records);
 };

@@ -5,7 +5,7 @@
 #include "player/OrderedDictionary.h"
 
 class VacanciesDictionary {
-public:
+ public:
     static VacanciesDictionary& Instance() {
         static VacanciesDictionary instance;
         return instance;

@@ -81,8 +81,7 @@ void ApiVersionSearch::Decide() {
         HttpClient::SetServerPath(_backupUrl);
         OpenSceneUpdateVersion();
     } else {
-        lp::Log::Error("OpenGame: " + HttpClient::ServerPath() +
-                       " currentApiVersion: " + _currentApiVersion);
+        lp::Log::Error("OpenGame: " + HttpClient::ServerPath() + " currentApiVersion: " + _currentApiVersion);
         OnOpenGame();
     }
     _isEndLoadingToServer = false;

@@ -10,7 +10,7 @@
 #include "platform/scene/Component.h"
 
 class ApiVersionSearch : public lp::Component {
-public:
+ public:
     static constexpr int _LENGTH_FOUR_DIGIT_VERSION1 = 7;
     static constexpr int _LENGTH_FOUR_DIGIT_VERSION2 = 8;
 
@@ -26,7 +26,7 @@ public:
     const std::string& currentApiVersion() const { return _currentApiVersion; }
     const std::string& backupUrl() const { return _backupUrl; }
 
-protected:
+ protected:
     // What a decision to start the game does beyond its log line.
     virtual void OnOpenGame() {}
     void StartSearch();
@@ -39,7 +39,7 @@ protected:
     bool _isPositiveResponseFromServer = false;
     std::string _backupUrl;
 
-private:
+ private:
     lp::Routine Search();
     // When a search found a match, or on the tick after a pass without one: the update scene
     // when servers answered but none with the client's version, else the game starts.

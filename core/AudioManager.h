@@ -12,34 +12,34 @@
 
 class AudioManager : public lp::Component {
  public:
-  static constexpr float kPeakVolume = 0.7f;
+    static constexpr float kPeakVolume = 0.7f;
 
-  static AudioManager* Instance();
+    static AudioManager* Instance();
 
-  std::vector<Sound> _musicSounds;
-  std::vector<Sound> _sfxSounds;
-  bool isFadingIn = false;
-  float fadeDuration = 1.0f;
-  float currentFadeTime = 0.0f;
+    std::vector<Sound> _musicSounds;
+    std::vector<Sound> _sfxSounds;
+    bool isFadingIn = false;
+    float fadeDuration = 1.0f;
+    float currentFadeTime = 0.0f;
 
-  const std::string& ActiveMusic() const { return _activeMusic; }
-  void ActiveMusic(std::string name) { _activeMusic = std::move(name); }
+    const std::string& ActiveMusic() const { return _activeMusic; }
+    void ActiveMusic(std::string name) { _activeMusic = std::move(name); }
 
-  void Awake() override;
+    void Awake() override;
 
-  void PlayMusic(const std::string& name);
-  void PlaySFXMusic(const std::string& name);
+    void PlayMusic(const std::string& name);
+    void PlaySFXMusic(const std::string& name);
 
-  // The lists of every music and effect name the game plays, each clip bearing its name.
-  static std::vector<Sound> DefaultMusic();
-  static std::vector<Sound> DefaultEffects();
+    // The lists of every music and effect name the game plays, each clip bearing its name.
+    static std::vector<Sound> DefaultMusic();
+    static std::vector<Sound> DefaultEffects();
 
  private:
-  static const Sound* FindSound(const std::vector<Sound>& sounds, const std::string& name);
-  lp::Routine Crossfade(Sound target);
+    static const Sound* FindSound(const std::vector<Sound>& sounds, const std::string& name);
+    lp::Routine Crossfade(Sound target);
 
-  std::string _activeMusic;
-  bool _fadingOut = false;
-  // The music the running crossfade switches to; a request during its fade-out replaces it.
-  std::optional<Sound> _fadeTarget;
+    std::string _activeMusic;
+    bool _fadingOut = false;
+    // The music the running crossfade switches to; a request during its fade-out replaces it.
+    std::optional<Sound> _fadeTarget;
 };

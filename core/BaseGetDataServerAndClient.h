@@ -2,7 +2,7 @@
 #pragma once
 
 class BaseGetDataServerAndClient {
-public:
+ public:
     virtual ~BaseGetDataServerAndClient() = default;
     virtual bool IsStart() const = 0;
     virtual void IsStart(bool value) = 0;

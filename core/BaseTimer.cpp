@@ -4,16 +4,12 @@
 
 void BaseTimer::InitTimer(ModelTimer /*modelTimer*/, std::string /*startTag*/, std::string /*endTag*/) {}
 
-void BaseTimer::StopTimer()
-{
+void BaseTimer::StopTimer() {
     _isRunningTimer = false;
-    if (_modelTimer)
-        _modelTimer->DeleteAllComponents();
+    if (_modelTimer) _modelTimer->DeleteAllComponents();
     lp::Destroy(gameObject());
 }
 
-void BaseTimer::FixedUpdate()
-{
-    if (_isRunningTimer)
-        UpdateTimer();
+void BaseTimer::FixedUpdate() {
+    if (_isRunningTimer) UpdateTimer();
 }

@@ -9,7 +9,7 @@
 // A countdown component: runs from InitTimer until StopTimer, updated on every fixed tick while
 // running, and ends with its own scene object.
 class BaseTimer : public lp::Component {
-public:
+ public:
     virtual void InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag);
     virtual void UpdateTimer() {}
     virtual void StartTimer() { _isRunningTimer = true; }
@@ -20,7 +20,7 @@ public:
 
     void FixedUpdate() override;
 
-protected:
+ protected:
     std::optional<ModelTimer> _modelTimer;
     bool _isRunningTimer = false;
 };

@@ -5,25 +5,22 @@
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 
-std::string ChangesFileUtil::FullPath(const std::string& path)
-{
+std::string ChangesFileUtil::FullPath(const std::string& path) {
     return lp::Services::Files().DataPath() + path;
 }
 
-void ChangesFileUtil::SetFile(const std::string& path, const std::string& saveFile)
-{
+void ChangesFileUtil::SetFile(const std::string& path, const std::string& saveFile) {
     const std::string full = FullPath(path);
     if (!lp::Services::Files().WriteAtomic(full, saveFile))
         lp::Log::Error("ChangesFileUtil: cannot write " + full);
 }
 
-std::optional<std::string> ChangesFileUtil::GetFile(const std::string& pathNewData, const std::string& pathMockData)
-{
+std::optional<std::string> ChangesFileUtil::GetFile(const std::string& pathNewData,
+                                                    const std::string& pathMockData) {
     const std::string full = FullPath(pathNewData);
     lp::IFiles& files = lp::Services::Files();
     if (files.Exists(full)) {
-        if (auto text = files.Read(full))
-            return text;
+        if (auto text = files.Read(full)) return text;
         lp::Log::Error("ChangesFileUtil: cannot read " + full);
         return std::nullopt;
     }
@@ -31,8 +28,7 @@ std::optional<std::string> ChangesFileUtil::GetFile(const std::string& pathNewDa
 }
 
 std::optional<std::string> ChangesFileUtil::RestoreFromBuiltIn(const std::string& pathNewData,
-                                                               const std::string& pathMockData)
-{
+                                                               const std::string& pathMockData) {
     auto builtIn = lp::Assets::Exists(pathMockData) ? lp::Assets::ReadText(pathMockData) : std::nullopt;
     if (!builtIn) {
         lp::Log::Error("ChangesFileUtil: no built-in copy " + pathMockData + " for " + pathNewData);

@@ -6,15 +6,17 @@
 // The catalogue cache files in the app's data folder. Paths start with "/" and are appended to
 // the data folder; built-in copies are paths under the assets folder.
 class ChangesFileUtil {
-public:
+ public:
     // Writes the whole text by atomic replace; an error is logged, never raised.
     static void SetFile(const std::string& path, const std::string& saveFile);
     // The cache file's text; without a cache file, the built-in copy, which is written as the cache
     // file first. None, with one error line, when neither can be read.
-    static std::optional<std::string> GetFile(const std::string& pathNewData, const std::string& pathMockData);
+    static std::optional<std::string> GetFile(const std::string& pathNewData,
+                                              const std::string& pathMockData);
     // The built-in copy alone (written as the cache file), for a cache file that turned out damaged.
-    static std::optional<std::string> RestoreFromBuiltIn(const std::string& pathNewData, const std::string& pathMockData);
+    static std::optional<std::string> RestoreFromBuiltIn(const std::string& pathNewData,
+                                                         const std::string& pathMockData);
 
-private:
+ private:
     static std::string FullPath(const std::string& path);
 };

@@ -5,6 +5,6 @@
 
 class CheckInternerMonitoring : public lp::Component {
  public:
-  bool IsConnectedServer = false;
-  void FixedUpdate() override;
+    bool IsConnectedServer = false;
+    void FixedUpdate() override;
 };

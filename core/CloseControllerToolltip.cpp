@@ -8,11 +8,11 @@ CloseControllerToolltip* CloseControllerToolltip::Instance() { return _instance.
 void CloseControllerToolltip::Awake() { _instance = this; }
 
 void CloseControllerToolltip::OnDestroy() {
-  if (_instance.get() == this) _instance.reset();
+    if (_instance.get() == this) _instance.reset();
 }
 
 void CloseControllerToolltip::CloseAnimations() {
-  for (const auto& popup : _allAnimatiomHomeScene) {
-    if (popup && popup->IsOpenInfo()) popup->OpenPopupDefault();
-  }
+    for (const auto& popup : _allAnimatiomHomeScene) {
+        if (popup && popup->IsOpenInfo()) popup->OpenPopupDefault();
+    }
 }

@@ -9,15 +9,15 @@
 
 class CloseControllerToolltip : public lp::Component {
  public:
-  // Empty while no home screen is open; callers skip the call then.
-  static CloseControllerToolltip* Instance();
+    // Empty while no home screen is open; callers skip the call then.
+    static CloseControllerToolltip* Instance();
 
-  std::vector<lp::Ref<OpenPopupAnimation>> _allAnimatiomHomeScene;
+    std::vector<lp::Ref<OpenPopupAnimation>> _allAnimatiomHomeScene;
 
-  void Awake() override;
-  void OnDestroy() override;
-  void CloseAnimations();
+    void Awake() override;
+    void OnDestroy() override;
+    void CloseAnimations();
 
  private:
-  static lp::Ref<CloseControllerToolltip> _instance;
+    static lp::Ref<CloseControllerToolltip> _instance;
 };

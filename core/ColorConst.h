@@ -13,5 +13,7 @@ struct ColorConst {
     static inline const std::string GRAY_COLOR_TAG = "<color=#aaadb4>";
     static inline const std::string END_TAG = "</color>";
 
-    static lp::Color GetRedSoft() { return {R_RedSoft / 255.0f, G_RedSoft / 255.0f, B_RedSoft / 255.0f, 1.0f}; }
+    static lp::Color GetRedSoft() {
+        return {R_RedSoft / 255.0f, G_RedSoft / 255.0f, B_RedSoft / 255.0f, 1.0f};
+    }
 };

@@ -9,7 +9,7 @@
 // a last visit), and the moment texts the game stores: written in the device culture, read back
 // against the device clock.
 class ConvertTime {
-public:
+ public:
     static inline const std::string formatZero = "00";
 
     // The remaining-time text of a count of seconds: its two largest units.
@@ -49,6 +49,7 @@ public:
     // line, for anything else.
     static std::optional<lp::DateTime> ParseMoment(const std::string& text);
 
-private:
-    static std::string Part(long long value, const std::string& format, const std::string& ru, const std::string& en);
+ private:
+    static std::string Part(long long value, const std::string& format, const std::string& ru,
+                            const std::string& en);
 };

@@ -7,6 +7,6 @@ class GameObject;
 
 class CreateUI {
  public:
-  static lp::GameObject* CreatingElement(const lp::GameObject* element, float x, float y, float z,
-                                         lp::GameObject* parent);
+    static lp::GameObject* CreatingElement(const lp::GameObject* element, float x, float y, float z,
+                                           lp::GameObject* parent);
 };

@@ -9,7 +9,6 @@
 void DataVersionGame::FixedUpdate() {
     auto* text = GetComponent<lp::Text>();
     if (text == nullptr) return;
-    text->SetText("Client Version: " + Global::API_VERSION +
-                  " Application Version: " + lp::Services::Device().AppVersion() +
-                  "<br>Build: Server: " + HttpClient::ServerPath());
+    text->SetText("Client Version: " + Global::API_VERSION + " Application Version: " +
+                  lp::Services::Device().AppVersion() + "<br>Build: Server: " + HttpClient::ServerPath());
 }

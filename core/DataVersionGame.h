@@ -5,6 +5,6 @@
 #include "platform/scene/Component.h"
 
 class DataVersionGame : public lp::Component {
-public:
+ public:
     void FixedUpdate() override;
 };

@@ -3,5 +3,5 @@
 
 class DotweenClearAllTween {
  public:
-  static void Clear();
+    static void Clear();
 };

@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 
 class ExceptionManager : public lp::Component {
-public:
+ public:
     static constexpr const char* kPrefix = "HandleException--";
 
     static ExceptionManager* Instance();
@@ -13,6 +13,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+ private:
     int _listener = -1;
 };

@@ -6,7 +6,7 @@
 // Amounts of money, diamonds, experience and the like as grouped number texts in the current
 // language, optionally scaled with the size suffixes K, M and B.
 class ExtensionChangesCurrencyInLocalizationText {
-public:
+ public:
     // The language code read by the latest call.
     static inline std::string _currentLoc;
 
@@ -27,6 +27,6 @@ public:
     static std::string EnConvert(double StartValue);
     static std::string PtConvert(double StartValue);
 
-private:
+ private:
     static std::string Convert(const std::string& code, double value);
 };

@@ -15,12 +15,15 @@ namespace {
 
 FeatureLinks MakeDefaults() {
     FeatureLinks links;
-    links.Viziting = [](const std::string& scene, bool isScene) { RegistrationVisit::Viziting(scene, isScene); };
+    links.Viziting = [](const std::string& scene, bool isScene) {
+        RegistrationVisit::Viziting(scene, isScene);
+    };
     links.Localization = [] { Language::Localization(); };
     links.GetNoGettingDataUser = [] { PreloadUserData(); };
     links.InitGameSettings = [] { GameSettings::Instance()->InitGameSettings(); };
     links.StartInternetMonitoring = [](lp::GameObject& monitoring, const std::string& typeAction) {
-        if (auto* watch = monitoring.GetComponent<InternetMonitoring>()) watch->StartInternetMonitoring(typeAction);
+        if (auto* watch = monitoring.GetComponent<InternetMonitoring>())
+            watch->StartInternetMonitoring(typeAction);
     };
     links.SetClientsideData = [](const std::string& key, const std::string& value, bool isSaveServerFile) {
         PlayerAssetManagement::Instance().SetClientsideData(key, value, isSaveServerFile);

@@ -60,8 +60,8 @@ lp::GameObject* MakeImage(const std::string& name, lp::GameObject* parent, lp::V
     return object;
 }
 
-lp::Text* MakeText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                   lp::Vector2 size, std::string text, float fontSize) {
+lp::Text* MakeText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                   std::string text, float fontSize) {
     lp::GameObject* object = lp::GameObject::Create(name, parent);
     object->AddComponent<lp::RectTransform>()->Place(anchor, size);
     auto* label = object->AddComponent<lp::Text>(std::move(text));
@@ -97,8 +97,7 @@ void BuildMainScene() {
     auto* main = mainObject->AddComponent<Main>();
     main->_loadingBar = barImage;
 
-    lp::Text* version =
-        MakeText("DataVersionGame", canvas, {0.5f, 0.04f}, {1000, 80}, "", 26);
+    lp::Text* version = MakeText("DataVersionGame", canvas, {0.5f, 0.04f}, {1000, 80}, "", 26);
     version->SetColor(kMutedText);
     version->gameObject()->AddComponent<DataVersionGame>();
 
@@ -108,15 +107,13 @@ void BuildMainScene() {
 void BuildUpdateGameScene() {
     auto& texts = lp::Services::Localization();
     lp::GameObject* canvas = MakeCanvas("Canvas");
-    MakeText("Message", canvas, {0.5f, 0.55f}, {900, 300},
-             texts.Get("UpdateGameScene", "update_needed"), 44);
+    MakeText("Message", canvas, {0.5f, 0.55f}, {900, 300}, texts.Get("UpdateGameScene", "update_needed"), 44);
 
     lp::GameObject* button = MakeImage("UpdateButton", canvas, {0.5f, 0.35f}, {600, 140}, kButton);
     auto* market = button->AddComponent<OpenPlayMarket>();
-    button->AddComponent<lp::Button>()->onClick.AddListener(
-        [market = lp::Ref<OpenPlayMarket>(market)] {
-            if (market) market->GameUpdate();
-        });
+    button->AddComponent<lp::Button>()->onClick.AddListener([market = lp::Ref<OpenPlayMarket>(market)] {
+        if (market) market->GameUpdate();
+    });
     MakeText("Label", button, {0.5f, 0.5f}, {600, 140}, texts.Get("UpdateGameScene", "update_button"), 44);
 }
 

@@ -9,23 +9,17 @@
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
 
-std::shared_ptr<GameSettings>& GameSettings::Instance()
-{
+std::shared_ptr<GameSettings>& GameSettings::Instance() {
     static std::shared_ptr<GameSettings> instance;
-    if (!instance)
-        instance = std::make_shared<GameSettings>();
+    if (!instance) instance = std::make_shared<GameSettings>();
     return instance;
 }
 
 GameSettings::GameSettings() : _mockDataPath("settings/GameSettings.json") {}
 
-void GameSettings::InitGameSettings()
-{
-    lp::Spawn(LoadGameSettings());
-}
+void GameSettings::InitGameSettings() { lp::Spawn(LoadGameSettings()); }
 
-lp::Task<void> GameSettings::LoadGameSettings()
-{
+lp::Task<void> GameSettings::LoadGameSettings() {
     bool isMock = true;
     const std::optional<GameSettingsModel> answer = co_await HttpClient().GetGameSettingsAsync();
     if (!answer || !answer->data) {
@@ -34,27 +28,25 @@ lp::Task<void> GameSettings::LoadGameSettings()
         UpdateDataInFile(*answer->data->server_settings);
         isMock = false;
     }
-    if (isMock)
-        SetMockGameSettingsData();
+    if (isMock) SetMockGameSettingsData();
 }
 
-GameSettingsModel::ServerSettings GameSettings::GetValues()
-{
-    if (auto stored = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<GameSettingsModel::ServerSettings>(
-            DATA_GAME_SETTINGS))
+GameSettingsModel::ServerSettings GameSettings::GetValues() {
+    if (auto stored =
+            GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<GameSettingsModel::ServerSettings>(
+                DATA_GAME_SETTINGS))
         return *stored;
     SetMockGameSettingsData();
-    return GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<GameSettingsModel::ServerSettings>(DATA_GAME_SETTINGS)
+    return GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<GameSettingsModel::ServerSettings>(
+               DATA_GAME_SETTINGS)
         .value_or(GameSettingsModel::ServerSettings{});
 }
 
-void GameSettings::UpdateDataInFile(const GameSettingsModel::ServerSettings& serverSettings)
-{
+void GameSettings::UpdateDataInFile(const GameSettingsModel::ServerSettings& serverSettings) {
     GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(DATA_GAME_SETTINGS, serverSettings);
 }
 
-void GameSettings::SetMockGameSettingsData()
-{
+void GameSettings::SetMockGameSettingsData() {
     std::optional<GameSettingsModel::Data> defaults;
     if (const auto text = lp::Assets::ReadText(_mockDataPath))
         defaults = lp::ParseRecord<GameSettingsModel::Data>(*text);
@@ -67,7 +59,4 @@ void GameSettings::SetMockGameSettingsData()
     UpdateDataInFile(*defaults->server_settings);
 }
 
-lp::DateTime GameSettings::getTimeValue()
-{
-    return lp::Services::Clock().Now();
-}
+lp::DateTime GameSettings::getTimeValue() { return lp::Services::Clock().Now(); }

@@ -10,7 +10,7 @@
 // The process-wide holder of the game settings the server hands out. The record lives in the
 // protected store, not in memory: every read parses the stored copy anew.
 class GameSettings {
-public:
+ public:
     static inline const std::string DATA_GAME_SETTINGS = "DataGameSettings";
 
     // The process-wide object, made on first use; tests may put their own in its place.
@@ -31,6 +31,6 @@ public:
     static lp::DateTime getTimeValue();
     static int GetRemainingCountingTimeWithoutInterest() { return 600; }
 
-private:
+ private:
     std::string _mockDataPath;
 };

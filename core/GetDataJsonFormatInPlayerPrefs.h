@@ -12,7 +12,7 @@
 #include "platform/services/JsonRecord.h"
 
 class GetDataJsonFormatInPlayerPrefs {
-public:
+ public:
     // The record stored under the key; none for a missing entry, for "" or "{}" (blanks around
     // them allowed), and, with one log line, for a text that is not a JSON object.
     template <lp::JsonRecordType Record>

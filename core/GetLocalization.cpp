@@ -5,21 +5,19 @@
 #include "platform/services/Localization.h"
 #include "platform/services/Services.h"
 
-void GetLocalization::StringTable::AddEntry(const std::string& key, const std::string& text) const
-{
+void GetLocalization::StringTable::AddEntry(const std::string& key, const std::string& text) const {
     lp::Services::Localization().AddEntry(table, key, locale, text);
 }
 
-bool GetLocalization::EducationTableCheckGetLoc(const std::string& acronymName, const std::string& pathLocTable)
-{
+bool GetLocalization::EducationTableCheckGetLoc(const std::string& acronymName,
+                                                const std::string& pathLocTable) {
     return lp::Services::Localization().HasEntry(pathLocTable, acronymName);
 }
 
 void GetLocalization::AddFacultyLocalization(LocalizeStringEvent& localizeStringEvent,
                                              const std::string& keyFacultyAcronym, const std::string& en,
                                              const std::string& ru, const std::string& pt,
-                                             const std::string& pathLocTable)
-{
+                                             const std::string& pathLocTable) {
     if (EducationTableCheckGetLoc(keyFacultyAcronym, pathLocTable)) {
         localizeStringEvent.SetEntry(PATH_LOC_E_TABLE, keyFacultyAcronym);
         return;

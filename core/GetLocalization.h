@@ -6,7 +6,7 @@ class LocalizeStringEvent;
 
 // Catalogue texts put into a string table at run time, so a bound text can follow the language.
 class GetLocalization {
-public:
+ public:
     static inline const std::string PATH_LOC_E_TABLE = "EducationPanel";
     static inline const std::string VACANCY_TABLE = "EducationPanel";
 
@@ -19,13 +19,13 @@ public:
 
     // Binds the text to the entry keyFacultyAcronym, first adding the entry with the three texts
     // when the table lacks it; an entry once added keeps its texts.
-    static void AddFacultyLocalization(LocalizeStringEvent& localizeStringEvent, const std::string& keyFacultyAcronym,
-                                       const std::string& en, const std::string& ru, const std::string& pt,
+    static void AddFacultyLocalization(LocalizeStringEvent& localizeStringEvent,
+                                       const std::string& keyFacultyAcronym, const std::string& en,
+                                       const std::string& ru, const std::string& pt,
                                        const std::string& pathLocTable);
     static bool EducationTableCheckGetLoc(const std::string& acronymName, const std::string& pathLocTable);
     static std::string AddIndificatior(const std::string& codeId) { return codeId; }
-    static StringTable GetTables(const std::string& pathTable, const std::string& localIndificator)
-    {
+    static StringTable GetTables(const std::string& pathTable, const std::string& localIndificator) {
         return {pathTable, localIndificator};
     }
 };

@@ -42,11 +42,9 @@ struct Global {
 
     // Points every deployment at one server (the program's server option, tests), keeping the
     // trailing-"/" form of each address.
-    static void UseServer(const std::string& url)
-    {
+    static void UseServer(const std::string& url) {
         std::string withSlash = url;
-        if (withSlash.empty() || withSlash.back() != '/')
-            withSlash += '/';
+        if (withSlash.empty() || withSlash.back() != '/') withSlash += '/';
         const std::string withoutSlash = withSlash.substr(0, withSlash.size() - 1);
         MASTER_SERVER_PATH = MASTER_RU_SERVER_PATH = SLAVE_SERVER_PATH = withSlash;
         TEST_MASTER_SERVER_PATH = TEST_SLAVE_SERVER_PATH = withoutSlash;

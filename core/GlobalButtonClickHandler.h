@@ -6,7 +6,7 @@
 
 class GlobalButtonClickHandler : public lp::Component {
  public:
-  static GlobalButtonClickHandler* Instance();
-  void Awake() override;
-  void Update() override;
+    static GlobalButtonClickHandler* Instance();
+    void Awake() override;
+    void Update() override;
 };

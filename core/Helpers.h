@@ -9,7 +9,7 @@
 #include "platform/services/JsonRecord.h"
 
 class Helpers {
-public:
+ public:
     // True in development builds, where the store keeps keys and values in the clear.
     static bool IsDev();
 

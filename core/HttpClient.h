@@ -58,7 +58,7 @@ struct UserProfileModel;
 struct UserPropertyModel;
 
 class HttpClient {
-public:
+ public:
     HttpClient();
     explicit HttpClient(std::shared_ptr<const ISerializationOption> serializationOption);
 
@@ -97,32 +97,30 @@ public:
     lp::Task<std::optional<ApiVersionModel>> GetApiVersionAsync() const;
     lp::Task<std::optional<GameSettingsModel>> GetGameSettingsAsync() const;
     lp::Task<ResponseRegVisitModel> RegistrationVisitAsync(const std::string& scene) const;
-    lp::Task<ResponseStatusModel> SetFireBaseToken(const std::string& uid,
-                                                   const std::string& language,
+    lp::Task<ResponseStatusModel> SetFireBaseToken(const std::string& uid, const std::string& language,
                                                    const std::string& token) const;
 
     // Player and account.
     lp::Task<std::optional<ResponsePlayerAssetModel>> CreateGuestAsync() const;
     lp::Task<std::optional<ResponsePlayerAssetModel>> GetDataPlayerAsync() const;
     // Sends nothing, and yields no record, until the assets are bound to a server account.
-    lp::Task<std::optional<ResponseStatusModel>> SetUserAsync(
-        int money, std::optional<int> diamonds, double health, double freeTime, int iqAttempts,
-        double exp, int level, const std::string& clientsideData, const std::string& uid) const;
-    lp::Task<ResponseDataModel> EnterToGameAsync(const std::string& email,
-                                                 const std::string& password) const;
+    lp::Task<std::optional<ResponseStatusModel>> SetUserAsync(int money, std::optional<int> diamonds,
+                                                              double health, double freeTime, int iqAttempts,
+                                                              double exp, int level,
+                                                              const std::string& clientsideData,
+                                                              const std::string& uid) const;
+    lp::Task<ResponseDataModel> EnterToGameAsync(const std::string& email, const std::string& password) const;
     lp::Task<ResponseStatusModel> RegistrationPlayerAsync(const std::string& email,
                                                           const std::string& password) const;
     lp::Task<ResponseStatusModel> CheckNicknameAsync(const std::string& nickName) const;
     lp::Task<ResponseStatusModel> UpdateNicknameAsync(const std::string& nickName) const;
-    lp::Task<ResponseStatusModel> SendLetterAsync(const std::string& email,
-                                                  const std::string& message) const;
+    lp::Task<ResponseStatusModel> SendLetterAsync(const std::string& email, const std::string& message) const;
     lp::Task<ResponseStatusModel> AddUserExperienceAsyncNotProfession(double experience) const;
     lp::Task<std::optional<CharacterLevelModel>> GetCharacterLevelAsync() const;
     lp::Task<UserProfileModel> GetUserProfileAsync(const std::string& nickName) const;
     lp::Task<ResponseStatusModel> SetUserActiveAppearanceIDAsync(const std::string& uid,
                                                                  int appearanceId) const;
-    lp::Task<ResponseStatusModel> SetCharacterIdAsync(const std::string& uid,
-                                                      int characterId) const;
+    lp::Task<ResponseStatusModel> SetCharacterIdAsync(const std::string& uid, int characterId) const;
     lp::Task<ACategoryProgress> GetUserACategoryProgress(const std::string& uid) const;
     lp::Task<ResponseGetUserServerSideOperations> GetUserServerSideOperations() const;
     lp::Task<std::optional<ResponseStatusModel>> SetUserServerSideOperationsReceived(
@@ -140,22 +138,19 @@ public:
     lp::Task<std::optional<ResponseStatusModel>> StartUserTraining(int eprogram_id) const;
     lp::Task<std::optional<ResponseStatusModel>> CancelUserTraining(int eprogram_id) const;
     lp::Task<ResponseStatusModel> CompleteUserTraining(int eprogram_id) const;
-    lp::Task<ResponseStatusModel> SetUserTrainingSecondsPassed(int eprogram_id,
-                                                               int seconds_passed) const;
+    lp::Task<ResponseStatusModel> SetUserTrainingSecondsPassed(int eprogram_id, int seconds_passed) const;
     lp::Task<std::optional<ResponseVacanciesDataModel>> GetVacanciesAsync() const;
     // Raises GoToWorkServerMethod::IsRequestServerParameters while the request is being started.
-    lp::Task<std::optional<ResponseStatusModel>> GoToWorkAsync(const std::string& uid,
-                                                               int vacancyId) const;
-    lp::Task<ResponseStatusModel> DismissalEmployeeAsync(const std::string& uid,
-                                                         int vacancyId) const;
+    lp::Task<std::optional<ResponseStatusModel>> GoToWorkAsync(const std::string& uid, int vacancyId) const;
+    lp::Task<ResponseStatusModel> DismissalEmployeeAsync(const std::string& uid, int vacancyId) const;
     lp::Task<UserHRRecordsModel> GetUserHRRecordsAsync(const std::string& uid, bool onlyActive,
                                                        int professionId) const;
     lp::Task<std::optional<UserExperienceModel>> GetUserExperienceAsync(int professionId) const;
     lp::Task<ResponseStatusModel> AddUserExperienceAsync(int professionId, int experience,
                                                          const std::string& uid) const;
     lp::Task<std::optional<FactoryQualificationsModel>> GetFactoryQualificationsAsync() const;
-    lp::Task<std::optional<FactoryQualificationsExperienceModel>>
-    GetFactoryQualificationsExperienceAsync() const;
+    lp::Task<std::optional<FactoryQualificationsExperienceModel>> GetFactoryQualificationsExperienceAsync()
+        const;
 
     // Self-development and property.
     lp::Task<ResponseLifestylesModel> GetLifestylesAsync() const;
@@ -166,22 +161,21 @@ public:
                                                                        int seconds_passed) const;
     lp::Task<MClassCharModel> CompleteUserSkill(int lifestyle_id) const;
     lp::Task<ResponseStatusModel> SetUserSkillActive(int lifestyle_id) const;
-    lp::Task<std::optional<MClassCharModel>> GetMClassesAvailableToCharacter(
-        int character_id, int character_level_id_from, int character_level_id_to) const;
+    lp::Task<std::optional<MClassCharModel>> GetMClassesAvailableToCharacter(int character_id,
+                                                                             int character_level_id_from,
+                                                                             int character_level_id_to) const;
     lp::Task<std::optional<MClassCharModel>> GetMClassesAvailableToCharacter(
         int character_id, int character_level_id_from) const;
     lp::Task<std::optional<MCTrainingModel>> getUserMasterClasses() const;
     lp::Task<MClassCharModel> StartUserMasterClass(int mclass_level_id) const;
-    lp::Task<MClassCharModel> SetUserMasterClassSecondsPassed(int mclass_level_id,
-                                                              int seconds_passed) const;
+    lp::Task<MClassCharModel> SetUserMasterClassSecondsPassed(int mclass_level_id, int seconds_passed) const;
     lp::Task<MClassCharModel> CompleteUserMClass(int mclass_level_id) const;
     lp::Task<std::optional<ResponseStatusModel>> SetUserIQCategoryProgress(int value) const;
     lp::Task<std::optional<PropertyModel>> GetProperty() const;
     lp::Task<std::optional<UserPropertyModel>> GetUserProperty() const;
     lp::Task<std::optional<ResponseStatusModel>> BuyUserProperty(int property_id) const;
     lp::Task<std::optional<ResponseStatusModel>> SellUserProperty(int property_id) const;
-    lp::Task<std::optional<ResponseStatusModel>> SetUserPropertyActive(int property_id,
-                                                                       int active) const;
+    lp::Task<std::optional<ResponseStatusModel>> SetUserPropertyActive(int property_id, int active) const;
 
     // Goals and rewards.
     lp::Task<std::optional<QuestsModel>> GetQuests() const;
@@ -189,8 +183,8 @@ public:
     lp::Task<std::optional<QuestRewards>> GetQuestRewards() const;
     lp::Task<QuestsAvailableToUser> GetQuestsAvailableToUser() const;
     // Logs the quest id first.
-    lp::Task<std::optional<ResponseStatusModel>> setUserQuestHowCompleted(
-        int quest_id, int reward_is_received) const;
+    lp::Task<std::optional<ResponseStatusModel>> setUserQuestHowCompleted(int quest_id,
+                                                                          int reward_is_received) const;
     lp::Task<std::optional<ResponseStatusModel>> ReceiveQuestReward(int quest_id) const;
     lp::Task<std::optional<RandomEventModel>> GetNextRandomQuestAvailableToUser() const;
     lp::Task<ResponseTasksDataModel> GetTasksAsync(const std::string& uid) const;
@@ -202,12 +196,10 @@ public:
     lp::Task<AchievementsUserModel> GetUserAchievements(const std::string& uid) const;
     lp::Task<std::optional<ResponseStatusModel>> SetUserAchievement(int achievement_id,
                                                                     int reward_is_received) const;
-    lp::Task<std::optional<ResponseStatusModel>> SetUserAchievementRewardIsReceived(
-        int achievement_id) const;
-    lp::Task<std::optional<ResponseStatusModel>> SetUserAchievementsCategoryProgress(
-        int acategory_id, int value) const;
-    lp::Task<ResponseStatusModel> SetUserSurvivalTimeCategoryProgress(int value,
-                                                                      int acategory_id) const;
+    lp::Task<std::optional<ResponseStatusModel>> SetUserAchievementRewardIsReceived(int achievement_id) const;
+    lp::Task<std::optional<ResponseStatusModel>> SetUserAchievementsCategoryProgress(int acategory_id,
+                                                                                     int value) const;
+    lp::Task<ResponseStatusModel> SetUserSurvivalTimeCategoryProgress(int value, int acategory_id) const;
     lp::Task<std::optional<ACountStagesModel>> GetACountStages() const;
     lp::Task<std::optional<ACountStagesModel>> GetUserACountStages() const;
     lp::Task<std::optional<ResponseStatusModel>> SetUserACountStageRewardIsReceived(
@@ -215,13 +207,12 @@ public:
     lp::Task<RatingDataModel> GetRatingDataAsync() const;
 
     // No feature calls these two.
-    lp::Task<std::optional<UserLifestyleModel>> GetLivestylesDataAsync(
-        const std::string& uid) const;
+    lp::Task<std::optional<UserLifestyleModel>> GetLivestylesDataAsync(const std::string& uid) const;
     lp::Task<ResponseStatusModel> SetUserLifestyleAsync(
         const std::optional<std::vector<int>>& lifestyleIds) const;
     // ---- end of the server operations ----
 
-private:
+ private:
     // The answer text with white space trimmed. A transport failure raises HttpClientException
     // or, with isGetRequest, gives the failure's result name as the text.
     static lp::Task<std::string> Post(lp::Form formData, bool isGetRequest, std::string contentType);

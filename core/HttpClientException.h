@@ -6,7 +6,7 @@
 #include <string>
 
 class HttpClientException : public std::runtime_error {
-public:
+ public:
     // Also writes the message to the log at information level.
     explicit HttpClientException(const std::string& message);
 };

@@ -55,7 +55,7 @@ const std::string kPlayerUid = "PlayerUID";
 
 // An operation's form, built field by field in the order the server expects.
 class Fields {
-public:
+ public:
     explicit Fields(const char* method) { form_.Add("method", method); }
 
     Fields& Text(const char* name, const std::string& value) {
@@ -78,7 +78,7 @@ public:
 
     lp::Form Done() { return std::move(form_); }
 
-private:
+ private:
     lp::Form form_;
 };
 
@@ -136,11 +136,8 @@ lp::Task<ResponseRegVisitModel> HttpClient::RegistrationVisitAsync(const std::st
 lp::Task<ResponseStatusModel> HttpClient::SetFireBaseToken(const std::string& uid,
                                                            const std::string& language,
                                                            const std::string& token) const {
-    return PostAndConvert<ResponseStatusModel>(Fields("updateFirebaseToken")
-                                                   .Uid(uid)
-                                                   .Text("fcm_token", token)
-                                                   .Text("language", language)
-                                                   .Done());
+    return PostAndConvert<ResponseStatusModel>(
+        Fields("updateFirebaseToken").Uid(uid).Text("fcm_token", token).Text("language", language).Done());
 }
 
 // ---- Player and account ----
@@ -153,9 +150,11 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> HttpClient::GetDataPlayerAsync
     return PostAndConvert<ResponsePlayerAssetModel>(Fields("getUser").StoredUid().Done(), true);
 }
 
-lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAsync(
-    int money, std::optional<int> diamonds, double health, double freeTime, int iqAttempts,
-    double exp, int level, const std::string& clientsideData, const std::string& uid) const {
+lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAsync(int money, std::optional<int> diamonds,
+                                                                      double health, double freeTime,
+                                                                      int iqAttempts, double exp, int level,
+                                                                      const std::string& clientsideData,
+                                                                      const std::string& uid) const {
     // The assets reach the server only once they are bound to a server account. Every copy of
     // the load flags reads the same stored marks as PlayerAssetManagement's own.
     if (!GetPlayerDataFromServer().AssetsData()) return NoAnswer<ResponseStatusModel>();
@@ -178,15 +177,14 @@ lp::Task<ResponseDataModel> HttpClient::EnterToGameAsync(const std::string& emai
         Fields("checkAuth").Text("email", email).Text("pwd", password).Done());
 }
 
-lp::Task<ResponseStatusModel> HttpClient::RegistrationPlayerAsync(
-    const std::string& email, const std::string& password) const {
+lp::Task<ResponseStatusModel> HttpClient::RegistrationPlayerAsync(const std::string& email,
+                                                                  const std::string& password) const {
     return PostAndConvert<ResponseStatusModel>(
         Fields("createAccount").StoredUid().Text("email", email).Text("pwd", password).Done());
 }
 
 lp::Task<ResponseStatusModel> HttpClient::CheckNicknameAsync(const std::string& nickName) const {
-    return PostAndConvert<ResponseStatusModel>(
-        Fields("checkNickname").Text("nickname", nickName).Done());
+    return PostAndConvert<ResponseStatusModel>(Fields("checkNickname").Text("nickname", nickName).Done());
 }
 
 lp::Task<ResponseStatusModel> HttpClient::UpdateNicknameAsync(const std::string& nickName) const {
@@ -201,8 +199,7 @@ lp::Task<ResponseStatusModel> HttpClient::SendLetterAsync(const std::string& ema
         Fields("createUserRemark").StoredUid().Text("remark", message).Text("email", email).Done());
 }
 
-lp::Task<ResponseStatusModel> HttpClient::AddUserExperienceAsyncNotProfession(
-    double experience) const {
+lp::Task<ResponseStatusModel> HttpClient::AddUserExperienceAsyncNotProfession(double experience) const {
     return PostAndConvert<ResponseStatusModel>(
         Fields("addUserExperience").StoredUid().Double("experience", experience).Done());
 }
@@ -212,8 +209,7 @@ lp::Task<std::optional<CharacterLevelModel>> HttpClient::GetCharacterLevelAsync(
 }
 
 lp::Task<UserProfileModel> HttpClient::GetUserProfileAsync(const std::string& nickName) const {
-    return PostAndConvert<UserProfileModel>(
-        Fields("getUserProfile").Text("nickname", nickName).Done());
+    return PostAndConvert<UserProfileModel>(Fields("getUserProfile").Text("nickname", nickName).Done());
 }
 
 lp::Task<ResponseStatusModel> HttpClient::SetUserActiveAppearanceIDAsync(const std::string& uid,
@@ -222,8 +218,7 @@ lp::Task<ResponseStatusModel> HttpClient::SetUserActiveAppearanceIDAsync(const s
         Fields("setUserActiveAppearanceID").Uid(uid).Int("appearance_id", appearanceId).Done());
 }
 
-lp::Task<ResponseStatusModel> HttpClient::SetCharacterIdAsync(const std::string& uid,
-                                                              int characterId) const {
+lp::Task<ResponseStatusModel> HttpClient::SetCharacterIdAsync(const std::string& uid, int characterId) const {
     return PostAndConvert<ResponseStatusModel>(
         Fields("setUserCharacterID").Uid(uid).Int("character_id", characterId).Done());
 }
@@ -240,11 +235,9 @@ lp::Task<ResponseGetUserServerSideOperations> HttpClient::GetUserServerSideOpera
 
 lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserServerSideOperationsReceived(
     const std::string& parameters) const {
-    return PostAndConvert<ResponseStatusModel>(Fields("setUserServerSideOperationsReceived")
-                                                   .StoredUid()
-                                                   .Text("records_ids", parameters)
-                                                   .Done(),
-                                               true);
+    return PostAndConvert<ResponseStatusModel>(
+        Fields("setUserServerSideOperationsReceived").StoredUid().Text("records_ids", parameters).Done(),
+        true);
 }
 
 // ---- Life story ----
@@ -262,8 +255,7 @@ lp::Task<ButtonsStatusesModel> HttpClient::GetButtonsStatusesAsync() const {
 }
 
 lp::Task<ResponseUserObituary> HttpClient::GetUserObituaryAsync(const std::string& uid) const {
-    return PostAndConvert<ResponseUserObituary>(
-        Fields("getUserObituary").Uid(GetUidPlayer(uid)).Done());
+    return PostAndConvert<ResponseUserObituary>(Fields("getUserObituary").Uid(GetUidPlayer(uid)).Done());
 }
 
 // ---- Career ----
@@ -319,8 +311,7 @@ lp::Task<ResponseStatusModel> HttpClient::DismissalEmployeeAsync(const std::stri
         Fields("dismissalEmployee").Uid(GetUidPlayer(uid)).Int("vacancy_id", vacancyId).Done());
 }
 
-lp::Task<UserHRRecordsModel> HttpClient::GetUserHRRecordsAsync(const std::string& uid,
-                                                               bool onlyActive,
+lp::Task<UserHRRecordsModel> HttpClient::GetUserHRRecordsAsync(const std::string& uid, bool onlyActive,
                                                                int professionId) const {
     Fields fields("getUserHRRecords");
     fields.Uid(GetUidPlayer(uid));
@@ -329,8 +320,7 @@ lp::Task<UserHRRecordsModel> HttpClient::GetUserHRRecordsAsync(const std::string
     return PostAndConvert<UserHRRecordsModel>(fields.Done());
 }
 
-lp::Task<std::optional<UserExperienceModel>> HttpClient::GetUserExperienceAsync(
-    int professionId) const {
+lp::Task<std::optional<UserExperienceModel>> HttpClient::GetUserExperienceAsync(int professionId) const {
     return PostAndConvert<UserExperienceModel>(
         Fields("getUserExperience").StoredUid().Int("profession_id", professionId).Done(), true);
 }
@@ -344,10 +334,8 @@ lp::Task<ResponseStatusModel> HttpClient::AddUserExperienceAsync(int professionI
                                                    .Done());
 }
 
-lp::Task<std::optional<FactoryQualificationsModel>> HttpClient::GetFactoryQualificationsAsync()
-    const {
-    return PostAndConvert<FactoryQualificationsModel>(Fields("getFactoryQualifications").Done(),
-                                                      true);
+lp::Task<std::optional<FactoryQualificationsModel>> HttpClient::GetFactoryQualificationsAsync() const {
+    return PostAndConvert<FactoryQualificationsModel>(Fields("getFactoryQualifications").Done(), true);
 }
 
 lp::Task<std::optional<FactoryQualificationsExperienceModel>>
@@ -362,8 +350,7 @@ lp::Task<ResponseLifestylesModel> HttpClient::GetLifestylesAsync() const {
     return PostAndConvert<ResponseLifestylesModel>(Fields("getLifestyles").Done());
 }
 
-lp::Task<std::optional<SkillModel>> HttpClient::GetLifestylesAvailableToCharacter(
-    int character_id) const {
+lp::Task<std::optional<SkillModel>> HttpClient::GetLifestylesAvailableToCharacter(int character_id) const {
     return PostAndConvert<SkillModel>(
         Fields("getLifestylesAvailableToCharacter").Int("character_id", character_id).Done(), true);
 }
@@ -377,8 +364,8 @@ lp::Task<ResponseStatusModel> HttpClient::StartUserSkill(int lifestyle_id) const
         Fields("startUserSkill").StoredUid().Int("lifestyle_id", lifestyle_id).Done());
 }
 
-lp::Task<std::optional<MClassCharModel>> HttpClient::SetUserSkillSecondsPassed(
-    int lifestyle_id, int seconds_passed) const {
+lp::Task<std::optional<MClassCharModel>> HttpClient::SetUserSkillSecondsPassed(int lifestyle_id,
+                                                                               int seconds_passed) const {
     return PostAndConvert<MClassCharModel>(Fields("setUserSkillSecondsPassed")
                                                .StoredUid()
                                                .Int("lifestyle_id", lifestyle_id)
@@ -399,23 +386,21 @@ lp::Task<ResponseStatusModel> HttpClient::SetUserSkillActive(int lifestyle_id) c
 
 lp::Task<std::optional<MClassCharModel>> HttpClient::GetMClassesAvailableToCharacter(
     int character_id, int character_level_id_from, int character_level_id_to) const {
-    return PostAndConvert<MClassCharModel>(
-        Fields("getMasterClassesAvailableToCharacter")
-            .Int("character_id", character_id)
-            .Int("character_level_id_from", character_level_id_from)
-            .Int("character_level_id_to", character_level_id_to)
-            .Done(),
-        true);
+    return PostAndConvert<MClassCharModel>(Fields("getMasterClassesAvailableToCharacter")
+                                               .Int("character_id", character_id)
+                                               .Int("character_level_id_from", character_level_id_from)
+                                               .Int("character_level_id_to", character_level_id_to)
+                                               .Done(),
+                                           true);
 }
 
 lp::Task<std::optional<MClassCharModel>> HttpClient::GetMClassesAvailableToCharacter(
     int character_id, int character_level_id_from) const {
-    return PostAndConvert<MClassCharModel>(
-        Fields("getMasterClassesAvailableToCharacter")
-            .Int("character_id", character_id)
-            .Int("character_level_id_from", character_level_id_from)
-            .Done(),
-        true);
+    return PostAndConvert<MClassCharModel>(Fields("getMasterClassesAvailableToCharacter")
+                                               .Int("character_id", character_id)
+                                               .Int("character_level_id_from", character_level_id_from)
+                                               .Done(),
+                                           true);
 }
 
 lp::Task<std::optional<MCTrainingModel>> HttpClient::getUserMasterClasses() const {
@@ -437,14 +422,11 @@ lp::Task<MClassCharModel> HttpClient::SetUserMasterClassSecondsPassed(int mclass
 }
 
 lp::Task<MClassCharModel> HttpClient::CompleteUserMClass(int mclass_level_id) const {
-    return PostAndConvert<MClassCharModel>(Fields("completeUserMasterClass")
-                                               .StoredUid()
-                                               .Int("mclass_level_id", mclass_level_id)
-                                               .Done());
+    return PostAndConvert<MClassCharModel>(
+        Fields("completeUserMasterClass").StoredUid().Int("mclass_level_id", mclass_level_id).Done());
 }
 
-lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserIQCategoryProgress(
-    int value) const {
+lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserIQCategoryProgress(int value) const {
     return PostAndConvert<ResponseStatusModel>(Fields("setUserACategoryProgress")
                                                    .StoredUid()
                                                    .Text("acategory_id", "19")
@@ -496,8 +478,7 @@ lp::Task<std::optional<QuestRewards>> HttpClient::GetQuestRewards() const {
 }
 
 lp::Task<QuestsAvailableToUser> HttpClient::GetQuestsAvailableToUser() const {
-    return PostAndConvert<QuestsAvailableToUser>(
-        Fields("getQuestsAvailableToUser").StoredUid().Done());
+    return PostAndConvert<QuestsAvailableToUser>(Fields("getQuestsAvailableToUser").StoredUid().Done());
 }
 
 lp::Task<std::optional<ResponseStatusModel>> HttpClient::setUserQuestHowCompleted(
@@ -517,23 +498,20 @@ lp::Task<std::optional<ResponseStatusModel>> HttpClient::ReceiveQuestReward(int 
 }
 
 lp::Task<std::optional<RandomEventModel>> HttpClient::GetNextRandomQuestAvailableToUser() const {
-    return PostAndConvert<RandomEventModel>(
-        Fields("getNextRandomQuestAvailableToUser").StoredUid().Done(), true);
+    return PostAndConvert<RandomEventModel>(Fields("getNextRandomQuestAvailableToUser").StoredUid().Done(),
+                                            true);
 }
 
 lp::Task<ResponseTasksDataModel> HttpClient::GetTasksAsync(const std::string& uid) const {
-    return PostAndConvert<ResponseTasksDataModel>(
-        Fields("getUserTasks").Uid(GetUidPlayer(uid)).Done());
+    return PostAndConvert<ResponseTasksDataModel>(Fields("getUserTasks").Uid(GetUidPlayer(uid)).Done());
 }
 
-lp::Task<ResponseStatusModel> HttpClient::ActivateUserTaskAsync(const std::string& uid,
-                                                                int taskId) const {
+lp::Task<ResponseStatusModel> HttpClient::ActivateUserTaskAsync(const std::string& uid, int taskId) const {
     return PostAndConvert<ResponseStatusModel>(
         Fields("activateUserTask").Uid(uid).Int("task_id", taskId).Done());
 }
 
-lp::Task<ResponseStatusModel> HttpClient::GetPresentTaskAsync(const std::string& uid,
-                                                              int taskId) const {
+lp::Task<ResponseStatusModel> HttpClient::GetPresentTaskAsync(const std::string& uid, int taskId) const {
     return PostAndConvert<ResponseStatusModel>(
         Fields("receiveTaskReward").Uid(uid).Int("task_id", taskId).Done());
 }
@@ -553,12 +531,11 @@ lp::Task<std::optional<AchievementsModel>> HttpClient::GetAchievements() const {
 }
 
 lp::Task<AchievementsUserModel> HttpClient::GetUserAchievements(const std::string& uid) const {
-    return PostAndConvert<AchievementsUserModel>(
-        Fields("getUserAchievements").Uid(GetUidPlayer(uid)).Done());
+    return PostAndConvert<AchievementsUserModel>(Fields("getUserAchievements").Uid(GetUidPlayer(uid)).Done());
 }
 
-lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAchievement(
-    int achievement_id, int reward_is_received) const {
+lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAchievement(int achievement_id,
+                                                                            int reward_is_received) const {
     return PostAndConvert<ResponseStatusModel>(Fields("setUserAchievement")
                                                    .StoredUid()
                                                    .Int("achievement_id", achievement_id)
@@ -569,11 +546,9 @@ lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAchievement(
 
 lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAchievementRewardIsReceived(
     int achievement_id) const {
-    return PostAndConvert<ResponseStatusModel>(Fields("setUserAchievementRewardIsReceived")
-                                                   .StoredUid()
-                                                   .Int("achievement_id", achievement_id)
-                                                   .Done(),
-                                               true);
+    return PostAndConvert<ResponseStatusModel>(
+        Fields("setUserAchievementRewardIsReceived").StoredUid().Int("achievement_id", achievement_id).Done(),
+        true);
 }
 
 lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAchievementsCategoryProgress(
@@ -586,8 +561,8 @@ lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserAchievementsCate
                                                true);
 }
 
-lp::Task<ResponseStatusModel> HttpClient::SetUserSurvivalTimeCategoryProgress(
-    int value, int acategory_id) const {
+lp::Task<ResponseStatusModel> HttpClient::SetUserSurvivalTimeCategoryProgress(int value,
+                                                                              int acategory_id) const {
     return PostAndConvert<ResponseStatusModel>(Fields("setUserACategoryProgress")
                                                    .StoredUid()
                                                    .Int("acategory_id", acategory_id)
@@ -600,8 +575,7 @@ lp::Task<std::optional<ACountStagesModel>> HttpClient::GetACountStages() const {
 }
 
 lp::Task<std::optional<ACountStagesModel>> HttpClient::GetUserACountStages() const {
-    return PostAndConvert<ACountStagesModel>(Fields("getUserACountStages").StoredUid().Done(),
-                                             true);
+    return PostAndConvert<ACountStagesModel>(Fields("getUserACountStages").StoredUid().Done(), true);
 }
 
 lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserACountStageRewardIsReceived(
@@ -614,24 +588,20 @@ lp::Task<std::optional<ResponseStatusModel>> HttpClient::SetUserACountStageRewar
 }
 
 lp::Task<RatingDataModel> HttpClient::GetRatingDataAsync() const {
-    return PostAndConvert<RatingDataModel>(
-        Fields("getTotalRating").Flag("only_active", true).Done());
+    return PostAndConvert<RatingDataModel>(Fields("getTotalRating").Flag("only_active", true).Done());
 }
 
 // ---- Defined, never called ----
 
-lp::Task<std::optional<UserLifestyleModel>> HttpClient::GetLivestylesDataAsync(
-    const std::string& uid) const {
-    return PostAndConvert<UserLifestyleModel>(
-        Fields("getUserLifestyle").Uid(GetUidPlayer(uid)).Done(), true);
+lp::Task<std::optional<UserLifestyleModel>> HttpClient::GetLivestylesDataAsync(const std::string& uid) const {
+    return PostAndConvert<UserLifestyleModel>(Fields("getUserLifestyle").Uid(GetUidPlayer(uid)).Done(), true);
 }
 
 lp::Task<ResponseStatusModel> HttpClient::SetUserLifestyleAsync(
     const std::optional<std::vector<int>>& lifestyleIds) const {
     lp::Log::Info("Server_Request_SetUserLifestyleAsync");
-    return PostAndConvert<ResponseStatusModel>(
-        Fields("setUserLifestyleClientSide")
-            .StoredUid()
-            .Text("lifestyle_ids", GetDataString(lifestyleIds))
-            .Done());
+    return PostAndConvert<ResponseStatusModel>(Fields("setUserLifestyleClientSide")
+                                                   .StoredUid()
+                                                   .Text("lifestyle_ids", GetDataString(lifestyleIds))
+                                                   .Done());
 }

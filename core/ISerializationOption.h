@@ -4,7 +4,7 @@
 #include <string>
 
 class ISerializationOption {
-public:
+ public:
     virtual ~ISerializationOption() = default;
     virtual std::string ContentType() const = 0;
 };

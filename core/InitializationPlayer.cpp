@@ -6,6 +6,6 @@
 void InitializationPlayer::Awake() { InitPlayer(); }
 
 void InitializationPlayer::InitPlayer() {
-  GetPlayerDataFromServer flags;
-  Player::Instance().InitPlayer(flags.RepeatedEntryUser() ? false : !flags.AssetsData());
+    GetPlayerDataFromServer flags;
+    Player::Instance().InitPlayer(flags.RepeatedEntryUser() ? false : !flags.AssetsData());
 }

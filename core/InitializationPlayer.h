@@ -5,9 +5,9 @@
 
 class InitializationPlayer : public lp::Component {
  public:
-  void Awake() override;
+    void Awake() override;
 
-  // The player's start as the boot uses it: no server fetch for a guest made on this device,
-  // else a fetch exactly while the assets were never loaded from the server.
-  static void InitPlayer();
+    // The player's start as the boot uses it: no server fetch for a guest made on this device,
+    // else a fetch exactly while the assets were never loaded from the server.
+    static void InitPlayer();
 };

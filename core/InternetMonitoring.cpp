@@ -16,70 +16,69 @@ InternetMonitoring* InternetMonitoring::Instance() { return lp::SurvivorInstance
 void InternetMonitoring::Awake() { lp::KeepFirstCopy(this); }
 
 bool InternetMonitoring::Parse(const std::string& typeAction, Watch& watch) {
-  if (typeAction == kWatchInternet) {
-    watch = Watch::Internet;
-    return true;
-  }
-  if (typeAction == kCreateGuest) {
-    watch = Watch::CreateGuest;
-    return true;
-  }
-  return false;
+    if (typeAction == kWatchInternet) {
+        watch = Watch::Internet;
+        return true;
+    }
+    if (typeAction == kCreateGuest) {
+        watch = Watch::CreateGuest;
+        return true;
+    }
+    return false;
 }
 
 InternetMonitoring::Held& InternetMonitoring::HeldFor(Watch watch) {
-  return watch == Watch::Internet ? _actionInternetMonitoring
-                                  : _actionInternetMonitoringForCreateGuest;
+    return watch == Watch::Internet ? _actionInternetMonitoring : _actionInternetMonitoringForCreateGuest;
 }
 
 void InternetMonitoring::StartInternetMonitoring(const std::string& typeAction) {
-  Watch watch;
-  if (!Parse(typeAction, watch)) return;
-  // A routine already waiting keeps waiting; only the held handle moves to the new one.
-  int start = ++_starts;
-  Held& held = HeldFor(watch);
-  held.start = start;
-  held.running = true;
-  held.handle = StartRoutine(WatchRoutine(watch, start));
+    Watch watch;
+    if (!Parse(typeAction, watch)) return;
+    // A routine already waiting keeps waiting; only the held handle moves to the new one.
+    int start = ++_starts;
+    Held& held = HeldFor(watch);
+    held.start = start;
+    held.running = true;
+    held.handle = StartRoutine(WatchRoutine(watch, start));
 }
 
 void InternetMonitoring::StopInternetMonitoring(const std::string& typeAction) {
-  Watch watch;
-  if (!Parse(typeAction, watch)) return;
-  Held& held = HeldFor(watch);
-  if (held.running) StopRoutine(held.handle);
-  held.running = false;
+    Watch watch;
+    if (!Parse(typeAction, watch)) return;
+    Held& held = HeldFor(watch);
+    if (held.running) StopRoutine(held.handle);
+    held.running = false;
 }
 
 void InternetMonitoring::EndWatch(Watch watch, int start) {
-  Held& held = HeldFor(watch);
-  if (!held.running) return;
-  // The held routine is this one (which simply ends) or a newer one still waiting, which stops.
-  if (held.start != start) StopRoutine(held.handle);
-  held.running = false;
+    Held& held = HeldFor(watch);
+    if (!held.running) return;
+    // The held routine is this one (which simply ends) or a newer one still waiting, which stops.
+    if (held.start != start) StopRoutine(held.handle);
+    held.running = false;
 }
 
 lp::Routine InternetMonitoring::WatchRoutine(Watch watch, int start) {
-  co_await lp::WaitForSeconds(_delay);
-  std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
-  if (watch == Watch::CreateGuest) {
-    if (uid.empty()) lp::Spawn(Player::Instance().CreateGuest());
-  } else {
-    CheckGetQuery();
-  }
-  EndWatch(watch, start);
+    co_await lp::WaitForSeconds(_delay);
+    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    if (watch == Watch::CreateGuest) {
+        if (uid.empty()) lp::Spawn(Player::Instance().CreateGuest());
+    } else {
+        CheckGetQuery();
+    }
+    EndWatch(watch, start);
 }
 
 void InternetMonitoring::CheckGetQuery() { lp::Spawn(Probe(lp::Ref<InternetMonitoring>(this))); }
 
 lp::Task<void> InternetMonitoring::Probe(lp::Ref<InternetMonitoring> self) {
-  HttpClient client(std::make_shared<JsonSerializationOption>());
-  auto answer = co_await client.GetApiVersionAsync();
-  if (answer) {
-    Server::Instance().IsConnectToServer = answer->status == 1;
-  } else {
-    lp::Log::Info("InternetMonitoring: getAPIVersion gave no answer");
-    Server::Instance().IsConnectToServer = false;
-  }
-  if (self) self->StartInternetMonitoring(kWatchInternet);
+    HttpClient client(std::make_shared<JsonSerializationOption>());
+    auto answer = co_await client.GetApiVersionAsync();
+    if (answer) {
+        Server::Instance().IsConnectToServer = answer->status == 1;
+    } else {
+        lp::Log::Info("InternetMonitoring: getAPIVersion gave no answer");
+        Server::Instance().IsConnectToServer = false;
+    }
+    if (self) self->StartInternetMonitoring(kWatchInternet);
 }

@@ -12,35 +12,35 @@
 
 class InternetMonitoring : public lp::Component {
  public:
-  static constexpr const char* kWatchInternet = "WatchInternet";
-  static constexpr const char* kCreateGuest = "СreateGuest";  // Cyrillic С first
+    static constexpr const char* kWatchInternet = "WatchInternet";
+    static constexpr const char* kCreateGuest = "СreateGuest";  // Cyrillic С first
 
-  static InternetMonitoring* Instance();
+    static InternetMonitoring* Instance();
 
-  float _delay = 5.0f;
+    float _delay = 5.0f;
 
-  void Awake() override;
+    void Awake() override;
 
-  void StartInternetMonitoring(const std::string& typeAction);
-  void StopInternetMonitoring(const std::string& typeAction);
-  void CheckGetQuery();
+    void StartInternetMonitoring(const std::string& typeAction);
+    void StopInternetMonitoring(const std::string& typeAction);
+    void CheckGetQuery();
 
  private:
-  enum class Watch { Internet, CreateGuest };
-  // A running watch and the start it belongs to, so a routine can tell itself from a newer one.
-  struct Held {
-    lp::RoutineHandle handle;
-    int start = 0;
-    bool running = false;
-  };
+    enum class Watch { Internet, CreateGuest };
+    // A running watch and the start it belongs to, so a routine can tell itself from a newer one.
+    struct Held {
+        lp::RoutineHandle handle;
+        int start = 0;
+        bool running = false;
+    };
 
-  static bool Parse(const std::string& typeAction, Watch& watch);
-  Held& HeldFor(Watch watch);
-  lp::Routine WatchRoutine(Watch watch, int start);
-  void EndWatch(Watch watch, int start);
-  static lp::Task<void> Probe(lp::Ref<InternetMonitoring> self);
+    static bool Parse(const std::string& typeAction, Watch& watch);
+    Held& HeldFor(Watch watch);
+    lp::Routine WatchRoutine(Watch watch, int start);
+    void EndWatch(Watch watch, int start);
+    static lp::Task<void> Probe(lp::Ref<InternetMonitoring> self);
 
-  Held _actionInternetMonitoring;
-  Held _actionInternetMonitoringForCreateGuest;
-  int _starts = 0;
+    Held _actionInternetMonitoring;
+    Held _actionInternetMonitoringForCreateGuest;
+    int _starts = 0;
 };

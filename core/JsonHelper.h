@@ -12,7 +12,7 @@
 // The Items wrapper: every list the game keeps as text is an object whose single field "Items"
 // holds the array of records, because the record reader only takes an object at the top level.
 class JsonHelper {
-public:
+ public:
     template <class T>
     struct Wrapper {
         std::vector<T> Items;
@@ -28,47 +28,39 @@ public:
     // element that is not a record is left out, each with one log line; a text that is not JSON
     // raises the parser's error.
     template <lp::JsonRecordType T>
-    static std::vector<T> FromJson(std::string_view json)
-    {
+    static std::vector<T> FromJson(std::string_view json) {
         return ItemsOf<T>(lp::Json::parse(json));
     }
     // The list form; the flag only selects it.
     template <lp::JsonRecordType T>
-    static std::vector<T> FromJson(std::string_view json, bool /*List*/)
-    {
+    static std::vector<T> FromJson(std::string_view json, bool /*List*/) {
         return ItemsOf<T>(lp::Json::parse(json));
     }
 
     // One record from one JSON object; raises for a text that is not one.
     template <lp::JsonRecordType T>
-    static T FromJson2(std::string_view json)
-    {
+    static T FromJson2(std::string_view json) {
         return lp::ParseRecordOrThrow<T>(json);
     }
 
     template <lp::JsonRecordType T>
-    static std::string ToJson(const std::vector<T>& items, bool prettyPrint = false)
-    {
+    static std::string ToJson(const std::vector<T>& items, bool prettyPrint = false) {
         lp::OrderedJson array = lp::OrderedJson::array();
-        for (const T& item : items)
-            array.push_back(lp::WriteRecord(item));
+        for (const T& item : items) array.push_back(lp::WriteRecord(item));
         return Dump(std::move(array), prettyPrint);
     }
 
     // The values of a dictionary in its own enumeration order; the keys are not written, each
     // record carries its own id.
     template <class Map>
-        requires lp::JsonRecordType<std::remove_cvref_t<decltype(std::declval<const Map&>().begin()->second)>>
-    static std::string ToJson(const Map& dictionary)
-    {
+    requires lp::JsonRecordType<std::remove_cvref_t<decltype(std::declval<const Map&>().begin()->second)>>
+    static std::string ToJson(const Map& dictionary) {
         lp::OrderedJson array = lp::OrderedJson::array();
-        for (const auto& entry : dictionary)
-            array.push_back(lp::WriteRecord(entry.second));
+        for (const auto& entry : dictionary) array.push_back(lp::WriteRecord(entry.second));
         return Dump(std::move(array), false);
     }
 
-    static std::string FixJson(std::string_view value)
-    {
+    static std::string FixJson(std::string_view value) {
         std::string text = "{\"Items\":";
         text += value;
         text += '}';
@@ -77,8 +69,7 @@ public:
 
     // FromJson on an already parsed value.
     template <lp::JsonRecordType T>
-    static std::vector<T> ItemsOf(const lp::Json& wrapper)
-    {
+    static std::vector<T> ItemsOf(const lp::Json& wrapper) {
         std::vector<T> items;
         const auto found = wrapper.find("Items");
         if (found == wrapper.end() || !found->is_array()) {
@@ -88,15 +79,13 @@ public:
         items.reserve(found->size());
         for (const lp::Json& element : *found) {
             T item{};
-            if (lp::ReadRecord(element, item))
-                items.push_back(std::move(item));
+            if (lp::ReadRecord(element, item)) items.push_back(std::move(item));
         }
         return items;
     }
 
-private:
-    static std::string Dump(lp::OrderedJson array, bool prettyPrint)
-    {
+ private:
+    static std::string Dump(lp::OrderedJson array, bool prettyPrint) {
         lp::OrderedJson wrapper = lp::OrderedJson::object();
         wrapper["Items"] = std::move(array);
         return wrapper.dump(prettyPrint ? 4 : -1, ' ', false, lp::OrderedJson::error_handler_t::replace);

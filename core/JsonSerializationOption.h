@@ -4,6 +4,6 @@
 #include "core/ISerializationOption.h"
 
 class JsonSerializationOption final : public ISerializationOption {
-public:
+ public:
     std::string ContentType() const override { return "application/x-www-form-urlencoded"; }
 };

@@ -7,23 +7,18 @@
 
 #include <cctype>
 
-std::string Language::CodeFromSystemLanguage(const std::string& systemLanguage)
-{
+std::string Language::CodeFromSystemLanguage(const std::string& systemLanguage) {
     std::string language;
     for (char c : systemLanguage) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            break;
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
         language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (language == "ru" || language == "uk" || language == "be")
-        return RU_ACRONYM;
-    if (language == "pt")
-        return PT_ACRONYM;
+    if (language == "ru" || language == "uk" || language == "be") return RU_ACRONYM;
+    if (language == "pt") return PT_ACRONYM;
     return EN_ACRONYM;
 }
 
-void Language::Localization()
-{
+void Language::Localization() {
     std::string code = GetLanguage();
     if (code.empty()) {
         code = CodeFromSystemLanguage(lp::Services::Device().SystemLanguage());
@@ -32,7 +27,4 @@ void Language::Localization()
     lp::Services::Localization().SelectLocale(code);
 }
 
-std::string Language::GetLanguage()
-{
-    return PlayerPrefsSafe::GetString(LocAcronym);
-}
+std::string Language::GetLanguage() { return PlayerPrefsSafe::GetString(LocAcronym); }

@@ -4,7 +4,7 @@
 
 // The game's language: one code in the protected store decides every text.
 class Language {
-public:
+ public:
     static inline const std::string RU_ACRONYM = "ru";
     static inline const std::string EN_ACRONYM = "en";
     static inline const std::string PT_ACRONYM = "pt";

@@ -7,12 +7,12 @@
 #include "core/ApiVersionSearch.h"
 
 class LoadServerInNotFindMainScene : public ApiVersionSearch {
-public:
+ public:
     static constexpr double kRetrySeconds = 5.0;
 
     void Awake() override;
     void Start() override;
 
-private:
+ private:
     lp::Routine UpdateRequestToServer();
 };

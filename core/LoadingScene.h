@@ -8,13 +8,13 @@
 class Main;
 
 class LoadingScene : public ApiVersionSearch {
-public:
+ public:
     // The game's starter, set in the scene; its object stays inactive until the search ends.
     lp::Ref<Main> LoadGame;
 
     void Start() override;
     void OpenGame();
 
-protected:
+ protected:
     void OnOpenGame() override { OpenGame(); }
 };

@@ -4,7 +4,7 @@
 
 // The stored language code and the texts that follow it directly.
 class LocalizationConst {
-public:
+ public:
     static std::string GetLoc();
     // The per-minute ending of amounts: "/мин" in Russian, "/min" in every other language.
     static std::string LocMinTime();

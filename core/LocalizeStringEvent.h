@@ -11,7 +11,7 @@
 // A text bound to one entry of a string table: it shows the entry in the selected language and
 // follows every change of the language or of the entry at once.
 class LocalizeStringEvent : public lp::Component {
-public:
+ public:
     LocalizeStringEvent() = default;
     // A clone points at the same entry and binds its own text.
     LocalizeStringEvent(const LocalizeStringEvent& other);
@@ -30,7 +30,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+ private:
     void Bind();
     lp::Text* Target() const;
 

@@ -12,7 +12,7 @@ class Image;
 }
 
 class Main : public lp::Component {
-public:
+ public:
     static constexpr float kLoadingSeconds = 1.3f;
 
     // The loading bar, filled from 0 to 1 while the boot finishes.
@@ -29,7 +29,7 @@ public:
     // Fills the loading bar, then opens the saved scene.
     void Enter();
 
-private:
+ private:
     void OpenSavedScene();
 
     lp::Tween _loading;

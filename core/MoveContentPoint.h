@@ -13,31 +13,33 @@
 
 class MoveContentPoint : public lp::Component {
  public:
-  static constexpr float kScrollSeconds = 0.7f;
+    static constexpr float kScrollSeconds = 0.7f;
 
-  lp::Tween activeTwen;
+    lp::Tween activeTwen;
 
-  // The row of the card: its index among the cards, two rows up for the last one (so the end of
-  // the grid does not scroll past the view); 0 when no card bears the name.
-  static int RowOf(const std::vector<std::string>& cardNames, const std::string& namePoint) {
-    for (size_t k = 0; k < cardNames.size(); ++k) {
-      if (cardNames[k] != namePoint) continue;
-      int index = static_cast<int>(k);
-      return (k + 1 == cardNames.size() && index >= 2) ? index - 2 : index;
+    // The row of the card: its index among the cards, two rows up for the last one (so the end of
+    // the grid does not scroll past the view); 0 when no card bears the name.
+    static int RowOf(const std::vector<std::string>& cardNames, const std::string& namePoint) {
+        for (size_t k = 0; k < cardNames.size(); ++k) {
+            if (cardNames[k] != namePoint) continue;
+            int index = static_cast<int>(k);
+            return (k + 1 == cardNames.size() && index >= 2) ? index - 2 : index;
+        }
+        return 0;
     }
-    return 0;
-  }
 
-  template <class T>
-  void MovePosYS(const std::string& namePoint) {
-    activeTwen.Kill();
-    std::vector<std::string> names;
-    for (T* card : gameObject()->GetComponentsInChildren<T>(false)) names.push_back(card->gameObject()->name());
-    int row = RowOf(names, namePoint);
-    auto* grid = GetComponent<lp::GridLayoutGroup>();
-    auto* content = GetComponent<lp::RectTransform>();
-    if (grid == nullptr || content == nullptr) return;
-    float step = grid->cellSize.y + grid->spacing.y;
-    activeTwen = lp::Tweens::AnchorPos(content, {content->anchoredPosition().x, row * step}, kScrollSeconds);
-  }
+    template <class T>
+    void MovePosYS(const std::string& namePoint) {
+        activeTwen.Kill();
+        std::vector<std::string> names;
+        for (T* card : gameObject()->GetComponentsInChildren<T>(false))
+            names.push_back(card->gameObject()->name());
+        int row = RowOf(names, namePoint);
+        auto* grid = GetComponent<lp::GridLayoutGroup>();
+        auto* content = GetComponent<lp::RectTransform>();
+        if (grid == nullptr || content == nullptr) return;
+        float step = grid->cellSize.y + grid->spacing.y;
+        activeTwen =
+            lp::Tweens::AnchorPos(content, {content->anchoredPosition().x, row * step}, kScrollSeconds);
+    }
 };

@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 
 class OpenPlayMarket : public lp::Component {
-public:
+ public:
     static constexpr const char* kStorePage = "market://details?id=";
 
     void Awake() override;

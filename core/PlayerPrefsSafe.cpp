@@ -23,8 +23,7 @@ std::string PlayerPrefsSafe::StringHash(std::string_view text) { return lp::Sha2
 std::int32_t PlayerPrefsSafe::IntHash(std::int32_t x) {
     // The multiply wraps, so it is done unsigned; the shifts copy the sign bit in.
     const auto multiply = [](std::int32_t v) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) *
-                                         StoreSettings::INT_HASH_MULTIPLIER);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) * StoreSettings::INT_HASH_MULTIPLIER);
     };
     x = x ^ (x >> 16);
     x = multiply(x);

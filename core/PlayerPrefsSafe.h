@@ -11,7 +11,7 @@
 #include "core/StoreSettings.h"
 
 class PlayerPrefsSafe {
-public:
+ public:
     static constexpr std::int32_t SAIT = StoreSettings::SAIT;
 
     static bool IsDev();
@@ -33,7 +33,7 @@ public:
     static std::string StringHash(std::string_view text);
     static std::int32_t IntHash(std::int32_t x);
 
-private:
+ private:
     static void SetChecked(const std::string& key, std::int32_t pattern);
     static std::int32_t GetChecked(const std::string& key);
 };

@@ -14,24 +14,24 @@
 #include "player/GetPlayerDataFromServer.h"
 
 void PreloadUserData() {
-  GetPlayerDataFromServer flags;
-  if (!flags.RepeatedEntryUser()) {
-    ELoadUserProgram education;
-    if (!flags.EducationData()) education.LoadEducationsServerData();
-    MCLoadUserData masterClasses;
-    if (!flags.MasterClassData()) masterClasses.LoadMClassServerData();
-    SkillLoadUser skills;
-    if (!flags.SkillData()) skills.LoadSkillServerData();
-    AchievementsLoadUserData achievements;
-    if (!flags.AchievementsUser()) achievements.LoadAchievementsServerData();
-    AchievementsLoadUserProgress progress;
-    if (!flags.ProgressAchievementsUser()) progress.LoadAcategoryServerData();
-    AchievementsLoadUserCountStage countStages;
-    if (!flags.ACountCategoryAchievementsUser()) countStages.LoadACountStageServerData();
-    LoadUserProperty property;
-    // The property flag is the count-stages flag (one stored value).
-    if (!flags.ACountCategoryAchievementsUser()) property.LoadPropertyServerData();
-  }
-  const std::string scene = PlayerPrefsSafe::GetString("DefaultScene");
-  if (scene == "HomeScene" || scene == "CharacterThoughtsScene_1") InitializationPlayer::InitPlayer();
+    GetPlayerDataFromServer flags;
+    if (!flags.RepeatedEntryUser()) {
+        ELoadUserProgram education;
+        if (!flags.EducationData()) education.LoadEducationsServerData();
+        MCLoadUserData masterClasses;
+        if (!flags.MasterClassData()) masterClasses.LoadMClassServerData();
+        SkillLoadUser skills;
+        if (!flags.SkillData()) skills.LoadSkillServerData();
+        AchievementsLoadUserData achievements;
+        if (!flags.AchievementsUser()) achievements.LoadAchievementsServerData();
+        AchievementsLoadUserProgress progress;
+        if (!flags.ProgressAchievementsUser()) progress.LoadAcategoryServerData();
+        AchievementsLoadUserCountStage countStages;
+        if (!flags.ACountCategoryAchievementsUser()) countStages.LoadACountStageServerData();
+        LoadUserProperty property;
+        // The property flag is the count-stages flag (one stored value).
+        if (!flags.ACountCategoryAchievementsUser()) property.LoadPropertyServerData();
+    }
+    const std::string scene = PlayerPrefsSafe::GetString("DefaultScene");
+    if (scene == "HomeScene" || scene == "CharacterThoughtsScene_1") InitializationPlayer::InitPlayer();
 }

@@ -5,8 +5,7 @@
 #include "platform/services/IClock.h"
 #include "platform/services/Services.h"
 
-std::string ProfileLocalization::GetLocalizationInTimeLastVizitInGame(lp::TimeSpan lastTimeVizit)
-{
+std::string ProfileLocalization::GetLocalizationInTimeLastVizitInGame(lp::TimeSpan lastTimeVizit) {
     if (lastTimeVizit.TotalSeconds() < 120)
         return SelectLanguage::GetLocText(RECENTLY_RU, RECENTLY_EN, RECENTLY_PT);
     return ConvertTime::Convert(lp::Services::Clock().Now(), lastTimeVizit) +

@@ -6,7 +6,7 @@
 
 // The last-seen text of a profile.
 class ProfileLocalization {
-public:
+ public:
     static inline const std::string RECENTLY_RU = "В сети";
     static inline const std::string RECENTLY_EN = "Online";
     static inline const std::string RECENTLY_PT = "Na rede";

@@ -9,17 +9,17 @@
 
 class RegVizitAwaitOneMinute {
  public:
-  static RegVizitAwaitOneMinute& Instance();
+    static RegVizitAwaitOneMinute& Instance();
 
-  // The key the next repetition reports; empty until the first screen report.
-  std::optional<std::string> SceneUpdate;
+    // The key the next repetition reports; empty until the first screen report.
+    std::optional<std::string> SceneUpdate;
 
-  void RegVizitUpdateTime(const std::string& scene);
-  void ChangesSceneUpdate(const std::string& scene);
-  void ChangesRegVizitInHomeScene();
+    void RegVizitUpdateTime(const std::string& scene);
+    void ChangesSceneUpdate(const std::string& scene);
+    void ChangesRegVizitInHomeScene();
 
  private:
-  lp::Routine UpdateTime();
+    lp::Routine UpdateTime();
 
-  lp::RoutineHandle _updateTime;
+    lp::RoutineHandle _updateTime;
 };

@@ -11,21 +11,21 @@
 
 class RegVizitComponent : public lp::Component {
  public:
-  // Absent only where the scene must supply it (RegVizitInIQScene).
-  std::optional<lp::Event<>> _regVizit;
-  bool _isNotUsing = false;
+    // Absent only where the scene must supply it (RegVizitInIQScene).
+    std::optional<lp::Event<>> _regVizit;
+    bool _isNotUsing = false;
 
-  void OnEnable() override;
+    void OnEnable() override;
 
  protected:
-  explicit RegVizitComponent(bool createsEvent);
-  // RegVizitInIQScene also treats an event without listeners as missing.
-  virtual bool RequiresListener() const { return false; }
-  static void Report(const std::string& key, bool isScene);
+    explicit RegVizitComponent(bool createsEvent);
+    // RegVizitInIQScene also treats an event without listeners as missing.
+    virtual bool RequiresListener() const { return false; }
+    static void Report(const std::string& key, bool isScene);
 };
 
 // One parameterless report method per key, named after the key.
 #define LP_VISIT_KEY(key) \
-  void key() { SerReq(#key); }
+    void key() { SerReq(#key); }
 #define LP_VISIT_KEY_AS(key, isScene) \
-  void key() { SerReq(#key, isScene); }
+    void key() { SerReq(#key, isScene); }

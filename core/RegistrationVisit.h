@@ -8,9 +8,9 @@
 
 class RegistrationVisit {
  public:
-  // Starts the report and returns at once; nothing waits for its answer.
-  static void Viziting(const std::string& scene, bool isScene);
+    // Starts the report and returns at once; nothing waits for its answer.
+    static void Viziting(const std::string& scene, bool isScene);
 
  private:
-  static lp::Task<void> Send(std::string scene);
+    static lp::Task<void> Send(std::string scene);
 };

@@ -6,10 +6,10 @@
 
 class ReturnTostartPosition {
  public:
-  static void Entry(lp::GameObject* content) {
-    if (content == nullptr) return;
-    if (auto* rect = content->GetComponent<lp::RectTransform>()) {
-      rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+    static void Entry(lp::GameObject* content) {
+        if (content == nullptr) return;
+        if (auto* rect = content->GetComponent<lp::RectTransform>()) {
+            rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+        }
     }
-  }
 };

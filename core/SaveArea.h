@@ -5,6 +5,6 @@
 
 class SaveArea : public lp::Component {
  public:
-  void Awake() override { UpdateSaveArea(); }
-  void UpdateSaveArea();
+    void Awake() override { UpdateSaveArea(); }
+    void UpdateSaveArea();
 };

@@ -7,26 +7,21 @@
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 
-std::string SelectLanguage::GetLocText(const std::string& ru, const std::string& en, const std::string& pt)
-{
+std::string SelectLanguage::GetLocText(const std::string& ru, const std::string& en, const std::string& pt) {
     const std::string code = PlayerPrefsSafe::GetString(LocAcronym);
-    if (code == Language::EN_ACRONYM)
-        return en;
-    if (code == Language::PT_ACRONYM)
-        return pt;
+    if (code == Language::EN_ACRONYM) return en;
+    if (code == Language::PT_ACRONYM) return pt;
     return ru;
 }
 
-void SelectLanguage::ChangeLanguage(const std::string& lang)
-{
+void SelectLanguage::ChangeLanguage(const std::string& lang) {
     lp::Log::Info("ChangeLanguage = " + lang);
     SetActiveBackground(lang);
     lp::Services::Localization().SelectLocale(lang);
     PlayerPrefsSafe::SetString(LocAcronym, lang);
 }
 
-void SelectLanguage::InitLoc()
-{
+void SelectLanguage::InitLoc() {
     const bool stored = PlayerPrefsSafe::HasKey(LocAcronym);
     lp::Log::Info(std::string("PlayerPrefsSafe.HasKey(LocAcronym)=") + (stored ? "True" : "False"));
     std::string code;
@@ -39,11 +34,9 @@ void SelectLanguage::InitLoc()
     ChangeLanguage(code);
 }
 
-void SelectLanguage::SetActiveBackground(const std::string& lang)
-{
+void SelectLanguage::SetActiveBackground(const std::string& lang) {
     const auto paint = [this](const lp::Ref<lp::Image>& button, bool active) {
-        if (lp::Image* image = button.get())
-            image->SetSprite(active ? _activeBg : _defaultBg);
+        if (lp::Image* image = button.get()) image->SetSprite(active ? _activeBg : _defaultBg);
     };
     const bool ru = lang == Language::RU_ACRONYM;
     const bool pt = lang == Language::PT_ACRONYM;

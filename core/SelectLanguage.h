@@ -9,7 +9,7 @@
 
 // The language buttons, and the picker of a text among its Russian, English and Portuguese forms.
 class SelectLanguage : public lp::Component {
-public:
+ public:
     // The same stored entry that Language reads at start.
     static inline const std::string& LocAcronym = Language::LocAcronym;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 class Server {
-public:
+ public:
     static Server& Instance();
 
     // False until the connection watch's first probe; then whether "getAPIVersion" was answered

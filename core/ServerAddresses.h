@@ -8,7 +8,7 @@
 #include <vector>
 
 class ServerAddresses {
-public:
+ public:
     static constexpr const char* kSettingsFile = "settings/servers.json";
 
     // The setting names, in search order (also the keys of the settings file).

@@ -2,7 +2,7 @@
 // Status codes of the game server's answers, as callers test them.
 
 class ServerConst {
-public:
+ public:
     static constexpr int STATUS_SUCCESS = 1;
     static constexpr int STATUS_FAIL = 0;
     static constexpr int STATUS_QUERY_ERROR = -1;

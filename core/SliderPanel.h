@@ -17,47 +17,47 @@ class SliderPanel : public lp::Component,
                     public lp::IDragHandler,
                     public lp::IEndDragHandler {
  public:
-  static constexpr float kOpenSeconds = 0.5f;
-  static constexpr float kCloseSeconds = 0.8f;
-  static constexpr float kSpringSeconds = 1.0f;
-  static constexpr float kCloseDragPixels = 300.0f;
-  // World y of a closed sheet: below the screen of a camera canvas of orthographic size 5.
-  static constexpr float kClosedWorldY = -24.0f;
+    static constexpr float kOpenSeconds = 0.5f;
+    static constexpr float kCloseSeconds = 0.8f;
+    static constexpr float kSpringSeconds = 1.0f;
+    static constexpr float kCloseDragPixels = 300.0f;
+    // World y of a closed sheet: below the screen of a camera canvas of orthographic size 5.
+    static constexpr float kClosedWorldY = -24.0f;
 
-  lp::Ref<lp::RectTransform> _panel;
-  lp::Ref<lp::GameObject> _black_bg;
-  float _transparent = 0.9f;
-  bool _isIQTestSwipPanel = false;
-  bool _isMomentClose = false;
+    lp::Ref<lp::RectTransform> _panel;
+    lp::Ref<lp::GameObject> _black_bg;
+    float _transparent = 0.9f;
+    bool _isIQTestSwipPanel = false;
+    bool _isMomentClose = false;
 
-  lp::Event<> EndOpenLogic;
-  lp::Event<> EndCloseLogic;
-  lp::Event<> InvokeSwipInIQPanel;
+    lp::Event<> EndOpenLogic;
+    lp::Event<> EndCloseLogic;
+    lp::Event<> InvokeSwipInIQPanel;
 
-  bool IsOpen() const { return _isOpen; }
-  void IsOpen(bool value) { _isOpen = value; }
+    bool IsOpen() const { return _isOpen; }
+    void IsOpen(bool value) { _isOpen = value; }
 
-  void OpenPanel();
-  void ClosePanel();
+    void OpenPanel();
+    void ClosePanel();
 
-  void OnPointerDown(const lp::PointerEventData& data) override;
-  void OnInitializePotentialDrag(const lp::PointerEventData& data) override;
-  void OnDrag(const lp::PointerEventData& data) override;
-  void OnEndDrag(const lp::PointerEventData& data) override;
+    void OnPointerDown(const lp::PointerEventData& data) override;
+    void OnInitializePotentialDrag(const lp::PointerEventData& data) override;
+    void OnDrag(const lp::PointerEventData& data) override;
+    void OnEndDrag(const lp::PointerEventData& data) override;
 
  private:
-  static bool IsLockedIQTest(bool isIQTestSwipPanel);
-  // Keeps the sheet from rising above its resting layout once it has reached it.
-  static void ApplyPin(lp::RectTransform* panel, bool& pinned);
-  // One movement at a time: a new one replaces the running movement and its background fade.
-  void StopMovement();
-  void SpringBack();
+    static bool IsLockedIQTest(bool isIQTestSwipPanel);
+    // Keeps the sheet from rising above its resting layout once it has reached it.
+    static void ApplyPin(lp::RectTransform* panel, bool& pinned);
+    // One movement at a time: a new one replaces the running movement and its background fade.
+    void StopMovement();
+    void SpringBack();
 
-  bool _isOpen = false;
-  bool _isClosing = false;
-  lp::Vector3 _panelPos;
-  lp::Vector3 _startPostion;
-  bool _isFixedPanel = false;
-  lp::Tween _moveTween;
-  lp::Tween _bgTween;
+    bool _isOpen = false;
+    bool _isClosing = false;
+    lp::Vector3 _panelPos;
+    lp::Vector3 _startPostion;
+    bool _isFixedPanel = false;
+    lp::Tween _moveTween;
+    lp::Tween _bgTween;
 };

@@ -13,19 +13,20 @@
 
 class Snackbar : public lp::Component {
  public:
-  static constexpr float kShowSeconds = 3.0f;
+    static constexpr float kShowSeconds = 3.0f;
 
-  lp::Ref<OpenPopupAnimation> _snackbar;
-  lp::Ref<lp::Text> _messageText;
+    lp::Ref<OpenPopupAnimation> _snackbar;
+    lp::Ref<lp::Text> _messageText;
 
-  static Snackbar* Instance();
-  void Awake() override;
+    static Snackbar* Instance();
+    void Awake() override;
 
-  // A literal message (key "") or an entry of a localization table (message "").
-  void OpenSnackbar(const std::string& message, const std::string& localizeKey, const std::string& localeTable);
-  void CloseSnackbar();
+    // A literal message (key "") or an entry of a localization table (message "").
+    void OpenSnackbar(const std::string& message, const std::string& localizeKey,
+                      const std::string& localeTable);
+    void CloseSnackbar();
 
  private:
-  // Writes the entry it points to into the text, now and on every change of language.
-  std::shared_ptr<lp::LocalizedText> _messageLocalize;
+    // Writes the entry it points to into the text, now and on every change of language.
+    std::shared_ptr<lp::LocalizedText> _messageLocalize;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 struct Sound {
-  std::string _name;
-  // The clip as the audio service knows it.
-  std::string _clip;
+    std::string _name;
+    // The clip as the audio service knows it.
+    std::string _clip;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Survivors.h"
 
-StartCoroutinesConst* StartCoroutinesConst::Instance() { return lp::SurvivorInstance<StartCoroutinesConst>(); }
+StartCoroutinesConst* StartCoroutinesConst::Instance() {
+    return lp::SurvivorInstance<StartCoroutinesConst>();
+}
 
 void StartCoroutinesConst::Awake() { lp::KeepFirstCopy(this); }

@@ -6,6 +6,6 @@
 
 class StartCoroutinesConst : public lp::Component {
  public:
-  static StartCoroutinesConst* Instance();
-  void Awake() override;
+    static StartCoroutinesConst* Instance();
+    void Awake() override;
 };

@@ -24,46 +24,46 @@ constexpr int kSnackbarSortingOrder = 100;
 constexpr lp::Color kSnackbarBack = lp::Color::FromRgb(0x2B2F3A, 0.95f);
 
 void BuildSnackbar() {
-  lp::GameObject* canvas = lp::GameObject::Create("SnackbarCanvas");
-  canvas->AddComponent<lp::RectTransform>();
-  canvas->AddComponent<lp::Canvas>()->SetSortingOrder(kSnackbarSortingOrder);
+    lp::GameObject* canvas = lp::GameObject::Create("SnackbarCanvas");
+    canvas->AddComponent<lp::RectTransform>();
+    canvas->AddComponent<lp::Canvas>()->SetSortingOrder(kSnackbarSortingOrder);
 
-  lp::GameObject* bar = lp::GameObject::Create("Snackbar", canvas);
-  bar->AddComponent<lp::RectTransform>()->Place({0.5f, 0.08f}, {1000, 150});
-  bar->AddComponent<lp::Image>()->SetColor(kSnackbarBack);
-  auto* group = bar->AddComponent<lp::CanvasGroup>();
-  group->SetAlpha(0);
-  group->SetInteractable(false);
-  group->SetBlocksRaycasts(false);
-  auto* popup = bar->AddComponent<OpenPopupAnimation>();
-  popup->_canvasGroup = group;
+    lp::GameObject* bar = lp::GameObject::Create("Snackbar", canvas);
+    bar->AddComponent<lp::RectTransform>()->Place({0.5f, 0.08f}, {1000, 150});
+    bar->AddComponent<lp::Image>()->SetColor(kSnackbarBack);
+    auto* group = bar->AddComponent<lp::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    auto* popup = bar->AddComponent<OpenPopupAnimation>();
+    popup->_canvasGroup = group;
 
-  lp::GameObject* message = lp::GameObject::Create("MessageText", bar);
-  message->AddComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {940, 130});
-  auto* text = message->AddComponent<lp::Text>();
-  text->SetFontSize(36);
-  text->SetRaycastTarget(false);
+    lp::GameObject* message = lp::GameObject::Create("MessageText", bar);
+    message->AddComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {940, 130});
+    auto* text = message->AddComponent<lp::Text>();
+    text->SetFontSize(36);
+    text->SetRaycastTarget(false);
 
-  auto* snackbar = canvas->AddComponent<Snackbar>();
-  snackbar->_snackbar = popup;
-  snackbar->_messageText = text;
+    auto* snackbar = canvas->AddComponent<Snackbar>();
+    snackbar->_snackbar = popup;
+    snackbar->_messageText = text;
 }
 
 }  // namespace
 
 void BuildSurvivingServices() {
-  lp::GameObject::Create("StartCoroutinesConst")->AddComponent<StartCoroutinesConst>();
-  BuildSnackbar();
+    lp::GameObject::Create("StartCoroutinesConst")->AddComponent<StartCoroutinesConst>();
+    BuildSnackbar();
 
-  auto* audio = lp::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-  audio->_musicSounds = AudioManager::DefaultMusic();
-  audio->_sfxSounds = AudioManager::DefaultEffects();
-  lp::Services::Audio().SetMusicLoop(true);
+    auto* audio = lp::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    audio->_musicSounds = AudioManager::DefaultMusic();
+    audio->_sfxSounds = AudioManager::DefaultEffects();
+    lp::Services::Audio().SetMusicLoop(true);
 
-  lp::GameObject::Create("GlobalButtonClickHandler")->AddComponent<GlobalButtonClickHandler>();
-  lp::GameObject::Create("ViewReqVizit")->AddComponent<ViewReqVizit>();
+    lp::GameObject::Create("GlobalButtonClickHandler")->AddComponent<GlobalButtonClickHandler>();
+    lp::GameObject::Create("ViewReqVizit")->AddComponent<ViewReqVizit>();
 
-  lp::GameObject* watch = lp::GameObject::Create("InternetMonitoring");
-  watch->AddComponent<InternetMonitoring>();
-  watch->AddComponent<CheckInternerMonitoring>();
+    lp::GameObject* watch = lp::GameObject::Create("InternetMonitoring");
+    watch->AddComponent<InternetMonitoring>();
+    watch->AddComponent<CheckInternerMonitoring>();
 }

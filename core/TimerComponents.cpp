@@ -6,31 +6,26 @@
 #include <algorithm>
 #include <climits>
 
-void TimerComponents::InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag)
-{
+void TimerComponents::InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag) {
     _modelTimer = std::move(modelTimer);
     _startTag = std::move(startTag);
     _endTag = std::move(endTag);
     StartTimer();
 }
 
-void TimerComponents::StartTimer()
-{
+void TimerComponents::StartTimer() {
     _currentTimeSession = _updateTimeSession = lp::Time::time();
     _isRunningTimer = true;
 }
 
-void TimerComponents::UpdateTimer()
-{
+void TimerComponents::UpdateTimer() {
     const double now = lp::Time::time();
     _currentTimeSession = now;
-    if (!(now > _updateTimeSession + AddIntUpdateSeconds))
-        return;
+    if (!(now > _updateTimeSession + AddIntUpdateSeconds)) return;
     // From the previous mark, not from now: after a stall the marks catch up on consecutive ticks.
     _updateTimeSession += AddIntUpdateSeconds;
 
-    if (!_modelTimer || !_modelTimer->ArrayTimeElement())
-        return;
+    if (!_modelTimer || !_modelTimer->ArrayTimeElement()) return;
     const double endTime = _modelTimer->ArrayTimeElement()->EndTime();
     if (endTime <= 0) {
         if (!_endFired) {

@@ -7,14 +7,14 @@
 // A countdown that writes the remaining time into its text every 0.2 s of game time and fires its
 // end event once the time is up.
 class TimerComponents : public BaseTimer {
-public:
+ public:
     static constexpr double AddIntUpdateSeconds = 0.2;
 
     void InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag) override;
     void UpdateTimer() override;
     void StartTimer() override;
 
-private:
+ private:
     std::string _startTag;
     std::string _endTag;
     double _currentTimeSession = 0;

@@ -6,7 +6,7 @@
 
 // A timer that only fires its per-tick event; the IQ test measures its own time.
 class TimerIQTest : public BaseTimer {
-public:
+ public:
     void InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag) override;
     void UpdateTimer() override;
 };

@@ -7,5 +7,5 @@
 void ViewReqVizit::Awake() { lp::KeepFirstCopy(this); }
 
 void ViewReqVizit::FixedUpdate() {
-  CurrentViewScene = RegVizitAwaitOneMinute::Instance().SceneUpdate.value_or("");
+    CurrentViewScene = RegVizitAwaitOneMinute::Instance().SceneUpdate.value_or("");
 }

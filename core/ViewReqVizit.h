@@ -7,8 +7,8 @@
 
 class ViewReqVizit : public lp::Component {
  public:
-  std::string CurrentViewScene;
+    std::string CurrentViewScene;
 
-  void Awake() override;
-  void FixedUpdate() override;
+    void Awake() override;
+    void FixedUpdate() override;
 };

@@ -11,7 +11,7 @@
 #include "player/OrderedDictionary.h"
 
 class LifeStylesDictionary {
-public:
+ public:
     static LifeStylesDictionary& Instance() {
         static LifeStylesDictionary instance;
         return instance;

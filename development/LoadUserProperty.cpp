@@ -10,8 +10,8 @@
 void LoadUserProperty::LoadLocalUserData() {
     auto& owned = PropertyDirectory::Instance().UserProperty;
     try {
-        const auto stored =
-            GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<UserPropertyModel::Data>("property_player_save");
+        const auto stored = GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<UserPropertyModel::Data>(
+            "property_player_save");
         owned.Clear();
         if (stored)
             for (const auto& item : *stored) owned.Set(item.property_id, item);

@@ -4,7 +4,7 @@
 #include "platform/time/Task.h"
 
 class LoadUserProperty {
-public:
+ public:
     static inline bool IsLoadingData = false;
     // Rebuilds the owned property from the local copy and raises the load mark.
     void LoadLocalUserData();
@@ -12,6 +12,6 @@ public:
     // a uid.
     void LoadPropertyServerData();
 
-private:
+ private:
     static lp::Task<void> LoadFromServer();
 };

@@ -4,13 +4,13 @@
 #include "platform/time/Task.h"
 
 class MCLoadUserData {
-public:
+ public:
     // True once the trainings are loaded (server or local copy); a server load lowers it.
     static inline bool IsLoadingData = false;
 
     // Started without waiting; ends at once without a uid.
     void LoadMClassServerData();
 
-private:
+ private:
     static lp::Task<void> Load();
 };

@@ -8,7 +8,7 @@
 #include "player/OrderedDictionary.h"
 
 class MClassCharacterIdDirectory {
-public:
+ public:
     static MClassCharacterIdDirectory& Instance() {
         static MClassCharacterIdDirectory instance;
         return instance;

@@ -3,7 +3,7 @@
 #pragma once
 
 class MClassLoad {
-public:
+ public:
     virtual ~MClassLoad() = default;
     // The loader of the open scene; none when the scene has none.
     static inline MClassLoad* Instance = nullptr;

@@ -6,7 +6,7 @@
 #include "player/OrderedDictionary.h"
 
 class PropertyDirectory {
-public:
+ public:
     static PropertyDirectory& Instance() {
         static PropertyDirectory instance;
         return instance;

@@ -3,6 +3,6 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 
 std::optional<UserIQTestRunningData> SavingIQTest::Load() {
-  SaveD = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<UserIQTestRunningData>(SAVE_IQ_MODEL);
-  return SaveD;
+    SaveD = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<UserIQTestRunningData>(SAVE_IQ_MODEL);
+    return SaveD;
 }

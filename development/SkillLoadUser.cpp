@@ -10,8 +10,8 @@
 void SkillLoadUser::LoadLocalUserData() {
     auto& trainings = LifeStylesDictionary::Instance().TrainingUserSkill;
     try {
-        const auto stored =
-            GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<SkillTraningModel::Data>("Skill_user_training_save");
+        const auto stored = GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<SkillTraningModel::Data>(
+            "Skill_user_training_save");
         trainings.Clear();
         if (stored)
             for (const auto& training : *stored) trainings.Set(training.lifestyle_id, training);

@@ -5,5 +5,6 @@
 #include "development/LifeStylesDictionary.h"
 
 void SkillSaveSystemLocal::SaveData() {
-    PlayerPrefsSafe::SetString(ACRONYM_SAVE_SKILL, JsonHelper::ToJson(LifeStylesDictionary::Instance().TrainingUserSkill));
+    PlayerPrefsSafe::SetString(ACRONYM_SAVE_SKILL,
+                               JsonHelper::ToJson(LifeStylesDictionary::Instance().TrainingUserSkill));
 }

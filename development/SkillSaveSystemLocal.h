@@ -2,7 +2,7 @@
 #pragma once
 
 class SkillSaveSystemLocal {
-public:
+ public:
     static constexpr const char* ACRONYM_SAVE_SKILL = "Skill_user_training_save";
 
     // Writes every training of the directory, in its order, as an Items wrapper.

@@ -9,7 +9,7 @@
 #include "player/OrderedDictionary.h"
 
 class AchievementsDirectory {
-public:
+ public:
     static AchievementsDirectory& Instance() {
         static AchievementsDirectory instance;
         return instance;

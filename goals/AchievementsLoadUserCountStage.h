@@ -5,10 +5,10 @@
 #include "platform/time/Task.h"
 
 class AchievementsLoadUserCountStage {
-public:
+ public:
     // Started without waiting; ends at once without a uid.
     void LoadACountStageServerData();
 
-private:
+ private:
     static lp::Task<void> Load();
 };

@@ -6,10 +6,10 @@
 #include "platform/time/Task.h"
 
 class AchievementsLoadUserData {
-public:
+ public:
     // Started without waiting; ends at once without a uid.
     void LoadAchievementsServerData();
 
-private:
+ private:
     static lp::Task<void> Load(std::string uid);
 };

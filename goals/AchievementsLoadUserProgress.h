@@ -7,10 +7,10 @@
 #include "platform/time/Task.h"
 
 class AchievementsLoadUserProgress {
-public:
+ public:
     // Started without waiting; ends at once without a uid.
     void LoadAcategoryServerData();
 
-private:
+ private:
     static lp::Task<void> Load(std::string uid);
 };

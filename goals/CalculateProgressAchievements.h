@@ -3,7 +3,7 @@
 #pragma once
 
 class CalculateProgressAchievements {
-public:
+ public:
     static CalculateProgressAchievements& Instance() {
         static CalculateProgressAchievements instance;
         return instance;

@@ -6,7 +6,7 @@
 #include "core/PlayerPrefsSafe.h"
 
 class CheckingEndTargetsPlayer {
-public:
+ public:
     static CheckingEndTargetsPlayer& Instance() {
         static CheckingEndTargetsPlayer instance;
         return instance;
@@ -26,6 +26,6 @@ public:
     void AddActivateSkill(int lifestyleId) { _activateSkills.push_back(lifestyleId); }
     const std::vector<int>& GetActiveSkill() const { return _activateSkills; }
 
-private:
+ private:
     std::vector<int> _activateSkills;
 };

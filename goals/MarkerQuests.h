@@ -4,7 +4,7 @@
 #include "core/PlayerPrefsSafe.h"
 
 class MarkerQuests {
-public:
+ public:
     static constexpr const char* PLAYER_QUEST_COUNT = "Player_Quest_Count";
 
     static void ExitInAccount() { PlayerPrefsSafe::DeleteKey(PLAYER_QUEST_COUNT); }

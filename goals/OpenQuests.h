@@ -2,7 +2,7 @@
 #pragma once
 
 class OpenQuests {
-public:
+ public:
     virtual ~OpenQuests() = default;
     // The panel of the open scene; none when the scene has none.
     static inline OpenQuests* Instance = nullptr;

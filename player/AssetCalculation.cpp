@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "career/EducationDirectory.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
+#include "career/EducationDirectory.h"
 #include "career/JPLoadUserHRRecords.h"
 #include "career/VacanciesDictionary.h"
 #include "development/LifeStylesDictionary.h"
@@ -59,8 +59,9 @@ lp::Routine AssetCalculation::LoadInitialData() {
     }
     _isInit = true;
     lp::Log::Info(std::string("AssetСalculation: data loaded: programs ") +
-                  Flag(ELoadUserProgram::IsLoadingUserProgramData) + ", skills " + Flag(SkillLoadUser::IsLoadingData) +
-                  ", catalogue " + Flag(EFacultyLoadEducationProgram::isLoadFacultyEProgram) + ", job " +
+                  Flag(ELoadUserProgram::IsLoadingUserProgramData) + ", skills " +
+                  Flag(SkillLoadUser::IsLoadingData) + ", catalogue " +
+                  Flag(EFacultyLoadEducationProgram::isLoadFacultyEProgram) + ", job " +
                   Flag(JPLoadUserHRRecords::isLoadUserData) + ", catalogue size " +
                   std::to_string(EducationDirectory::Instance().EducationData.Count()));
     Guarded("writing the totals", [this] { _calculateUserAssets->UpdateActiveTotalCalculateRes(); });

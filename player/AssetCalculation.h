@@ -11,7 +11,7 @@
 #include "player/CalculateUserAssets.h"
 
 class AssetCalculation : public lp::Component {
-public:
+ public:
     // The live component; a newer one replaces an older one. None when no scene carries one.
     static AssetCalculation* Instance() { return _instance.get(); }
 
@@ -27,7 +27,7 @@ public:
     bool _isLiveStyleInits = false;
     bool _isInit = false;
 
-private:
+ private:
     lp::Routine LoadInitialData();
     lp::Routine Tick();
     void OneMinute();

@@ -4,10 +4,10 @@
 #include "player/ICalculate.h"
 
 class CalculateLifeStyle : public ICalculate {
-public:
+ public:
     ::PlayerActive CalculateData() override;
     const ::PlayerActive& PlayerActive() const override { return _playerActive; }
 
-private:
+ private:
     ::PlayerActive _playerActive;
 };

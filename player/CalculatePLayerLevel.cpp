@@ -31,7 +31,8 @@ int CalculatePLayerLevel::CalculateLevel() {
     const int level = assets.PlayerLevel;
     if (!CheckUpLevel()) return assets.PlayerLevel;
 
-    const int threshold = LevelDirectory::Instance().CharacterLevelLevelData.At(level + 1).character_experience;
+    const int threshold =
+        LevelDirectory::Instance().CharacterLevelLevelData.At(level + 1).character_experience;
     assets.PlayerExperience -= threshold;
     PlayerAssetManagement::ReportExperienceToServer(-static_cast<double>(threshold));
     // The level rises before the save, so the stored record never holds the reduced experience
@@ -48,14 +49,19 @@ int CalculatePLayerLevel::CalculateLevel() {
         }
     }
     lp::ProcessRoutines::Start(assets.UpdatePlayerLvl());
-    if (MClassLoad::Instance != nullptr) MClassLoad::Instance->UpNewLevel();
-    else lp::Log::Info("Level-up: no master-class loader in this scene");
-    if (OpenQuests::Instance != nullptr) OpenQuests::Instance->UpdateRender();
-    else lp::Log::Info("Level-up: no quest panel in this scene");
+    if (MClassLoad::Instance != nullptr)
+        MClassLoad::Instance->UpNewLevel();
+    else
+        lp::Log::Info("Level-up: no master-class loader in this scene");
+    if (OpenQuests::Instance != nullptr)
+        OpenQuests::Instance->UpdateRender();
+    else
+        lp::Log::Info("Level-up: no quest panel in this scene");
     return assets.PlayerLevel;
 }
 
-CalculatePLayerLevel::AllDataLevel CalculatePLayerLevel::CalculateLevel(int playerLevel, double playerExperience) {
+CalculatePLayerLevel::AllDataLevel CalculatePLayerLevel::CalculateLevel(int playerLevel,
+                                                                        double playerExperience) {
     const auto [current, next] = GetCurrentAndNextLevel(playerLevel, playerExperience);
     AllDataLevel data;
     data.LevelPlayer = current->character_level_id;

@@ -7,7 +7,7 @@
 #include "core/models/CharacterLevelModel.h"
 
 class CalculatePLayerLevel {
-public:
+ public:
     struct AllDataLevel {
         int LevelPlayer = 0;
         // Share of the next threshold reached; 1 at the top level.

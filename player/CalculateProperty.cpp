@@ -26,8 +26,7 @@ const PropertyModel::Data* CalculateProperty::GetCalculateUserProp(
         const auto* row = propertyData.Find(owned.property_id);
         if (row == nullptr || row->property_type_id != categoryProp) continue;
         if (owned.active == 1) return row;
-        if (highest == nullptr || row->opens_character_level > highest->opens_character_level)
-            highest = row;
+        if (highest == nullptr || row->opens_character_level > highest->opens_character_level) highest = row;
     }
     return highest;
 }

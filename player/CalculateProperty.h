@@ -7,7 +7,7 @@
 #include "player/PlayerActive.h"
 
 class CalculateProperty {
-public:
+ public:
     static PlayerActive CalculateData(int lifeStyleId);
 
     // The catalogue row of the owned item of the type that counts: the first active one, else

@@ -60,13 +60,16 @@ void CalculateUserAssets::RemoveActive(const PlayerActive& addAssetsUserActive) 
 
     if (const auto* record = JobDictionary::Instance().CurrentRecord()) {
         if (JobExpManager::Instanse == nullptr) {
-            lp::Log::Warning("RemoveActive: no profession-experience service in this scene; the job experience of this minute is not added to the profession");
+            lp::Log::Warning(
+                "RemoveActive: no profession-experience service in this scene; the job experience of this "
+                "minute is not added to the profession");
         } else {
             try {
                 JobExpManager::Instanse->AddExpProfession(
                     record->profession_id, AssetArithmetic::TruncateToInt(addAssetsUserActive.AddExpVacancy));
             } catch (const std::exception& e) {
-                lp::Log::Error(std::string("RemoveActive: adding the profession experience failed: ") + e.what());
+                lp::Log::Error(std::string("RemoveActive: adding the profession experience failed: ") +
+                               e.what());
             }
         }
     }
@@ -75,7 +78,8 @@ void CalculateUserAssets::RemoveActive(const PlayerActive& addAssetsUserActive) 
 
 void CalculateUserAssets::SaveCalculate(PlayerActive addAssetsUserActive) {
     addAssetsUserActive.isSaveData = true;
-    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSET_CALCULATION, addAssetsUserActive);
+    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSET_CALCULATION,
+                                                       addAssetsUserActive);
 }
 
 void CalculateUserAssets::GetCalculate() {
@@ -84,7 +88,8 @@ void CalculateUserAssets::GetCalculate() {
         cached = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerActive>(
             PlayerConst::PLAYER_ASSET_CALCULATION);
     } catch (const std::exception& e) {
-        lp::Log::Error(std::string("GetCalculate: the stored totals do not read and are computed again: ") + e.what());
+        lp::Log::Error(std::string("GetCalculate: the stored totals do not read and are computed again: ") +
+                       e.what());
     }
     SetTotalCalculationActive(cached && cached->isSaveData ? *cached : CalculateUserResource());
 }

@@ -8,7 +8,7 @@
 #include "player/ICalculate.h"
 
 class CalculateUserAssets {
-public:
+ public:
     // The lifestyle source is the player's active lifestyles.
     CalculateUserAssets();
     // The lifestyle source is the one given (a candidate set for the lifestyle switch check).
@@ -26,6 +26,6 @@ public:
     void GetCalculate();
     void UpdateActiveTotalCalculateRes();
 
-private:
+ private:
     std::vector<std::unique_ptr<ICalculate>> _calculates;
 };

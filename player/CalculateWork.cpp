@@ -19,8 +19,7 @@ const ResponseVacanciesDataModel::Data* LoadedVacancy(int vacancyId) {
 
 // The pay basis of a vacancy: its own minimum salary, else the profession's.
 int PayBasis(const ResponseVacanciesDataModel::Data& vacancy) {
-    return vacancy.vacancy_min_salary != 0 ? vacancy.vacancy_min_salary
-                                           : vacancy.profession_min_salary;
+    return vacancy.vacancy_min_salary != 0 ? vacancy.vacancy_min_salary : vacancy.profession_min_salary;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "player/OrderedDictionary.h"
 
 class CalculateWork : public ICalculate {
-public:
+ public:
     static constexpr int NoCalculateProfessionOne = 1;
     static constexpr int NoCalculateProfessionTwo = 2;
 
@@ -43,7 +43,7 @@ public:
     // Whether the player has no current vacancy.
     bool CheckToNullIdVacancy();
 
-private:
+ private:
     ::PlayerActive _playerActive;
     SaveExpStruct _saveExpStruct;
 };

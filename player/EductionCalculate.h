@@ -4,12 +4,12 @@
 #include "player/ICalculate.h"
 
 class EductionCalculate : public ICalculate {
-public:
+ public:
     ::PlayerActive CalculateData() override;
     const ::PlayerActive& PlayerActive() const override { return _playerActive; }
     // Fills the result from the first running program's catalogue row.
     void GetActiveEductionModel();
 
-private:
+ private:
     ::PlayerActive _playerActive;
 };

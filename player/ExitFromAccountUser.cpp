@@ -15,8 +15,8 @@
 #include "goals/AchievementsDirectory.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
-#include "platform/services/Log.h"
 #include "platform/services/IPrefsStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "player/AssetCalculation.h"
 #include "player/GetPlayerDataFromServer.h"
@@ -24,37 +24,38 @@
 #include "player/PlayerAssetManagement.h"
 
 lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccount() {
-  const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);
-  const std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
-  if (!uid.empty()) {
-    try {
-      PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
-      HttpClient client;
-      co_await client.SetUserAsync(assets.PlayerMoney, assets.PlayerDiamonds, assets.PlayerHealth,
-                                   assets.PlayerFreeTime, assets.PlayerIqAttempts,
-                                   assets.PlayerExperience, assets.PlayerLevel,
-                                   assets.ClientsideData(), uid);
-    } catch (const std::exception& error) {
-      lp::Log::Error(std::string("Ошибка отправление активов игрока на сервер при выходе из аккаунта!: ") +
-                     error.what());
+    const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);
+    const std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    if (!uid.empty()) {
+        try {
+            PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
+            HttpClient client;
+            co_await client.SetUserAsync(assets.PlayerMoney, assets.PlayerDiamonds, assets.PlayerHealth,
+                                         assets.PlayerFreeTime, assets.PlayerIqAttempts,
+                                         assets.PlayerExperience, assets.PlayerLevel, assets.ClientsideData(),
+                                         uid);
+        } catch (const std::exception& error) {
+            lp::Log::Error(
+                std::string("Ошибка отправление активов игрока на сервер при выходе из аккаунта!: ") +
+                error.what());
+        }
     }
-  }
 
-  lp::Services::Prefs().DeleteAll();
-  PlayerPrefsSafe::SetString(SelectLanguage::LocAcronym, language);
-  PlayerAssetManagement::Instance().ClearMemory();
-  EducationLogic::ClearUserData();
-  JobDictionary::Instance().DeleteJobData();
-  if (AssetCalculation* economy = AssetCalculation::Instance()) economy->_isLiveStyleInits = false;
-  SaveExpStruct::DelData();
-  LifeStylesDictionary::Instance().ClearSaveSkillTrainingExitInAccount();
-  MClassCharacterIdDirectory::Instance().ClearSaveMCData();
-  CheckingEndTargetsPlayer::Instance().ExitAccountDelData();
-  GetPlayerDataFromServer().DelAllUserData();
-  Player::Instance().SetDefaultValuePlayerPref();
-  lp::Log::Info("Выход из аккаунта - успех");
-  MarkerQuests::ExitInAccount();
-  AchievementsDirectory::Instance().ExitInAccount();
-  PropertyDirectory::Instance().ExitInAccount();
-  co_return std::nullopt;
+    lp::Services::Prefs().DeleteAll();
+    PlayerPrefsSafe::SetString(SelectLanguage::LocAcronym, language);
+    PlayerAssetManagement::Instance().ClearMemory();
+    EducationLogic::ClearUserData();
+    JobDictionary::Instance().DeleteJobData();
+    if (AssetCalculation* economy = AssetCalculation::Instance()) economy->_isLiveStyleInits = false;
+    SaveExpStruct::DelData();
+    LifeStylesDictionary::Instance().ClearSaveSkillTrainingExitInAccount();
+    MClassCharacterIdDirectory::Instance().ClearSaveMCData();
+    CheckingEndTargetsPlayer::Instance().ExitAccountDelData();
+    GetPlayerDataFromServer().DelAllUserData();
+    Player::Instance().SetDefaultValuePlayerPref();
+    lp::Log::Info("Выход из аккаунта - успех");
+    MarkerQuests::ExitInAccount();
+    AchievementsDirectory::Instance().ExitInAccount();
+    PropertyDirectory::Instance().ExitInAccount();
+    co_return std::nullopt;
 }

@@ -9,6 +9,6 @@
 
 class ExitFromAccountUser {
  public:
-  // Always completes with no record.
-  lp::Task<std::optional<ResponseStatusModel>> ExitFromAccount();
+    // Always completes with no record.
+    lp::Task<std::optional<ResponseStatusModel>> ExitFromAccount();
 };

@@ -4,7 +4,7 @@
 #include "core/models/FactoryQualificationsExperienceModel.h"
 
 class ExtansionDefaultEFacultyWork {
-public:
+ public:
     static constexpr const char* WORKER_FQUALIFICATION_ACTONYM = "Worker";
     static constexpr const char* TEST_WORKER_FQUALIFICATION_ACTONYM = "TestWork";
 

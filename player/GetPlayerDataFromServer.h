@@ -6,7 +6,7 @@
 // to a server account and whether the guest account was made on this device. Every copy reads and
 // writes the same protected-store keys, so copies share their values through the store.
 class GetPlayerDataFromServer {
-public:
+ public:
     const std::string GetUserAssetsFromServer = "Get_User_Assets_From_Server";
     const std::string GetUserEducationFormServer = "Get_User_Education_Form_Server";
     const std::string GetUserMasterClassFormServer = "Get_User_Master_Class_Form_Server";
@@ -42,7 +42,7 @@ public:
     // Forgets the assets, education, first-entry, lifestyle and master-class marks; the others stay.
     void DelAllUserData() const;
 
-private:
+ private:
     static bool ConvertIntInBool(const std::string& key);
     static void Store(const std::string& key, bool value);
     static std::string ConvertBoolInString(bool value);

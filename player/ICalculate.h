@@ -4,7 +4,7 @@
 #include "player/PlayerActive.h"
 
 class ICalculate {
-public:
+ public:
     virtual ~ICalculate() = default;
     // Computes and returns this source's changes per minute.
     virtual ::PlayerActive CalculateData() = 0;

@@ -6,7 +6,7 @@
 #include "player/OrderedDictionary.h"
 
 class LevelDirectory {
-public:
+ public:
     static LevelDirectory& Instance() {
         static LevelDirectory instance;
         return instance;

@@ -27,7 +27,8 @@ void LoadCharacterLevel::Start() {
 }
 
 void LoadCharacterLevel::LoadMockCharacterLevelData() {
-    const auto rows = CatalogueCache::Read<CharacterLevelModel::Data>(CacheFile{_pathNewMData, _mockCharacterLevel});
+    const auto rows =
+        CatalogueCache::Read<CharacterLevelModel::Data>(CacheFile{_pathNewMData, _mockCharacterLevel});
     // Nothing readable keeps the table as it is rather than emptying it.
     if (rows.empty()) return;
     FillTable(rows, "Add_CharacterLevelLevelData mockD: ");

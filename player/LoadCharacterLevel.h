@@ -10,7 +10,7 @@
 #include "platform/time/Task.h"
 
 class LoadCharacterLevel : public lp::Component, public BaseGetDataServerAndClient {
-public:
+ public:
     // The built-in copy of the level table (an Items wrapper under the assets folder), set by
     // the scene.
     std::string _mockCharacterLevel;
@@ -31,7 +31,7 @@ public:
     void EntryServer() override { GetAllCharacterLevelData(); }
     void EntryLocal() override;
 
-private:
+ private:
     bool _isStart = false;
     bool _isSaveData = false;
 };

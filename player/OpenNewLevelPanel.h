@@ -2,7 +2,7 @@
 #pragma once
 
 class OpenNewLevelPanel {
-public:
+ public:
     virtual ~OpenNewLevelPanel() = default;
     // The panel of the open scene; none when the scene has none.
     static inline OpenNewLevelPanel* Instance = nullptr;

@@ -12,7 +12,7 @@
 
 template <typename K, typename V>
 class OrderedDictionary {
-public:
+ public:
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
@@ -69,10 +69,12 @@ public:
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
 
-private:
+ private:
     static std::string KeyText(const K& key) {
-        if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
-        else return std::string(key);
+        if constexpr (std::is_arithmetic_v<K>)
+            return std::to_string(key);
+        else
+            return std::string(key);
     }
 
     std::vector<value_type> entries_;

@@ -84,7 +84,8 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> Player::CreateGuest() {
     HttpClient client;
     std::optional<ResponsePlayerAssetModel> answer = co_await client.CreateGuestAsync();
     if (!answer) {
-        lp::Log::Error("createGuest: no answer from the server; the device's assets stay and the creation is retried");
+        lp::Log::Error(
+            "createGuest: no answer from the server; the device's assets stay and the creation is retried");
         PlayerAssetManagement::Instance().RestoringFromFile();
         StartGuestRetry();
         co_return answer;
@@ -102,7 +103,8 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> Player::CreateGuest() {
         data.iq = assets.playerIQ;
         SetDataToMemory(data);
     } else {
-        lp::Log::Error("TestBUG_не успешное обратный вызов, статус: _+" + std::to_string(answer->status) + "+_End");
+        lp::Log::Error("TestBUG_не успешное обратный вызов, статус: _+" + std::to_string(answer->status) +
+                       "+_End");
     }
     co_return answer;
 }
@@ -172,7 +174,8 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
 
     AppearanceId = data.active_appearance_id;
     const int storedAppearance = PlayerPrefsSafe::GetInt(PlayerConst::APPEARANCE_ID);
-    lp::Log::Error("ADD_Diamonds: " + std::to_string(data.diamonds) + "Add_IQ_Test_Point: " + std::to_string(data.iq));
+    lp::Log::Error("ADD_Diamonds: " + std::to_string(data.diamonds) +
+                   "Add_IQ_Test_Point: " + std::to_string(data.iq));
     if (storedAppearance >= 1 && data.active_appearance_id == 0) {
         AppearanceId = storedAppearance;
         lp::Spawn(SetAppearanceIdToBase());
@@ -253,8 +256,10 @@ lp::Task<void> Player::SetCharacterIdToBase() {
     try {
         HttpClient client;
         const auto answer = co_await client.SetCharacterIdAsync(UID, CharacterId);
-        if (answer.status == STATUS_SUCCESS) lp::Log::Info("characterId сохранен в базе");
-        else lp::Log::Error("Ошибка: characterId не сохранен в базе. Код: " + std::to_string(answer.status));
+        if (answer.status == STATUS_SUCCESS)
+            lp::Log::Info("characterId сохранен в базе");
+        else
+            lp::Log::Error("Ошибка: characterId не сохранен в базе. Код: " + std::to_string(answer.status));
     } catch (const std::exception& e) {
         lp::Log::Error(std::string("setUserCharacterID: ") + e.what());
     }
@@ -291,7 +296,8 @@ lp::Task<void> Player::GetProfessionPlayer(std::string uid) {
         PlayerPrefsSafe::SetInt("Go_to_Work_In_Server", 1);
         SaveWorkStruct().SaveData(answer.data);
         JobDictionary::Instance().ChangesUserHRRecordsData(answer.data[0], 0);
-        if (AssetCalculation* economy = AssetCalculation::Instance()) economy->UpdateActiveTotalCalculateRes();
+        if (AssetCalculation* economy = AssetCalculation::Instance())
+            economy->UpdateActiveTotalCalculateRes();
     } catch (const std::exception& e) {
         lp::Log::Error(std::string("getUserHRRecords: ") + e.what());
     }
@@ -301,7 +307,8 @@ lp::Task<int> Player::GetIQDataFromServer() {
     lp::Log::Info("IQ_Test: получение IQ с сервера");
     try {
         HttpClient client;
-        const auto answer = co_await client.GetUserACategoryProgress(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID));
+        const auto answer =
+            co_await client.GetUserACategoryProgress(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID));
         if (answer.status == STATUS_SUCCESS) {
             for (const auto& row : answer.data) {
                 if (row.acategory_id != 19) continue;

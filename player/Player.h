@@ -13,7 +13,7 @@
 #include "platform/time/Task.h"
 
 class Player {
-public:
+ public:
     static Player& Instance();
 
     int AppearanceId = 0;
@@ -39,7 +39,7 @@ public:
     bool CheckPLayerFlag() const;
     void SetDefaultValuePlayerPref();
 
-private:
+ private:
     Player() = default;
     void StartGuestRetry();
 

@@ -5,12 +5,12 @@
 #include <exception>
 #include <limits>
 
+#include "core/AudioManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
-#include "core/models/ResponseStatusModel.h"
-#include "core/AudioManager.h"
 #include "core/SoundConst.h"
+#include "core/models/ResponseStatusModel.h"
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/services/Log.h"
@@ -46,9 +46,7 @@ void PlayerAssetManagement::IqAttemptsRestore(const std::string& value) {
     UpdateDataInFile(false);
 }
 
-std::string PlayerAssetManagement::ClientsideData() const {
-    return lp::RecordToText(_clientsideDataObject);
-}
+std::string PlayerAssetManagement::ClientsideData() const { return lp::RecordToText(_clientsideDataObject); }
 
 void PlayerAssetManagement::ClientsideData(const std::optional<std::string>& text) {
     if (!text || IsBlankOrEmptyObject(*text)) return;
@@ -56,7 +54,8 @@ void PlayerAssetManagement::ClientsideData(const std::optional<std::string>& tex
     try {
         parsed = lp::ParseRecordOrThrow<ClientsideDataModel>(*text);
     } catch (const std::exception& e) {
-        lp::Log::Error(std::string("ClientsideData: the text is not client-side data and is ignored: ") + e.what());
+        lp::Log::Error(std::string("ClientsideData: the text is not client-side data and is ignored: ") +
+                       e.what());
         return;
     }
     ClientsideDataObject(std::move(parsed));
@@ -95,8 +94,10 @@ void PlayerAssetManagement::SetMoney(int money, bool isUpdateDataInFile) {
 
 void PlayerAssetManagement::AddDiamonds(int addDiamonds, bool isUpdateDataInFile) {
     PlayerDiamonds = AssetArithmetic::SaturatingAdd(PlayerDiamonds, addDiamonds);
-    if (addDiamonds < 0) CalculateProgressAchievements::Instance().SpentDiamonds(addDiamonds);
-    else if (addDiamonds > 0) PlayCollectMoneySound();
+    if (addDiamonds < 0)
+        CalculateProgressAchievements::Instance().SpentDiamonds(addDiamonds);
+    else if (addDiamonds > 0)
+        PlayCollectMoneySound();
     if (isUpdateDataInFile) UpdateDataInFile(true);
 }
 
@@ -162,8 +163,10 @@ void PlayerAssetManagement::SetClientsideData(const std::string& key,
                                               const std::optional<std::string>& clientsideData,
                                               bool isSaveServerFile) {
     std::optional<std::string> text = clientsideData;
-    if (key == PlayerConst::DEFAULT_SCENE) _clientsideDataObject.DefaultScene = clientsideData;
-    else if (key == "MemoryLastStep") _clientsideDataObject.MemoryLastStep = clientsideData;
+    if (key == PlayerConst::DEFAULT_SCENE)
+        _clientsideDataObject.DefaultScene = clientsideData;
+    else if (key == "MemoryLastStep")
+        _clientsideDataObject.MemoryLastStep = clientsideData;
     if (!key.empty()) text = ClientsideData();
     ClientsideData(text);
     UpdateDataInFile(isSaveServerFile);
@@ -181,8 +184,9 @@ void PlayerAssetManagement::RestoringFromFile() {
         record = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SavePlayerAsset>(
             PlayerConst::PLAYER_ASSETS_DATA);
     } catch (const std::exception& e) {
-        lp::Log::Error(std::string("RestoringFromFile: the stored assets do not read; the assets stay as they are: ") +
-                       e.what());
+        lp::Log::Error(
+            std::string("RestoringFromFile: the stored assets do not read; the assets stay as they are: ") +
+            e.what());
     }
     if (record) {
         PlayerMoney = record->_money;
@@ -206,7 +210,8 @@ void PlayerAssetManagement::RestoringFromFile() {
             try {
                 _clientsideDataObject = lp::ParseRecordOrThrow<ClientsideDataModel>(stored);
             } catch (const std::exception& e) {
-                lp::Log::Error(std::string("RestoringFromFile: the stored client-side data does not read: ") + e.what());
+                lp::Log::Error(std::string("RestoringFromFile: the stored client-side data does not read: ") +
+                               e.what());
             }
         }
         // A record without a scene leaves the resume point the story scenes wrote.
@@ -235,7 +240,8 @@ void PlayerAssetManagement::FillSaveData() {
 }
 
 void PlayerAssetManagement::UpdateDataInFile(bool isSaveToServer) {
-    if (PlayerPrefsSafe::GetInt(ENTRY_ACCOUNT) != 1 && PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) == 0) {
+    if (PlayerPrefsSafe::GetInt(ENTRY_ACCOUNT) != 1 &&
+        PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) == 0) {
         lp::Log::Info("Данные не будут сохранены игрок ещё не вошел/начал новую игру");
         return;
     }
@@ -250,7 +256,8 @@ lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetPlayerAss
     return PushAssets(PlayerFreeTime);
 }
 
-lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetPlayerAddAssetFreeTimeToServer(float addFreeTime) {
+lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetPlayerAddAssetFreeTimeToServer(
+    float addFreeTime) {
     return PushAssets(PlayerFreeTime + addFreeTime);
 }
 
@@ -275,7 +282,8 @@ void PlayerAssetManagement::UpdateExperienceInFile() {
 }
 
 void PlayerAssetManagement::SetAllAsset(int money, int diamonds, int health, float freeTime, int iqAttempts,
-                                        int experience, int iqPoint, int characterLevelId, bool isSaveServerFile) {
+                                        int experience, int iqPoint, int characterLevelId,
+                                        bool isSaveServerFile) {
     PlayerMoney = money;
     PlayerDiamonds = diamonds;
     PlayerHealth = health;

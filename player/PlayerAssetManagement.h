@@ -8,15 +8,15 @@
 #include <string>
 
 #include "platform/scene/Event.h"
+#include "platform/services/JsonRecord.h"
 #include "platform/time/Routine.h"
 #include "platform/time/Task.h"
 #include "player/GetPlayerDataFromServer.h"
-#include "platform/services/JsonRecord.h"
 
 struct ResponseStatusModel;
 
 class PlayerAssetManagement {
-public:
+ public:
     // The scene to resume at and the tutorial's last step; stored inside the asset record and
     // carried by "setUser" as JSON text.
     struct ClientsideDataModel {
@@ -119,7 +119,7 @@ public:
     // Sends "addUserExperience" for the player's general experience without waiting.
     static void ReportExperienceToServer(double experience);
 
-private:
+ private:
     PlayerAssetManagement() = default;
     void FillSaveData();
     void PlayCollectMoneySound();

@@ -4,7 +4,7 @@
 #include "player/PreviewLifeStyle.h"
 
 class PreviewCalculationUserAssets {
-public:
+ public:
     // True when the candidate lifestyles with the job and the running education program leave
     // the day's 24 hours not overspent.
     static bool CheckTimeCalculateUserAssets(PreviewLifeStyle lifeStyleCalculate);

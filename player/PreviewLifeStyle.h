@@ -8,14 +8,14 @@
 #include "player/ICalculate.h"
 
 class PreviewLifeStyle : public ICalculate {
-public:
+ public:
     explicit PreviewLifeStyle(std::vector<SkillTraningModel::Data> listCheckNewActiveSkill)
         : _listCheckNewActiveSkill(std::move(listCheckNewActiveSkill)) {}
 
     ::PlayerActive CalculateData() override;
     const ::PlayerActive& PlayerActive() const override { return _playerActive; }
 
-private:
+ private:
     ::PlayerActive _playerActive;
     std::vector<SkillTraningModel::Data> _listCheckNewActiveSkill;
 };

@@ -8,7 +8,7 @@
 #include "player/CalculatePLayerLevel.h"
 
 class ViewPLayerLevel : public lp::Component {
-public:
+ public:
     lp::Ref<lp::Image> sliderLevel;
     lp::Ref<lp::Text> _levelPlayer;
     bool _isLoadDataToFile = false;
@@ -16,7 +16,7 @@ public:
     void FixedUpdate() override;
     void FullingLevelData(const CalculatePLayerLevel::AllDataLevel& allDataLevel);
 
-private:
+ private:
     void Draw();
 
     bool _drawPending = false;

@@ -19,8 +19,7 @@ void SeedCatalogue(GameServer& server, std::string_view catalogue, std::string_v
 nlohmann::json CatalogueRows(Db& db, std::string_view catalogue);
 
 // The first row whose field equals the value; null when none does.
-nlohmann::json CatalogueRow(Db& db, std::string_view catalogue, std::string_view field,
-                            std::int64_t value);
+nlohmann::json CatalogueRow(Db& db, std::string_view catalogue, std::string_view field, std::int64_t value);
 
 // The catalogue of game settings: one row, {"server_settings": {...}}.
 inline constexpr std::string_view kSettingsCatalogue = "settings";

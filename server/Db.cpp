@@ -9,7 +9,7 @@ namespace lpserver {
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
-  throw DbError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    throw DbError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 }  // namespace
@@ -18,127 +18,122 @@ Statement::Statement(Statement&& other) noexcept
     : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
-  if (this != &other) {
-    sqlite3_finalize(stmt_);
-    db_ = other.db_;
-    stmt_ = std::exchange(other.stmt_, nullptr);
-  }
-  return *this;
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        db_ = other.db_;
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 void Statement::Check(int rc, const char* what) const {
-  if (rc != SQLITE_OK) Fail(db_, what);
+    if (rc != SQLITE_OK) Fail(db_, what);
 }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
-  Check(sqlite3_bind_int64(stmt_, index, value), "bind");
-  return *this;
+    Check(sqlite3_bind_int64(stmt_, index, value), "bind");
+    return *this;
 }
 
 Statement& Statement::Bind(int index, double value) {
-  Check(sqlite3_bind_double(stmt_, index, value), "bind");
-  return *this;
+    Check(sqlite3_bind_double(stmt_, index, value), "bind");
+    return *this;
 }
 
 Statement& Statement::Bind(int index, std::string_view value) {
-  Check(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT,
-                            SQLITE_UTF8),
-        "bind");
-  return *this;
+    Check(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+          "bind");
+    return *this;
 }
 
 Statement& Statement::Bind(int index, std::nullptr_t) {
-  Check(sqlite3_bind_null(stmt_, index), "bind");
-  return *this;
+    Check(sqlite3_bind_null(stmt_, index), "bind");
+    return *this;
 }
 
 bool Statement::Step() {
-  int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
-  Fail(db_, std::string("step (") + sqlite3_sql(stmt_) + ")");
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(db_, std::string("step (") + sqlite3_sql(stmt_) + ")");
 }
 
 void Statement::Run() {
-  while (Step()) {
-  }
+    while (Step()) {
+    }
 }
 
 void Statement::Reset() {
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
 }
 
-bool Statement::IsNull(int column) const {
-  return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
-}
+bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double Statement::Double(int column) const { return sqlite3_column_double(stmt_, column); }
 
 std::string Statement::Text(int column) const {
-  const auto* text = sqlite3_column_text(stmt_, column);
-  if (!text) return {};
-  return std::string(reinterpret_cast<const char*>(text),
-                     static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+    const auto* text = sqlite3_column_text(stmt_, column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
 std::unique_ptr<Db> Db::Open(const std::string& path) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                                   SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
-  if (rc != SQLITE_OK) {
-    std::string message = std::string("cannot open ") + path + ": " +
-                          (raw ? sqlite3_errmsg(raw) : "out of memory");
-    sqlite3_close(raw);
-    throw DbError(message);
-  }
-  std::unique_ptr<Db> db(new Db(raw));
-  sqlite3_busy_timeout(raw, 2000);
-  sqlite3_extended_result_codes(raw, 1);
-  try {
-    // The first read finds a damaged or foreign file before anything is written to it.
-    db->Prepare("SELECT count(*) FROM sqlite_master").Run();
-    if (path != ":memory:") db->Prepare("PRAGMA journal_mode=WAL").Run();
-    db->RunScript(
-        "PRAGMA foreign_keys=ON;"
-        "PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS schema_migrations ("
-        "  feature TEXT PRIMARY KEY, version INTEGER NOT NULL);");
-  } catch (const DbError& e) {
-    throw DbError(path + " is not a usable database (" + e.what() + ")");
-  }
-  return db;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message =
+            std::string("cannot open ") + path + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory");
+        sqlite3_close(raw);
+        throw DbError(message);
+    }
+    std::unique_ptr<Db> db(new Db(raw));
+    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_extended_result_codes(raw, 1);
+    try {
+        // The first read finds a damaged or foreign file before anything is written to it.
+        db->Prepare("SELECT count(*) FROM sqlite_master").Run();
+        if (path != ":memory:") db->Prepare("PRAGMA journal_mode=WAL").Run();
+        db->RunScript(
+            "PRAGMA foreign_keys=ON;"
+            "PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE IF NOT EXISTS schema_migrations ("
+            "  feature TEXT PRIMARY KEY, version INTEGER NOT NULL);");
+    } catch (const DbError& e) {
+        throw DbError(path + " is not a usable database (" + e.what() + ")");
+    }
+    return db;
 }
 
 Db::~Db() { sqlite3_close_v2(db_); }
 
 Statement Db::Prepare(std::string_view sql) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) !=
-      SQLITE_OK) {
-    Fail(db_, "prepare (" + std::string(sql) + ")");
-  }
-  return Statement(db_, stmt);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        Fail(db_, "prepare (" + std::string(sql) + ")");
+    }
+    return Statement(db_, stmt);
 }
 
 void Db::RunScript(std::string_view script) {
-  const char* next = script.data();
-  const char* end = script.data() + script.size();
-  while (next < end) {
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &stmt, &tail) != SQLITE_OK) {
-      Fail(db_, "prepare (" + std::string(next, end) + ")");
+    const char* next = script.data();
+    const char* end = script.data() + script.size();
+    while (next < end) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &stmt, &tail) != SQLITE_OK) {
+            Fail(db_, "prepare (" + std::string(next, end) + ")");
+        }
+        next = tail;
+        if (!stmt) continue;  // white space or a comment
+        Statement(db_, stmt).Run();
     }
-    next = tail;
-    if (!stmt) continue;  // white space or a comment
-    Statement(db_, stmt).Run();
-  }
 }
 
 std::int64_t Db::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
@@ -146,39 +141,39 @@ std::int64_t Db::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Db::Changes() const { return sqlite3_changes(db_); }
 
 int Db::SchemaVersion(std::string_view feature) {
-  return static_cast<int>(
-      QueryInt("SELECT version FROM schema_migrations WHERE feature = ?", feature).value_or(0));
+    return static_cast<int>(
+        QueryInt("SELECT version FROM schema_migrations WHERE feature = ?", feature).value_or(0));
 }
 
 void Db::Migrate(std::string_view feature, std::initializer_list<std::string_view> steps) {
-  int version = SchemaVersion(feature);
-  int step = 0;
-  for (std::string_view script : steps) {
-    if (++step <= version) continue;
-    Transaction tx(*this);
-    RunScript(script);
-    Run("INSERT INTO schema_migrations(feature, version) VALUES(?, ?) "
-        "ON CONFLICT(feature) DO UPDATE SET version = excluded.version",
-        feature, step);
-    tx.Commit();
-  }
+    int version = SchemaVersion(feature);
+    int step = 0;
+    for (std::string_view script : steps) {
+        if (++step <= version) continue;
+        Transaction tx(*this);
+        RunScript(script);
+        Run("INSERT INTO schema_migrations(feature, version) VALUES(?, ?) "
+            "ON CONFLICT(feature) DO UPDATE SET version = excluded.version",
+            feature, step);
+        tx.Commit();
+    }
 }
 
 // Savepoints nest, so a feature's own transaction inside an operation's works.
 Db::Transaction::Transaction(Db& db) : db_(db) { db_.RunScript("SAVEPOINT lp_tx"); }
 
 Db::Transaction::~Transaction() {
-  if (done_) return;
-  try {
-    db_.RunScript("ROLLBACK TO lp_tx; RELEASE lp_tx");
-  } catch (const DbError&) {
-    // Nothing more can be done from a destructor; the connection rolls back on close.
-  }
+    if (done_) return;
+    try {
+        db_.RunScript("ROLLBACK TO lp_tx; RELEASE lp_tx");
+    } catch (const DbError&) {
+        // Nothing more can be done from a destructor; the connection rolls back on close.
+    }
 }
 
 void Db::Transaction::Commit() {
-  db_.RunScript("RELEASE lp_tx");
-  done_ = true;
+    db_.RunScript("RELEASE lp_tx");
+    done_ = true;
 }
 
 }  // namespace lpserver

@@ -24,69 +24,69 @@ class GameServer;
 
 // What an operation's handler gets: the request's fields, the store and the server.
 struct OpRequest {
-  const RequestForm& form;
-  Db& db;
-  GameServer& server;
+    const RequestForm& form;
+    Db& db;
+    GameServer& server;
 };
 
 using OperationHandler = std::function<nlohmann::json(OpRequest&)>;
 
 // One answer on the wire: the HTTP status and the JSON text.
 struct Reply {
-  int httpStatus = 200;
-  std::string body;
+    int httpStatus = 200;
+    std::string body;
 };
 
 class GameServer {
  public:
-  using Clock = std::function<std::chrono::system_clock::time_point()>;
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-  struct Options {
-    std::string dbPath = ":memory:";
-    // Where the catalogue data lives (the same files as the game's built-in copies).
-    std::filesystem::path assetsDir;
-    // What "getAPIVersion" answers; another value lets tests reach the game's update scene.
-    std::string apiVersion = "2.1";
-    // PBKDF2 rounds for new password hashes; each stored hash carries its own count, so tests
-    // may lower it to keep sanitizer builds inside the game's 3-second request limit.
-    int passwordHashRounds = 210000;
-  };
+    struct Options {
+        std::string dbPath = ":memory:";
+        // Where the catalogue data lives (the same files as the game's built-in copies).
+        std::filesystem::path assetsDir;
+        // What "getAPIVersion" answers; another value lets tests reach the game's update scene.
+        std::string apiVersion = "2.1";
+        // PBKDF2 rounds for new password hashes; each stored hash carries its own count, so tests
+        // may lower it to keep sanitizer builds inside the game's 3-second request limit.
+        int passwordHashRounds = 210000;
+    };
 
-  static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
-  // Opens the store (DbError when it is not usable) and installs every registered feature.
-  explicit GameServer(Options options);
-  GameServer(const GameServer&) = delete;
-  GameServer& operator=(const GameServer&) = delete;
+    // Opens the store (DbError when it is not usable) and installs every registered feature.
+    explicit GameServer(Options options);
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
 
-  void RegisterOperation(std::string name, OperationHandler handler);
-  bool HasOperation(std::string_view name) const;
+    void RegisterOperation(std::string name, OperationHandler handler);
+    bool HasOperation(std::string_view name) const;
 
-  // A raw form body as it came over the wire.
-  Reply HandleBody(std::string_view body);
-  // Fields already split (the in-process path); checked like a parsed body.
-  Reply Handle(const RequestForm& form);
+    // A raw form body as it came over the wire.
+    Reply HandleBody(std::string_view body);
+    // Fields already split (the in-process path); checked like a parsed body.
+    Reply Handle(const RequestForm& form);
 
-  const Options& options() const { return options_; }
-  const std::filesystem::path& AssetsDir() const { return options_.assetsDir; }
-  const std::string& ApiVersion() const { return options_.apiVersion; }
+    const Options& options() const { return options_; }
+    const std::filesystem::path& AssetsDir() const { return options_.assetsDir; }
+    const std::string& ApiVersion() const { return options_.apiVersion; }
 
-  // Only for use inside handlers, or while no request runs (set-up and test checks).
-  Db& db() { return *db_; }
+    // Only for use inside handlers, or while no request runs (set-up and test checks).
+    Db& db() { return *db_; }
 
-  // The server's notion of now; tests set a manual clock.
-  std::chrono::system_clock::time_point Now() const;
-  void SetClock(Clock clock);
+    // The server's notion of now; tests set a manual clock.
+    std::chrono::system_clock::time_point Now() const;
+    void SetClock(Clock clock);
 
-  static Reply BadRequest(std::string_view why);
+    static Reply BadRequest(std::string_view why);
 
  private:
-  Options options_;
-  std::unique_ptr<Db> db_;
-  std::map<std::string, OperationHandler, std::less<>> operations_;
-  Clock clock_;
-  // Operations run one at a time: each sees and leaves a consistent store.
-  mutable std::recursive_mutex mutex_;
+    Options options_;
+    std::unique_ptr<Db> db_;
+    std::map<std::string, OperationHandler, std::less<>> operations_;
+    Clock clock_;
+    // Operations run one at a time: each sees and leaves a consistent store.
+    mutable std::recursive_mutex mutex_;
 };
 
 // Features add their tables and operations from their own file in server/ops/:
@@ -100,14 +100,13 @@ class GameServer {
 using FeatureInstaller = void (*)(GameServer& server);
 
 struct FeatureRegistration {
-  FeatureRegistration(const char* name, FeatureInstaller install);
+    FeatureRegistration(const char* name, FeatureInstaller install);
 };
 
-#define LPSERVER_FEATURE(Name)                                                          \
-  static void LpServerInstall_##Name(::lpserver::GameServer& server);                   \
-  static const ::lpserver::FeatureRegistration lpServerFeature_##Name(#Name,             \
-                                                                      &LpServerInstall_##Name); \
-  static void LpServerInstall_##Name([[maybe_unused]] ::lpserver::GameServer& server)
+#define LPSERVER_FEATURE(Name)                                                                           \
+    static void LpServerInstall_##Name(::lpserver::GameServer& server);                                  \
+    static const ::lpserver::FeatureRegistration lpServerFeature_##Name(#Name, &LpServerInstall_##Name); \
+    static void LpServerInstall_##Name([[maybe_unused]] ::lpserver::GameServer& server)
 
 // Answer helpers for handlers.
 nlohmann::json Status(int status);

@@ -11,18 +11,18 @@ class GameServer;
 
 class InProcessTransport : public lp::IHttpTransport {
  public:
-  explicit InProcessTransport(GameServer& server) : server_(server) {}
+    explicit InProcessTransport(GameServer& server) : server_(server) {}
 
-  // The server handles the request at once; the answer arrives at the start of a later frame.
-  void Post(const std::string& url, const lp::Form& form, lp::HttpCallback done) override;
+    // The server handles the request at once; the answer arrives at the start of a later frame.
+    void Post(const std::string& url, const lp::Form& form, lp::HttpCallback done) override;
 
-  // While unreachable every request fails with ConnectionError and the server sees nothing.
-  void SetReachable(bool reachable) { reachable_ = reachable; }
-  bool reachable() const { return reachable_; }
+    // While unreachable every request fails with ConnectionError and the server sees nothing.
+    void SetReachable(bool reachable) { reachable_ = reachable; }
+    bool reachable() const { return reachable_; }
 
  private:
-  GameServer& server_;
-  bool reachable_ = true;
+    GameServer& server_;
+    bool reachable_ = true;
 };
 
 }  // namespace lpserver

@@ -8,10 +8,10 @@ namespace lpserver {
 namespace {
 
 void Write(const char* level, std::string_view message) {
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  std::fprintf(stderr, "lifepath-server %s: %.*s\n", level, static_cast<int>(message.size()),
-               message.data());
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    std::fprintf(stderr, "lifepath-server %s: %.*s\n", level, static_cast<int>(message.size()),
+                 message.data());
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void PersonTemplate(lp::GameObject* carousel) {
     storyui::Image("Photo", person, {0.5f, 0.5f}, {820, 1100}, kPhoto)->SetRaycastTarget(false);
     lp::Image* logo = storyui::Image("Logo", person, {0.15f, 0.1f}, {200, 200}, kIconFrame);
     logo->SetRaycastTarget(false);
-    storyui::Image("ImageIcon", logo->gameObject(), {0.5f, 0.5f}, {170, 170}, kPhoto)->SetRaycastTarget(false);
+    storyui::Image("ImageIcon", logo->gameObject(), {0.5f, 0.5f}, {170, 170}, kPhoto)
+        ->SetRaycastTarget(false);
     person->SetActive(false);
 }
 
@@ -53,7 +54,8 @@ void BuildChoosingTheAppearanceScene() {
     });
 
     lp::Ref<ChoosingTheAppearance> sceneRef(scene);
-    scene->_button = RevealedButton(canvas, "Button", 0.1f, storyui::Loc(kTable, "button_continue"), [sceneRef] {
-        if (sceneRef) sceneRef->OpenNextScene();
-    });
+    scene->_button =
+        RevealedButton(canvas, "Button", 0.1f, storyui::Loc(kTable, "button_continue"), [sceneRef] {
+            if (sceneRef) sceneRef->OpenNextScene();
+        });
 }

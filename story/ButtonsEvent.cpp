@@ -74,7 +74,8 @@ lp::Routine ButtonsEvent::Continue() {
     } else if (answer->status == ServerConst::STATUS_SUCCESS && !answer->data.empty()) {
         // Memory only: the local copy keeps the starting trainings until the next save.
         directory.TrainingUserSkill.Clear();
-        for (const auto& training : answer->data) directory.TrainingUserSkill.Set(training.lifestyle_id, training);
+        for (const auto& training : answer->data)
+            directory.TrainingUserSkill.Set(training.lifestyle_id, training);
     }
 
     CalculateUserAssets().UpdateActiveTotalCalculateRes();
@@ -95,7 +96,8 @@ lp::Task<void> ButtonsEvent::SetServerData() {
         if (answer.status == ServerConst::STATUS_SUCCESS) {
             lp::Log::Info("characterId= " + std::to_string(characterId) + " сохранен в базе");
         } else if (answer.status == ServerConst::STATUS_IS_CHARACTER_ID) {
-            lp::Log::Info("characterId= " + std::to_string(characterId) + "  к аккаунту игрока уже привязан характер");
+            lp::Log::Info("characterId= " + std::to_string(characterId) +
+                          "  к аккаунту игрока уже привязан характер");
         }
     } catch (const HttpClientException& error) {
         lp::Log::Error(std::string("SetCharacterId: ") + error.what());

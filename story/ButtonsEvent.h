@@ -13,7 +13,7 @@ class Button;
 }
 
 class ButtonsEvent : public lp::Component {
-public:
+ public:
     // Both are held untouchable while continue waits for the server.
     lp::Ref<lp::Button> _nextButton;
     lp::Ref<lp::Button> _backButton;
@@ -25,7 +25,7 @@ public:
     // Runs on after the scene is gone.
     static lp::Task<void> SetServerData();
 
-private:
+ private:
     lp::Routine Continue();
     void SetButtons(bool interactable);
 

@@ -8,7 +8,7 @@
 class SliderPanel;
 
 class CSControlBlock : public lp::Component {
-public:
+ public:
     lp::Ref<SliderPanel> _detailInfoPanelSwiperWrapper;
     lp::Ref<lp::GameObject> _detailInfoPanelBtnBurger;
 
@@ -16,7 +16,7 @@ public:
 };
 
 class CSDetailInfoPanel : public lp::Component {
-public:
+ public:
     lp::Ref<SliderPanel> _detailInfoPanelSwiperWrapper;
     lp::Ref<lp::GameObject> _detailInfoPanelBtnBurger;
 

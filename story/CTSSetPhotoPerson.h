@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 
 class CTSSetPhotoPerson : public lp::Component {
-public:
+ public:
     // The number of the thought scene, set on the scene.
     int _numberScene = 1;
 

@@ -1,6 +1,5 @@
 #include "story/CharacterInfomation.h"
 
-
 #include "core/FeatureLinks.h"
 #include "core/Global.h"
 #include "core/LocalizationConst.h"
@@ -51,8 +50,10 @@ std::string CharacterInfomation::BlockName(const std::string& categoryAcronym) {
         if (!allCapitals) {
             for (std::size_t i = 0; i < word.size(); ++i) {
                 char& c = word[i];
-                if (i == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-                else if (i > 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+                if (i == 0 && c >= 'a' && c <= 'z')
+                    c = static_cast<char>(c - 'a' + 'A');
+                else if (i > 0 && c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
             }
         }
         if (start > 0) titled += '_';
@@ -116,7 +117,8 @@ void CharacterInfomation::CalculateValue(const std::vector<Row>& rows) {
             continue;
         }
         if (lp::GameObject* title = block->Find("TitleText")) {
-            if (auto* loc = title->GetComponent<LocalizeStringEvent>()) loc->SetEntry(LOC_TABLE, row.lifestyle_category_acronym);
+            if (auto* loc = title->GetComponent<LocalizeStringEvent>())
+                loc->SetEntry(LOC_TABLE, row.lifestyle_category_acronym);
         }
         _totalMoneyValue += row.lifestyle_money;
         _totalLifeValue += row.lifestyle_health;
@@ -137,7 +139,8 @@ void CharacterInfomation::CalculateValue(const std::vector<Row>& rows) {
     }
     if (!rows.empty()) {
         if (_characterTitle) _characterTitle->SetEntry(LOC_TABLE, rows.front().character_acronym);
-        if (_characterTitleInPanel) _characterTitleInPanel->SetEntry(LOC_TABLE, rows.front().character_acronym);
+        if (_characterTitleInPanel)
+            _characterTitleInPanel->SetEntry(LOC_TABLE, rows.front().character_acronym);
     }
     const std::string life = NumberText(_totalLifeValue);
     const std::string time = NumberText(_totalTimeValue);
@@ -164,8 +167,10 @@ void CharacterInfomation::SetCharacterId(int characterId) {
     const std::vector<Row>* group = Group(_selectedCharacterIdx);
     if (group == nullptr) return;
     for (const Row& row : *group) {
-        lp::GameObject* picture = gameObject()->Find(BlockName(row.lifestyle_category_acronym) + "/BlockImage");
-        if (picture != nullptr) storyui::ShowPicture(picture->GetComponent<lp::Image>(), PICTURE_PATH + row.lifestyle_acronym);
+        lp::GameObject* picture =
+            gameObject()->Find(BlockName(row.lifestyle_category_acronym) + "/BlockImage");
+        if (picture != nullptr)
+            storyui::ShowPicture(picture->GetComponent<lp::Image>(), PICTURE_PATH + row.lifestyle_acronym);
     }
 }
 
@@ -220,8 +225,10 @@ void CharacterInfomation::OpenInfoBlock(const std::string& activeNameBlock) {
         lp::GameObject* info = gameObject()->Find(name + "/InfoBlock");
         auto* popup = info ? info->GetComponent<OpenPopupAnimation>() : nullptr;
         if (popup == nullptr) continue;
-        if (name == activeNameBlock) popup->OpenPopup(OpenPopupAnimation::kDefaultIn, OpenPopupAnimation::kDefaultOut);
-        else popup->Close(OpenPopupAnimation::kDefaultOut);
+        if (name == activeNameBlock)
+            popup->OpenPopup(OpenPopupAnimation::kDefaultIn, OpenPopupAnimation::kDefaultOut);
+        else
+            popup->Close(OpenPopupAnimation::kDefaultOut);
     }
 }
 
@@ -236,7 +243,8 @@ const std::vector<CharacterInfomation::Row>* CharacterInfomation::Group(int inde
     return found == CharacterLifestylesData->end() ? nullptr : &found->second;
 }
 
-void CharacterInfomation::ShowArrows(lp::Ref<lp::GameObject>& card, lp::Ref<lp::GameObject>& sheet, bool shown) {
+void CharacterInfomation::ShowArrows(lp::Ref<lp::GameObject>& card, lp::Ref<lp::GameObject>& sheet,
+                                     bool shown) {
     if (card) card->SetActive(shown);
     if (sheet) sheet->SetActive(shown);
 }

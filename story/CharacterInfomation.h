@@ -17,7 +17,7 @@ class Text;
 }
 
 class CharacterInfomation : public lp::Component {
-public:
+ public:
     using Row = CharacterLifestylesModel::Data;
     static inline const std::string LOC_TABLE = "LocalizationCharacterSelectionScene";
     static inline const std::string PICTURE_PATH = "CharacterSelectionScene/";
@@ -64,7 +64,7 @@ public:
     // A number as the current culture writes it by default.
     static std::string NumberText(float value);
 
-private:
+ private:
     int LastGroup() const;
     const std::vector<Row>* Group(int index) const;
     void ShowArrows(lp::Ref<lp::GameObject>& card, lp::Ref<lp::GameObject>& sheet, bool shown);

@@ -31,8 +31,8 @@ constexpr lp::Color kTime = lp::Color::FromRgb(0x61AFEF);
 constexpr lp::Color kMoney = lp::Color::FromRgb(0x98C379);
 
 // The six blocks in category order.
-const char* const kBlocks[] = {"Nutrition", "Transportations_Mode", "Sleep_Schedule",
-                               "Physical_Activity", "Fun", "Housing"};
+const char* const kBlocks[] = {
+    "Nutrition", "Transportations_Mode", "Sleep_Schedule", "Physical_Activity", "Fun", "Housing"};
 
 struct Value {
     const char* name;
@@ -59,10 +59,12 @@ void ValueRow(lp::GameObject* parent, float width, float fontSize) {
 }
 
 // One category block of the card: picture, title, and the details that a tap fades in.
-void CategoryBlock(lp::GameObject* card, const char* name, int index, const lp::Ref<CharacterInfomation>& info) {
+void CategoryBlock(lp::GameObject* card, const char* name, int index,
+                   const lp::Ref<CharacterInfomation>& info) {
     const float x = index % 2 == 0 ? -250.0f : 250.0f;
     const float y = 250.0f - static_cast<float>(index / 2) * 250.0f;
-    lp::GameObject* block = storyui::Image(name, card, {0.5f, 0.5f}, {480, 230}, kBlock, {x, y})->gameObject();
+    lp::GameObject* block =
+        storyui::Image(name, card, {0.5f, 0.5f}, {480, 230}, kBlock, {x, y})->gameObject();
     block->AddComponent<lp::Button>()->onClick.AddListener([info, blockName = std::string(name)] {
         if (info) info->OpenInfoBlock(blockName);
     });
@@ -75,7 +77,10 @@ void CategoryBlock(lp::GameObject* card, const char* name, int index, const lp::
     storyui::Text("TitleText", details->gameObject(), {0.5f, 0.75f}, {460, 80}, "", 34, storyui::kDarkText);
     lp::GameObject* data = storyui::Rect("InfoData", details->gameObject(), {0.5f, 0.3f}, {460, 80});
     ValueRow(data, 460, 32);
-    for (const Value& value : kValues) data->Find(std::string(value.name) + "/CountText")->GetComponent<lp::Text>()->SetColor(storyui::kDarkText);
+    for (const Value& value : kValues)
+        data->Find(std::string(value.name) + "/CountText")
+            ->GetComponent<lp::Text>()
+            ->SetColor(storyui::kDarkText);
 }
 
 // The detail sheet: the character's title, a section per category and the totals.
@@ -89,7 +94,8 @@ lp::GameObject* DetailSheet(CharacterInfomation* info, CSControlBlock* control, 
     back->SetAlpha(0);
     back->gameObject()->SetActive(false);
 
-    lp::GameObject* sheetObject = storyui::Image("DetailInfoPanel", canvasObject, {0.5f, 0.5f}, {0, 0}, kSheet)->gameObject();
+    lp::GameObject* sheetObject =
+        storyui::Image("DetailInfoPanel", canvasObject, {0.5f, 0.5f}, {0, 0}, kSheet)->gameObject();
     auto* rect = sheetObject->GetComponent<lp::RectTransform>();
     rect->Stretch();
     auto* sheet = sheetObject->AddComponent<SliderPanel>();
@@ -109,11 +115,12 @@ lp::GameObject* DetailSheet(CharacterInfomation* info, CSControlBlock* control, 
     LocalizedText("Title", total, {0.5f, 0.8f}, {960, 70}, 40, "title_total");
     ValueRow(storyui::Rect("DataBlock", total, {0.5f, 0.3f}, {960, 80}), 960, 42);
 
-    lp::GameObject* close = storyui::Button("BurgerClose", sheetObject, {0.88f, 0.95f}, {140, 110}, "X",
-                                            [detail = lp::Ref<CSDetailInfoPanel>(detail)] {
-                                                if (detail) detail->ClosePanel();
-                                            },
-                                            storyui::kSecondButton);
+    lp::GameObject* close = storyui::Button(
+        "BurgerClose", sheetObject, {0.88f, 0.95f}, {140, 110}, "X",
+        [detail = lp::Ref<CSDetailInfoPanel>(detail)] {
+            if (detail) detail->ClosePanel();
+        },
+        storyui::kSecondButton);
     close->SetActive(false);
     control->_detailInfoPanelSwiperWrapper = sheet;
     control->_detailInfoPanelBtnBurger = close;
@@ -160,20 +167,22 @@ void BuildCharacterSelectionScene() {
     };
     info->_rigthArrow = storyui::Button("RigthArrow", canvas, {0.92f, 0.94f}, {120, 120}, ">", next);
     info->_leftArrow = storyui::Button("LeftArrow", canvas, {0.08f, 0.94f}, {120, 120}, "<", prev);
-    storyui::Button("DetailButton", canvas, {0.82f, 0.8f}, {240, 110}, storyui::Loc(kTable, "button_details"),
-                    [control = lp::Ref<CSControlBlock>(control)] {
-                        if (control) control->OpenInfoPanel();
-                    },
-                    storyui::kSecondButton);
+    storyui::Button(
+        "DetailButton", canvas, {0.82f, 0.8f}, {240, 110}, storyui::Loc(kTable, "button_details"),
+        [control = lp::Ref<CSControlBlock>(control)] {
+            if (control) control->OpenInfoPanel();
+        },
+        storyui::kSecondButton);
 
     lp::Ref<ButtonsEvent> buttonsRef(buttons);
-    buttons->_backButton = storyui::Button("BackButton", canvas, {0.25f, 0.07f}, {440, 140},
-                                           storyui::Loc(kTable, "button_back"),
-                                           [buttonsRef] {
-                                               if (buttonsRef) buttonsRef->PrevScene();
-                                           },
-                                           storyui::kSecondButton)
-                               ->GetComponent<lp::Button>();
+    buttons->_backButton =
+        storyui::Button(
+            "BackButton", canvas, {0.25f, 0.07f}, {440, 140}, storyui::Loc(kTable, "button_back"),
+            [buttonsRef] {
+                if (buttonsRef) buttonsRef->PrevScene();
+            },
+            storyui::kSecondButton)
+            ->GetComponent<lp::Button>();
     buttons->_nextButton = storyui::Button("NextButton", canvas, {0.75f, 0.07f}, {440, 140},
                                            storyui::Loc(kTable, "button_continue"),
                                            [buttonsRef] {
@@ -182,6 +191,8 @@ void BuildCharacterSelectionScene() {
                                ->GetComponent<lp::Button>();
 
     lp::GameObject* content = DetailSheet(info, control, detail);
-    info->_rigthArrowInDetailPanel = storyui::Button("RigthArrow", content, {0.95f, 0.93f}, {100, 110}, ">", next);
-    info->_leftArrowInDetailPanel = storyui::Button("LeftArrow", content, {0.05f, 0.93f}, {100, 110}, "<", prev);
+    info->_rigthArrowInDetailPanel =
+        storyui::Button("RigthArrow", content, {0.95f, 0.93f}, {100, 110}, ">", next);
+    info->_leftArrowInDetailPanel =
+        storyui::Button("LeftArrow", content, {0.05f, 0.93f}, {100, 110}, "<", prev);
 }

@@ -30,7 +30,8 @@ void CharacterThoughtsScene_1::ShowElements() { StartReveal(kFirstRevealDelay, {
 void CharacterThoughtsScene_1::NextSceneSelectPerson() { LeaveWithStep(Global::HOME_SCENE, "Step_SLGJob"); }
 
 void CharacterThoughtsScene_2::Start() {
-    _stringEvent.SetReference(LOC_TABLE, "text_thought_2_" + std::to_string(PlayerPrefsSafe::GetInt("CharacterId")));
+    _stringEvent.SetReference(LOC_TABLE,
+                              "text_thought_2_" + std::to_string(PlayerPrefsSafe::GetInt("CharacterId")));
     OpenDialogue(kRevealDelay, {_button}, "scene_training_speech_hero_need_lifestyle_changes");
 }
 
@@ -49,4 +50,6 @@ void CharacterThoughtsScene_3::ShowElements() { StartReveal(kRevealDelay, {_butt
 
 void CharacterThoughtsScene_3::OnRowWhole(int) { TogglePopup(_bottomWord); }
 
-void CharacterThoughtsScene_3::NextSceneSelectPerson() { LeaveWithStep(Global::HOME_SCENE, "Step_TargetBtn2"); }
+void CharacterThoughtsScene_3::NextSceneSelectPerson() {
+    LeaveWithStep(Global::HOME_SCENE, "Step_TargetBtn2");
+}

@@ -7,7 +7,7 @@
 #include "story/DialogueScene.h"
 
 class CharacterThoughtsScene_1 : public OneRowDialogue {
-public:
+ public:
     lp::Ref<lp::GameObject> _button;
 
     void Start() override;
@@ -16,7 +16,7 @@ public:
 };
 
 class CharacterThoughtsScene_2 : public OneRowDialogue {
-public:
+ public:
     static inline const std::string LOC_TABLE = "LocalizeCharacterThoughtsScene";
 
     lp::Ref<lp::GameObject> _button;
@@ -27,7 +27,7 @@ public:
 };
 
 class CharacterThoughtsScene_3 : public OneRowDialogue {
-public:
+ public:
     lp::Ref<lp::GameObject> _button;
     // The closing word, faded in the moment the thought is whole.
     lp::Ref<lp::GameObject> _bottomWord;
@@ -36,6 +36,6 @@ public:
     void ShowElements();
     void NextSceneSelectPerson();
 
-protected:
+ protected:
     void OnRowWhole(int row) override;
 };

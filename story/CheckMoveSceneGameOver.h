@@ -10,7 +10,7 @@
 #include "platform/scene/Ref.h"
 
 class CheckMoveSceneGameOver : public lp::Component {
-public:
+ public:
     // A life is ending: set when a check leaves its scene, cleared when a check is created.
     static inline bool IsDead = false;
 

@@ -8,7 +8,7 @@
 #include "platform/time/Task.h"
 
 class ChoosingTheAppearance : public lp::Component {
-public:
+ public:
     static constexpr float kRevealDelay = 0.3f;
 
     lp::Ref<lp::GameObject> _button;
@@ -17,7 +17,7 @@ public:
     void OnDestroy() override;
     void OpenNextScene();
 
-private:
+ private:
     lp::Routine ShowButton();
     // Runs on after the scene is gone; the values are read when it starts.
     static lp::Task<void> SetUserActiveAppearanceID(std::string uid, int appearanceId);

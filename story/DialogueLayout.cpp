@@ -28,14 +28,15 @@ DialogueLayout BuildDialogueLayout(Speaker speaker, int rows, std::function<void
                          : storyui::Image("Speaker", layout.canvas, {0.5f, 0.25f}, {640, 900}, kHero);
     storyui::TapArea("SkipArea", layout.canvas, std::move(skip));
 
-    lp::Image* balloon = storyui::Image("Tooltip", layout.canvas, {0.5f, 0.78f}, {960, 520}, storyui::kBalloon);
+    lp::Image* balloon =
+        storyui::Image("Tooltip", layout.canvas, {0.5f, 0.78f}, {960, 520}, storyui::kBalloon);
     // Taps on the balloon reach the skip area behind it.
     balloon->SetRaycastTarget(false);
     layout.tooltip = balloon->gameObject();
     storyui::MakePopup(layout.tooltip);
     if (rows == 1) {
-        layout.rows.push_back(storyui::Text("RowText", layout.tooltip, {0.5f, 0.5f}, {880, 460}, "", 46,
-                                            storyui::kDarkText));
+        layout.rows.push_back(
+            storyui::Text("RowText", layout.tooltip, {0.5f, 0.5f}, {880, 460}, "", 46, storyui::kDarkText));
     } else {
         layout.rows.push_back(storyui::Text("RowText_1", layout.tooltip, {0.5f, 0.75f}, {880, 230}, "", 44,
                                             storyui::kDarkText));

@@ -22,9 +22,12 @@ struct Character {
 Character CharacterAt(const std::string& text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t bytes = 1;
-    if (lead >= 0xF0 && lead < 0xF8) bytes = 4;
-    else if (lead >= 0xE0) bytes = 3;
-    else if (lead >= 0xC0) bytes = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        bytes = 4;
+    else if (lead >= 0xE0)
+        bytes = 3;
+    else if (lead >= 0xC0)
+        bytes = 2;
     if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0) || at + bytes > text.size()) return {};
     for (std::size_t i = 1; i < bytes; ++i) {
         if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return {};

@@ -19,7 +19,7 @@ class Text;
 }  // namespace lp
 
 class DialogueScene : public lp::Component {
-public:
+ public:
     enum class RowState { NotStarted, Typing, Done };
 
     // The speech balloon, hidden when the scene opens.
@@ -36,7 +36,7 @@ public:
     // Toggles the popup fade of the object; nothing when it or its popup is missing.
     static void TogglePopup(const lp::Ref<lp::GameObject>& object);
 
-protected:
+ protected:
     // What the scene set for one row, and the text fetched for it at opening.
     struct RowParts {
         lp::Ref<lp::Text>* text;
@@ -68,7 +68,7 @@ protected:
     void OpenDialogue(float revealDelay, std::vector<lp::Ref<lp::GameObject>> revealed,
                       const std::string& visit, bool isScene = true);
 
-private:
+ private:
     static lp::Routine RevealRoutine(lp::Ref<DialogueScene> self, float delay,
                                      std::vector<lp::Ref<lp::GameObject>> revealed);
     static lp::Routine TypeRoutine(lp::Ref<DialogueScene> self, int row);
@@ -81,7 +81,7 @@ private:
 
 // The scenes whose speech has two rows; the skip controls pass "row1" or "row2".
 class TwoRowDialogue : public DialogueScene {
-public:
+ public:
     lp::Ref<lp::Text> _rowText_1;
     lp::Ref<lp::Text> _rowText_2;
     LocalizedStringReference _stringEventRow1;
@@ -92,7 +92,7 @@ public:
     void TypeText(const std::string& row);
     void SkipTyping(const std::string& row);
 
-protected:
+ protected:
     int RowCount() const override { return 2; }
     RowParts Row(int row) override;
     static int RowIndex(const std::string& row);
@@ -100,7 +100,7 @@ protected:
 
 // The scenes whose speech (or thought) is one row.
 class OneRowDialogue : public DialogueScene {
-public:
+ public:
     lp::Ref<lp::Text> _rowText;
     LocalizedStringReference _stringEvent;
     std::string _fullText;
@@ -108,7 +108,7 @@ public:
     void TypeText() { TypeRow(0); }
     void SkipTyping() { SkipRow(0); }
 
-protected:
+ protected:
     int RowCount() const override { return 1; }
     RowParts Row(int) override { return {&_rowText, &_stringEvent, &_fullText}; }
 };

@@ -66,8 +66,9 @@ Built<Dialogue> FatherTwoRows(const std::string& entry, void (Dialogue::*next)()
 template <class Dialogue>
 Built<Dialogue> OneRow(const std::string& objectName, Speaker speaker, const std::string& table,
                        const std::string& entry, void (Dialogue::*next)()) {
-    auto built = DialogueSceneOf<Dialogue>(objectName, speaker, 1, [](Dialogue& d) { d.SkipTyping(); }, next,
-                                           storyui::Loc(table, "button_continue"));
+    auto built = DialogueSceneOf<Dialogue>(
+        objectName, speaker, 1, [](Dialogue& d) { d.SkipTyping(); }, next,
+        storyui::Loc(table, "button_continue"));
     built.dialogue->_rowText = built.layout.rows[0];
     built.dialogue->_stringEvent.SetReference(table, entry);
     return built;
@@ -96,7 +97,8 @@ void BuildDialogueWithTheFather_2() {
 }
 
 void BuildDialogueWithTheFather_3() {
-    auto built = FatherTwoRows<DialogueWithTheFatherNew3>("dialogue_3", &DialogueWithTheFatherNew3::NextSceneFather4);
+    auto built =
+        FatherTwoRows<DialogueWithTheFatherNew3>("dialogue_3", &DialogueWithTheFatherNew3::NextSceneFather4);
     lp::GameObject* canvas = built.layout.canvas;
     lp::Image* money = storyui::Image("MoneyImage", canvas, {0.32f, 0.56f}, {200, 200}, storyui::kMoney);
     storyui::ShowPicture(money, "DialogueWithTheFather/money");
@@ -108,7 +110,6 @@ void BuildDialogueWithTheFather_3() {
     storyui::MakePopup(caption->gameObject());
     built.dialogue->_moneyText2 = caption->gameObject();
 }
-
 
 void BuildDialogueWithTheFather_4() {
     OneRow<DialogueWithTheFather_4>("DialogueWithTheFather", Speaker::Father, kFatherTable, "dialogue_4",
@@ -127,16 +128,17 @@ void BuildSecondChance(const std::string& entry) {
     dialogue->_stringEvent.SetReference(kFatherTable, entry);
     lp::GameObject* block = storyui::Rect("ButtonsBlock", layout.canvas, {0.5f, 0.12f}, {1000, 360});
     storyui::MakePopup(block);
-    storyui::Button("AcceptButton", block, {0.5f, 0.75f}, {760, 150}, storyui::Loc(kFatherTable, "button_accept"),
-                    [ref] {
+    storyui::Button("AcceptButton", block, {0.5f, 0.75f}, {760, 150},
+                    storyui::Loc(kFatherTable, "button_accept"), [ref] {
                         if (ref) ref->BtnToAccept();
                     });
-    storyui::Button("StartAgainButton", block, {0.5f, 0.22f}, {760, 150},
-                    storyui::Loc(kFatherTable, "button_start_again"),
-                    [ref] {
-                        if (ref) ref->BtnStartToAgain();
-                    },
-                    storyui::kSecondButton);
+    storyui::Button(
+        "StartAgainButton", block, {0.5f, 0.22f}, {760, 150},
+        storyui::Loc(kFatherTable, "button_start_again"),
+        [ref] {
+            if (ref) ref->BtnStartToAgain();
+        },
+        storyui::kSecondButton);
     dialogue->_buttonsBlock = block;
 }
 
@@ -145,17 +147,19 @@ void BuildDialogueWithTheFather_5() { BuildSecondChance("dialogue_5"); }
 void BuildDialogueWithTheFather_6() { BuildSecondChance("dialogue_6"); }
 
 void BuildCharacterThoughtsScene_1() {
-    ThoughtScene<CharacterThoughtsScene_1>("text_thought_1", &CharacterThoughtsScene_1::NextSceneSelectPerson, 1);
+    ThoughtScene<CharacterThoughtsScene_1>("text_thought_1", &CharacterThoughtsScene_1::NextSceneSelectPerson,
+                                           1);
 }
 
 void BuildCharacterThoughtsScene_2() {
     // The entry follows the chosen character when the scene opens.
-    ThoughtScene<CharacterThoughtsScene_2>("text_thought_2_0", &CharacterThoughtsScene_2::NextSceneSelectPerson, 2);
+    ThoughtScene<CharacterThoughtsScene_2>("text_thought_2_0",
+                                           &CharacterThoughtsScene_2::NextSceneSelectPerson, 2);
 }
 
 void BuildCharacterThoughtsScene_3() {
-    auto built =
-        ThoughtScene<CharacterThoughtsScene_3>("text_thought_3", &CharacterThoughtsScene_3::NextSceneSelectPerson, 3);
+    auto built = ThoughtScene<CharacterThoughtsScene_3>("text_thought_3",
+                                                        &CharacterThoughtsScene_3::NextSceneSelectPerson, 3);
     lp::Text* word = storyui::Text("BottomWord", built.layout.tooltip, {0.5f, 0.08f}, {880, 90},
                                    storyui::Loc(kThoughtsTable, "bottom_word"), 50, storyui::kButton);
     storyui::MakePopup(word->gameObject());

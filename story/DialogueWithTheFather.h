@@ -4,7 +4,7 @@
 #include "story/DialogueScene.h"
 
 class DialogueWithTheFather : public TwoRowDialogue {
-public:
+ public:
     // The continue button, hidden and untouchable until it fades in.
     lp::Ref<lp::GameObject> _button;
 

@@ -9,7 +9,7 @@ class Image;
 }
 
 class DialogueWithTheFatherNew3 : public TwoRowDialogue {
-public:
+ public:
     lp::Ref<lp::GameObject> _button;
     // The capital caption, revealed with the button.
     lp::Ref<lp::GameObject> _moneyText2;
@@ -20,6 +20,6 @@ public:
     void ShowElements();
     void NextSceneFather4();
 
-protected:
+ protected:
     void OnRowWhole(int row) override;
 };

@@ -4,7 +4,7 @@
 #include "story/DialogueScene.h"
 
 class DialogueWithTheFather_2 : public OneRowDialogue {
-public:
+ public:
     lp::Ref<lp::GameObject> _button;
 
     void Start() override;

@@ -7,7 +7,7 @@
 #include "story/DialogueScene.h"
 
 class DialogueWithTheFather_5 : public OneRowDialogue {
-public:
+ public:
     static constexpr float kRevealDelay = 0.3f;
 
     // The block with the accept and start-again buttons.
@@ -23,10 +23,10 @@ public:
 
     bool IsLeaving() const { return _isLeaving; }
 
-protected:
+ protected:
     bool RunsOnProcessHost() const override { return true; }
 
-private:
+ private:
     // Set by the first button press: a second press would grant again or wipe twice.
     bool _isLeaving = false;
     void Leave();

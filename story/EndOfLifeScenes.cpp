@@ -33,8 +33,10 @@ LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* pare
 // One line of the obituary: its caption on the left, the value widget on the right.
 lp::GameObject* Line(lp::GameObject* parent, const std::string& name, float y, const std::string& caption) {
     lp::GameObject* line = storyui::Rect(name, parent, {0.5f, y}, {960, 100});
-    LocalizedText("Caption", line, {0.3f, 0.5f}, {560, 100}, 38, caption)->gameObject()->GetComponent<lp::Text>()->SetColor(
-        storyui::kMutedText);
+    LocalizedText("Caption", line, {0.3f, 0.5f}, {560, 100}, 38, caption)
+        ->gameObject()
+        ->GetComponent<lp::Text>()
+        ->SetColor(storyui::kMutedText);
     return line;
 }
 
@@ -49,11 +51,12 @@ LocalizeStringEvent* LocalizedValue(lp::GameObject* line, const std::string& ent
 template <class Handler>
 void Action(lp::GameObject* canvas, const std::string& name, float x, const std::string& entry,
             const lp::Ref<GOButtonsEvents>& events, Handler handler, bool secondary = false) {
-    storyui::Button(name, canvas, {x, 0.08f}, {460, 140}, storyui::Loc(kTable, entry),
-                    [events, handler] {
-                        if (events) (events.get()->*handler)();
-                    },
-                    secondary ? storyui::kSecondButton : storyui::kButton);
+    storyui::Button(
+        name, canvas, {x, 0.08f}, {460, 140}, storyui::Loc(kTable, entry),
+        [events, handler] {
+            if (events) (events.get()->*handler)();
+        },
+        secondary ? storyui::kSecondButton : storyui::kButton);
 }
 
 }  // namespace
@@ -65,26 +68,31 @@ void BuildReincarnationScene_4() {
     lp::GameObject* canvas = storyui::Canvas("Canvas");
 
     auto* picture = root->AddComponent<FirstSceneEndGame>();
-    picture->_bankruptImage = storyui::Image("BankruptImage", canvas, {0.5f, 0.8f}, {320, 320}, kBankrupt)->gameObject();
+    picture->_bankruptImage =
+        storyui::Image("BankruptImage", canvas, {0.5f, 0.8f}, {320, 320}, kBankrupt)->gameObject();
     picture->_deadImage = storyui::Image("DeadImage", canvas, {0.5f, 0.8f}, {320, 320}, kDead)->gameObject();
 
     auto* data = root->AddComponent<UpdateRenderEndUserData>();
     data->_regVizitEndGame = visits;
-    data->_titleText = LocalizedText("Title", canvas, {0.5f, 0.66f}, {1000, 130}, 64, GameOverConst::DEAD_LOC_KEY);
+    data->_titleText =
+        LocalizedText("Title", canvas, {0.5f, 0.66f}, {1000, 130}, 64, GameOverConst::DEAD_LOC_KEY);
     lp::GameObject* figures = storyui::Rect("Figures", canvas, {0.5f, 0.4f}, {960, 720});
-    data->_timeGameUser = LocalizedValue(Line(figures, "TimeGameUser", 0.93f, "caption_life_time"), "life_time");
+    data->_timeGameUser =
+        LocalizedValue(Line(figures, "TimeGameUser", 0.93f, "caption_life_time"), "life_time");
     data->_legacyUser = PlainValue(Line(figures, "LegacyUser", 0.79f, "caption_legacy"));
     data->_maxAssetsUser = PlainValue(Line(figures, "MaxAssetsUser", 0.65f, "caption_max_assets"));
-    data->_userEducationCount = LocalizedValue(Line(figures, "UserEducationCount", 0.51f, "caption_education"),
-                                               "education_count");
-    data->_userFavoriteProfession = LocalizedValue(Line(figures, "UserFavoriteProfession", 0.37f, "caption_profession"), "No");
+    data->_userEducationCount =
+        LocalizedValue(Line(figures, "UserEducationCount", 0.51f, "caption_education"), "education_count");
+    data->_userFavoriteProfession =
+        LocalizedValue(Line(figures, "UserFavoriteProfession", 0.37f, "caption_profession"), "No");
     data->_userIQPoint = PlainValue(Line(figures, "UserIQPoint", 0.23f, "caption_iq"));
-    data->_userTopRecordSurvival = LocalizedText("UserTopRecordSurvival", figures, {0.5f, 0.06f}, {960, 110}, 38,
-                                                 "top_record");
+    data->_userTopRecordSurvival =
+        LocalizedText("UserTopRecordSurvival", figures, {0.5f, 0.06f}, {960, 110}, 38, "top_record");
 
     lp::Ref<GOButtonsEvents> ref(events);
     Action(canvas, "QuitButton", 0.26f, "button_quit", ref, &GOButtonsEvents::CloseSceneGameOver, true);
-    storyui::Button("StartOverButton", canvas, {0.74f, 0.08f}, {460, 140}, storyui::Loc(kTable, "button_start_over"),
+    storyui::Button("StartOverButton", canvas, {0.74f, 0.08f}, {460, 140},
+                    storyui::Loc(kTable, "button_start_over"),
                     [ref, visit = lp::Ref<RegVizitInEndGame>(visits)] {
                         if (visit) visit->scene_gameover_death_button_start_over();
                         if (ref) ref->StartOverFirstEndScene();

@@ -5,7 +5,7 @@
 #include "platform/scene/Ref.h"
 
 class FirstSceneEndGame : public lp::Component {
-public:
+ public:
     lp::Ref<lp::GameObject> _deadImage;
     lp::Ref<lp::GameObject> _bankruptImage;
 

@@ -6,7 +6,7 @@
 #include "platform/time/Routine.h"
 
 class GOButtonsEvents : public lp::Component {
-public:
+ public:
     void CloseSceneGameOver();
     void StartOverFirstEndScene();
     void StartOver();
@@ -14,7 +14,7 @@ public:
 
     bool IsStartingOver() const { return _isStartingOver; }
 
-private:
+ private:
     lp::Routine WipeAndRestart();
     // A second tap while the wipe runs would wipe twice and load twice.
     bool _isStartingOver = false;

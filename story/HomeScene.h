@@ -7,7 +7,7 @@
 
 // What happens when the home scene opens: it becomes the scene a restart resumes at.
 class HomeScene : public lp::Component {
-public:
+ public:
     void Start() override;
 };
 

@@ -12,8 +12,10 @@
 void AppearancesDictionary::Put(const AppearancesModel::Data& entry) {
     auto found = std::find_if(_entries.begin(), _entries.end(),
                               [&](const auto& e) { return e.appearance_id == entry.appearance_id; });
-    if (found != _entries.end()) *found = entry;
-    else _entries.push_back(entry);
+    if (found != _entries.end())
+        *found = entry;
+    else
+        _entries.push_back(entry);
 }
 
 const AppearancesModel::Data* AppearancesDictionary::Find(int appearanceId) const {

@@ -12,19 +12,19 @@
 
 // The catalogue by appearance_id, in insertion order.
 class AppearancesDictionary {
-public:
+ public:
     const std::vector<AppearancesModel::Data>& Entries() const { return _entries; }
     bool Empty() const { return _entries.empty(); }
     // Replaces the entry of the same id, or adds it after the others.
     void Put(const AppearancesModel::Data& entry);
     const AppearancesModel::Data* Find(int appearanceId) const;
 
-private:
+ private:
     std::vector<AppearancesModel::Data> _entries;
 };
 
 class LoadAppearancesData : public lp::Component {
-public:
+ public:
     // The built-in copy, a bare JSON array under the assets folder.
     std::string _mockAppearances = "data/Appearances.json";
     // Shared with the carousel, which reads the same object.
@@ -35,6 +35,6 @@ public:
     // Without blocking the scene; the answer may come after the carousel was built.
     void GetAppearances();
 
-private:
+ private:
     static lp::Task<void> LoadFromServer(std::shared_ptr<AppearancesDictionary> data);
 };

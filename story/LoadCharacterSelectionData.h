@@ -10,7 +10,7 @@
 #include "platform/time/Task.h"
 
 class LoadCharacterSelectionData : public lp::Component {
-public:
+ public:
     using Row = CharacterLifestylesModel::Data;
 
     // The built-in copy, a bare JSON array under the assets folder.
@@ -24,6 +24,6 @@ public:
     // Consecutive rows of one character form one group, in row order.
     static std::vector<std::vector<Row>> Group(const std::vector<Row>& rows);
 
-private:
+ private:
     static lp::Task<void> LoadFromServer();
 };

@@ -40,7 +40,8 @@ void SelectPerson::Init() {
         if (lp::GameObject* icon = element->Find("Logo/ImageIcon")) {
             storyui::ShowPicture(icon->GetComponent<lp::Image>(), ICON_PATH + entry.icon_name);
         }
-        if (!chosen && entry.appearance_id == _userAppearanceId) chosen = static_cast<int>(_imagesPerson.size());
+        if (!chosen && entry.appearance_id == _userAppearanceId)
+            chosen = static_cast<int>(_imagesPerson.size());
         _imagesPerson.emplace_back(element);
         _appearanceIds.push_back(entry.appearance_id);
     }
@@ -95,8 +96,10 @@ void SelectPerson::Show(int index, bool shown) {
     const auto& element = _imagesPerson.at(static_cast<std::size_t>(index));
     if (!element) return;
     if (auto* popup = element->GetComponent<OpenPopupAnimation>()) {
-        if (shown) popup->Open(OpenPopupAnimation::kDefaultIn);
-        else popup->Close(OpenPopupAnimation::kDefaultOut);
+        if (shown)
+            popup->Open(OpenPopupAnimation::kDefaultIn);
+        else
+            popup->Close(OpenPopupAnimation::kDefaultOut);
     }
 }
 

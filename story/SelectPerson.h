@@ -14,7 +14,7 @@ class AppearancesDictionary;
 class LoadAppearancesData;
 
 class SelectPerson : public lp::Component {
-public:
+ public:
     static inline const std::string TEMPLATE_NAME = "PersonMan";
     static inline const std::string PHOTO_PATH = "ChoosingTheAppearanceScene/";
     static inline const std::string ICON_PATH = "HomeScene/VacanciesPanel/Professions/default/";
@@ -37,7 +37,7 @@ public:
     void HideRigthArrow();
     void HideLeftArrow();
 
-private:
+ private:
     // The catalogue entries of the elements, in carousel order.
     std::vector<int> _appearanceIds;
     void Show(int index, bool shown);

@@ -9,7 +9,7 @@ class Image;
 }
 
 class SetPhotoSelectedPerson : public lp::Component {
-public:
+ public:
     static inline const std::string PHOTO_PATH = "HomeScene/VacanciesPanel/Professions/default/";
 
     lp::Ref<lp::Image> _characterIconInPanel;

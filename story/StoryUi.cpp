@@ -31,23 +31,22 @@ lp::GameObject* Canvas(const std::string& name, lp::Color background, bool camer
     return canvas;
 }
 
-lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                     lp::Vector2 size, lp::Vector2 position) {
+lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                     lp::Vector2 position) {
     lp::GameObject* object = lp::GameObject::Create(name, parent);
     object->AddComponent<lp::RectTransform>()->Place(anchor, size, position);
     return object;
 }
 
-lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                 lp::Vector2 size, lp::Color color, lp::Vector2 position) {
+lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                 lp::Color color, lp::Vector2 position) {
     auto* image = Rect(name, parent, anchor, size, position)->AddComponent<lp::Image>();
     image->SetColor(color);
     return image;
 }
 
-lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-               lp::Vector2 size, const std::string& text, float fontSize, lp::Color color,
-               lp::Vector2 position) {
+lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+               const std::string& text, float fontSize, lp::Color color, lp::Vector2 position) {
     auto* label = Rect(name, parent, anchor, size, position)->AddComponent<lp::Text>(text);
     label->SetFontSize(fontSize);
     label->SetColor(color);
@@ -55,9 +54,9 @@ lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anch
     return label;
 }
 
-lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                       lp::Vector2 size, const std::string& label, std::function<void()> onClick,
-                       lp::Color color, lp::Vector2 position) {
+lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                       const std::string& label, std::function<void()> onClick, lp::Color color,
+                       lp::Vector2 position) {
     lp::GameObject* button = Image(name, parent, anchor, size, color, position)->gameObject();
     button->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
     Text("Label", button, {0.5f, 0.5f}, size, label, 44);
@@ -91,7 +90,8 @@ bool ShowPicture(lp::Image* image, const std::string& path) {
 std::string FloatText(float value) {
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const double shortest = error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
+    const double shortest =
+        error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
     return lp::Culture::Current().FormatDouble(shortest);
 }
 

@@ -30,18 +30,18 @@ inline constexpr lp::Color kMoney = lp::Color::FromRgb(0x5FC27E);
 // its world origin at the screen's centre (where cards made from templates are placed).
 lp::GameObject* Canvas(const std::string& name, lp::Color background = kBackground, bool camera = false);
 // An object with a rect placed at an anchor of its parent.
-lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                     lp::Vector2 size, lp::Vector2 position = {});
-lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                 lp::Vector2 size, lp::Color color, lp::Vector2 position = {});
+lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                     lp::Vector2 position = {});
+lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                 lp::Color color, lp::Vector2 position = {});
 // Texts never catch touches, so the control behind them gets the tap.
-lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-               lp::Vector2 size, const std::string& text, float fontSize,
-               lp::Color color = kLightText, lp::Vector2 position = {});
+lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+               const std::string& text, float fontSize, lp::Color color = kLightText,
+               lp::Vector2 position = {});
 // A flat button with a centred "Label"; the listener runs on each click.
-lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                       lp::Vector2 size, const std::string& label, std::function<void()> onClick,
-                       lp::Color color = kButton, lp::Vector2 position = {});
+lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                       const std::string& label, std::function<void()> onClick, lp::Color color = kButton,
+                       lp::Vector2 position = {});
 // Gives the object a fading popup that starts hidden and untouchable.
 void MakePopup(lp::GameObject* object);
 // A transparent control over the parent's whole rect.

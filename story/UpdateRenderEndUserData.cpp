@@ -7,9 +7,9 @@
 #include "career/EducationDirectory.h"
 #include "career/VacanciesDictionary.h"
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
+#include "core/Helpers.h"
 #include "core/HttpClient.h"
 #include "core/HttpClientException.h"
-#include "core/Helpers.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/RegVizitComponents.h"
@@ -58,8 +58,10 @@ void UpdateRenderEndUserData::GetLocalData() {
     // Money below 1 is a bankruptcy: with whole amounts the same test as "at or below 0".
     ShowTitle();
     if (_regVizitEndGame) {
-        if (Money() <= 0) _regVizitEndGame->scene_gameover_bankruptcy();
-        else _regVizitEndGame->scene_gameover_death();
+        if (Money() <= 0)
+            _regVizitEndGame->scene_gameover_bankruptcy();
+        else
+            _regVizitEndGame->scene_gameover_death();
     }
     LocTimeValueInGamePlay(0, _timeGameUser.get());
     const std::string money = Currency::LocAddAcronym(Money(), false, false);
@@ -67,7 +69,9 @@ void UpdateRenderEndUserData::GetLocalData() {
     if (_maxAssetsUser) _maxAssetsUser->SetText(money);
     LocUserEducation(0);
     LocFavoriteProfession();
-    if (_userIQPoint) _userIQPoint->SetText(Currency::LocAddAcronym(PlayerAssetManagement::Instance().PlayerIQ(), true, false));
+    if (_userIQPoint)
+        _userIQPoint->SetText(
+            Currency::LocAddAcronym(PlayerAssetManagement::Instance().PlayerIQ(), true, false));
     UserTopRecordSurvival(static_cast<float>(_defaultTopSurvivalRecord), _userTopRecordSurvival.get());
 }
 
@@ -88,22 +92,27 @@ void UpdateRenderEndUserData::ApplyServer(const ResponseUserObituary& answer) {
     LocTimeValueInGamePlay(minutes, _timeGameUser.get());
     if (_legacyUser) _legacyUser->SetText(Currency::LocAddAcronym(answer.money, false, false));
     if (_maxAssetsUser) {
-        _maxAssetsUser->SetText(Currency::LocAddAcronym(answer.max_money != 0 ? answer.max_money : answer.money, false, false));
+        _maxAssetsUser->SetText(
+            Currency::LocAddAcronym(answer.max_money != 0 ? answer.max_money : answer.money, false, false));
     }
     LocUserEducation(answer.professions_count);
     if (!answer.favorite_profession_name_ru.empty()) {
-        ShowText(_userFavoriteProfession.get(),
-                 SelectLanguage::GetLocText(answer.favorite_profession_name_ru, answer.favorite_profession_name_en,
-                                            answer.favorite_profession_name_pt));
+        ShowText(
+            _userFavoriteProfession.get(),
+            SelectLanguage::GetLocText(answer.favorite_profession_name_ru, answer.favorite_profession_name_en,
+                                       answer.favorite_profession_name_pt));
     } else {
         ShowNo(_userFavoriteProfession.get());
     }
-    if (_userIQPoint) _userIQPoint->SetText(Currency::LocAddAcronym(PlayerAssetManagement::Instance().PlayerIQ(), true, false));
+    if (_userIQPoint)
+        _userIQPoint->SetText(
+            Currency::LocAddAcronym(PlayerAssetManagement::Instance().PlayerIQ(), true, false));
     UserTopRecordSurvival(answer.players_percentage, _userTopRecordSurvival.get());
 }
 
 void UpdateRenderEndUserData::LocTimeValueInGamePlay(int currentValue, LocalizeStringEvent* text) {
-    if (text != nullptr) text->SetArguments({std::to_string(currentValue / 60), std::to_string(currentValue % 60)});
+    if (text != nullptr)
+        text->SetArguments({std::to_string(currentValue / 60), std::to_string(currentValue % 60)});
 }
 
 void UpdateRenderEndUserData::LocUserEducation(int userEducation) {

@@ -14,7 +14,7 @@ class Text;
 }
 
 class UpdateRenderEndUserData : public lp::Component {
-public:
+ public:
     static constexpr int _defaultTopSurvivalRecord = 10;
 
     lp::Ref<LocalizeStringEvent> _titleText;
@@ -39,7 +39,7 @@ public:
     void LocFavoriteProfession();
     static void UserTopRecordSurvival(float value, LocalizeStringEvent* text);
 
-private:
+ private:
     void ShowTitle();
     void ShowText(LocalizeStringEvent* target, const std::string& text);
     void ShowNo(LocalizeStringEvent* target);

@@ -30,105 +30,106 @@ constexpr int kFixedTickers = 500;
 constexpr double kFrame = 1.0 / 60.0;
 
 struct FixedTicker : lp::Component {
-  float accumulated = 0;
-  void FixedUpdate() override { accumulated += lp::Time::fixedDeltaTime(); }
+    float accumulated = 0;
+    void FixedUpdate() override { accumulated += lp::Time::fixedDeltaTime(); }
 };
 
 struct Waiter : lp::Component {
-  int wakes = 0;
-  double period = 1;
-  lp::Routine Loop() {
-    while (true) {
-      co_await lp::WaitForSeconds(period);
-      ++wakes;
+    int wakes = 0;
+    double period = 1;
+    lp::Routine Loop() {
+        while (true) {
+            co_await lp::WaitForSeconds(period);
+            ++wakes;
+        }
     }
-  }
-  void Start() override { StartRoutine(Loop()); }
+    void Start() override { StartRoutine(Loop()); }
 };
 
 // Panels of 50 objects under one root each, like a UI of many small parts.
 void BuildScene(int objects) {
-  int made = 0, tweens = 0, routines = 0, tickers = 0;
-  while (made < objects) {
-    lp::GameObject* panel = lp::GameObject::Create("Panel" + std::to_string(made));
-    ++made;
-    for (int i = 0; i < 49 && made < objects; ++i, ++made) {
-      lp::GameObject* part = lp::GameObject::Create("Part" + std::to_string(i), panel);
-      if (tickers < kFixedTickers) {
-        part->AddComponent<FixedTicker>();
-        ++tickers;
-      } else if (routines < kRoutines) {
-        // Staggered periods, so a few routines wake in most frames.
-        part->AddComponent<Waiter>()->period = 0.5 + 0.01 * routines;
-        ++routines;
-      } else if (tweens < kTweens) {
-        lp::Tweens::Scale(part, 2.0f, 1e6f);
-        ++tweens;
-      }
+    int made = 0, tweens = 0, routines = 0, tickers = 0;
+    while (made < objects) {
+        lp::GameObject* panel = lp::GameObject::Create("Panel" + std::to_string(made));
+        ++made;
+        for (int i = 0; i < 49 && made < objects; ++i, ++made) {
+            lp::GameObject* part = lp::GameObject::Create("Part" + std::to_string(i), panel);
+            if (tickers < kFixedTickers) {
+                part->AddComponent<FixedTicker>();
+                ++tickers;
+            } else if (routines < kRoutines) {
+                // Staggered periods, so a few routines wake in most frames.
+                part->AddComponent<Waiter>()->period = 0.5 + 0.01 * routines;
+                ++routines;
+            } else if (tweens < kTweens) {
+                lp::Tweens::Scale(part, 2.0f, 1e6f);
+                ++tweens;
+            }
+        }
     }
-  }
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-  lp::Log::SetStderr(false);
-  lp::Engine engine;
-  BuildScene(static_cast<int>(state.range(0)));
-  engine.Frame(kFrame);  // Start runs
-  double played = 0;
-  for (auto _ : state) {
-    engine.Frame(kFrame);
-    played += kFrame;
-  }
-  state.counters["play_s_per_wall_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
-  state.counters["live_tweens"] = static_cast<double>(engine.tweens().liveCount());
-  state.counters["waiting"] = static_cast<double>(engine.scheduler().waitingCount());
-  state.counters["fixed_list"] = static_cast<double>(engine.fixedTickListSize());
+    lp::Log::SetStderr(false);
+    lp::Engine engine;
+    BuildScene(static_cast<int>(state.range(0)));
+    engine.Frame(kFrame);  // Start runs
+    double played = 0;
+    for (auto _ : state) {
+        engine.Frame(kFrame);
+        played += kFrame;
+    }
+    state.counters["play_s_per_wall_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    state.counters["live_tweens"] = static_cast<double>(engine.tweens().liveCount());
+    state.counters["waiting"] = static_cast<double>(engine.scheduler().waitingCount());
+    state.counters["fixed_list"] = static_cast<double>(engine.fixedTickListSize());
 }
 BENCHMARK(BM_EngineFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The draw walk and a hit-test of a UI of that many objects (what the front end does per frame
 // and per touch): these follow the visible tree by nature.
 void BuildUi(int objects) {
-  lp::GameObject* canvas = lp::GameObject::Create("Canvas");
-  canvas->AddComponent<lp::RectTransform>();
-  canvas->AddComponent<lp::Canvas>();
-  int made = 1;
-  while (made < objects) {
-    lp::GameObject* panel = lp::GameObject::Create("Panel", canvas);
-    panel->AddComponent<lp::RectTransform>()->Stretch();
-    ++made;
-    for (int i = 0; i < 49 && made < objects; ++i, ++made) {
-      lp::GameObject* part = lp::GameObject::Create("Part", panel);
-      part->AddComponent<lp::RectTransform>()->Place({0, 0}, {100, 60}, {20.0f * static_cast<float>(i), 30.0f * static_cast<float>(i)});
-      if (i % 2 == 0) {
-        part->AddComponent<lp::Image>();
-      } else {
-        part->AddComponent<lp::Text>("label");
-      }
+    lp::GameObject* canvas = lp::GameObject::Create("Canvas");
+    canvas->AddComponent<lp::RectTransform>();
+    canvas->AddComponent<lp::Canvas>();
+    int made = 1;
+    while (made < objects) {
+        lp::GameObject* panel = lp::GameObject::Create("Panel", canvas);
+        panel->AddComponent<lp::RectTransform>()->Stretch();
+        ++made;
+        for (int i = 0; i < 49 && made < objects; ++i, ++made) {
+            lp::GameObject* part = lp::GameObject::Create("Part", panel);
+            part->AddComponent<lp::RectTransform>()->Place(
+                {0, 0}, {100, 60}, {20.0f * static_cast<float>(i), 30.0f * static_cast<float>(i)});
+            if (i % 2 == 0) {
+                part->AddComponent<lp::Image>();
+            } else {
+                part->AddComponent<lp::Text>("label");
+            }
+        }
     }
-  }
 }
 
 void BM_UiDrawWalk(benchmark::State& state) {
-  lp::Log::SetStderr(false);
-  lp::Engine engine;
-  BuildUi(static_cast<int>(state.range(0)));
-  engine.Frame(kFrame);
-  std::vector<lp::DrawItem> items;
-  for (auto _ : state) {
-    lp::UiTree::Collect(items);
-    benchmark::DoNotOptimize(items.data());
-  }
-  state.counters["drawn"] = static_cast<double>(items.size());
+    lp::Log::SetStderr(false);
+    lp::Engine engine;
+    BuildUi(static_cast<int>(state.range(0)));
+    engine.Frame(kFrame);
+    std::vector<lp::DrawItem> items;
+    for (auto _ : state) {
+        lp::UiTree::Collect(items);
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["drawn"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_UiDrawWalk)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_UiHitTest(benchmark::State& state) {
-  lp::Log::SetStderr(false);
-  lp::Engine engine;
-  BuildUi(static_cast<int>(state.range(0)));
-  engine.Frame(kFrame);
-  for (auto _ : state) benchmark::DoNotOptimize(engine.input().Raycast({540, 960}));
+    lp::Log::SetStderr(false);
+    lp::Engine engine;
+    BuildUi(static_cast<int>(state.range(0)));
+    engine.Frame(kFrame);
+    for (auto _ : state) benchmark::DoNotOptimize(engine.input().Raycast({540, 960}));
 }
 BENCHMARK(BM_UiHitTest)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -6,17 +6,17 @@
 #include "platform/services/JsonRecord.h"
 
 struct ACategoryProgress {
-  struct Data {
-    int acategory_id = 0;
-    int value = 0;
-    // Client field: the server has accepted the row.
-    bool IsSaveServer = false;
+    struct Data {
+        int acategory_id = 0;
+        int value = 0;
+        // Client field: the server has accepted the row.
+        bool IsSaveServer = false;
 
-    LP_JSON_RECORD(ACategoryProgress::Data, acategory_id, value, IsSaveServer)
-  };
+        LP_JSON_RECORD(ACategoryProgress::Data, acategory_id, value, IsSaveServer)
+    };
 
-  int status = 0;
-  std::vector<Data> data;
+    int status = 0;
+    std::vector<Data> data;
 
-  LP_JSON_RECORD(ACategoryProgress, status, data)
+    LP_JSON_RECORD(ACategoryProgress, status, data)
 };

@@ -7,14 +7,14 @@
 #include "platform/services/JsonRecord.h"
 
 struct ApiVersionModel {
-  struct Data {
-    std::string api_version;
+    struct Data {
+        std::string api_version;
 
-    LP_JSON_RECORD(ApiVersionModel::Data, api_version)
-  };
+        LP_JSON_RECORD(ApiVersionModel::Data, api_version)
+    };
 
-  int status = 0;
-  std::optional<Data> data;
+    int status = 0;
+    std::optional<Data> data;
 
-  LP_JSON_RECORD(ApiVersionModel, status, data)
+    LP_JSON_RECORD(ApiVersionModel, status, data)
 };

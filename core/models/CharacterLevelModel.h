@@ -6,17 +6,16 @@
 #include "platform/services/JsonRecord.h"
 
 struct CharacterLevelModel {
-  struct Data {
-    int character_level_id = 0;
-    int character_level = 0;
-    int character_experience = 0;
+    struct Data {
+        int character_level_id = 0;
+        int character_level = 0;
+        int character_experience = 0;
 
-    LP_JSON_RECORD(CharacterLevelModel::Data, character_level_id, character_level,
-                   character_experience)
-  };
+        LP_JSON_RECORD(CharacterLevelModel::Data, character_level_id, character_level, character_experience)
+    };
 
-  int status = 0;
-  std::vector<Data> data;
+    int status = 0;
+    std::vector<Data> data;
 
-  LP_JSON_RECORD(CharacterLevelModel, status, data)
+    LP_JSON_RECORD(CharacterLevelModel, status, data)
 };

@@ -7,7 +7,7 @@
 namespace record_texts {
 
 bool IsFilled(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n\v\f") != std::string_view::npos;
+    return text.find_first_not_of(" \t\r\n\v\f") != std::string_view::npos;
 }
 
 std::string NowText() { return lp::Culture::Current().FormatDateTime(lp::Services::Clock().Now()); }

@@ -6,15 +6,15 @@
 #include "platform/services/JsonRecord.h"
 
 struct ResponseDataModel {
-  struct Data {
-    std::string uid;
+    struct Data {
+        std::string uid;
 
-    LP_JSON_RECORD(ResponseDataModel::Data, uid)
-  };
+        LP_JSON_RECORD(ResponseDataModel::Data, uid)
+    };
 
-  int status = 0;
-  // A value record: its data is always there, fresh when the answer has none.
-  Data data;
+    int status = 0;
+    // A value record: its data is always there, fresh when the answer has none.
+    Data data;
 
-  LP_JSON_RECORD(ResponseDataModel, status, data)
+    LP_JSON_RECORD(ResponseDataModel, status, data)
 };

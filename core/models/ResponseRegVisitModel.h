@@ -7,14 +7,14 @@
 #include "platform/services/JsonRecord.h"
 
 struct ResponseRegVisitModel {
-  struct Data {
-    std::string visit_id;
+    struct Data {
+        std::string visit_id;
 
-    LP_JSON_RECORD(ResponseRegVisitModel::Data, visit_id)
-  };
+        LP_JSON_RECORD(ResponseRegVisitModel::Data, visit_id)
+    };
 
-  int status = 0;
-  std::optional<Data> data;
+    int status = 0;
+    std::optional<Data> data;
 
-  LP_JSON_RECORD(ResponseRegVisitModel, status, data)
+    LP_JSON_RECORD(ResponseRegVisitModel, status, data)
 };

@@ -4,7 +4,7 @@
 #include "platform/services/JsonRecord.h"
 
 struct ResponseStatusModel {
-  int status = 0;
+    int status = 0;
 
-  LP_JSON_RECORD(ResponseStatusModel, status)
+    LP_JSON_RECORD(ResponseStatusModel, status)
 };

@@ -6,14 +6,14 @@
 #include "platform/services/JsonRecord.h"
 
 struct UserExperienceModel {
-  struct Data {
-    int profession_experience = 0;
+    struct Data {
+        int profession_experience = 0;
 
-    LP_JSON_RECORD(UserExperienceModel::Data, profession_experience)
-  };
+        LP_JSON_RECORD(UserExperienceModel::Data, profession_experience)
+    };
 
-  int status = 0;
-  std::optional<Data> data;
+    int status = 0;
+    std::optional<Data> data;
 
-  LP_JSON_RECORD(UserExperienceModel, status, data)
+    LP_JSON_RECORD(UserExperienceModel, status, data)
 };

@@ -7,8 +7,8 @@ namespace lp {
 BuildScope::BuildScope() { ++Engine::Current().buildDepth_; }
 
 BuildScope::~BuildScope() {
-  Engine& engine = Engine::Current();
-  if (--engine.buildDepth_ == 0) engine.FinishBuild();
+    Engine& engine = Engine::Current();
+    if (--engine.buildDepth_ == 0) engine.FinishBuild();
 }
 
 }  // namespace lp

@@ -8,10 +8,10 @@ namespace lp {
 
 class BuildScope {
  public:
-  BuildScope();
-  ~BuildScope();
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
 };
 
 }  // namespace lp

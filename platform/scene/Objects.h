@@ -33,26 +33,26 @@ void DontDestroyOnLoad(GameObject* object);
 // The first live, active-and-enabled component of a type among all loaded objects.
 template <class T>
 T* FindObjectOfType() {
-  T* found = nullptr;
-  Engine::Current().ForEachLoadedObject([&](GameObject& object) {
-    if (!found && object.activeInHierarchy()) {
-      if (T* c = object.GetComponent<T>(); c && c->enabled()) found = c;
-    }
-    return !found;
-  });
-  return found;
+    T* found = nullptr;
+    Engine::Current().ForEachLoadedObject([&](GameObject& object) {
+        if (!found && object.activeInHierarchy()) {
+            if (T* c = object.GetComponent<T>(); c && c->enabled()) found = c;
+        }
+        return !found;
+    });
+    return found;
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType() {
-  std::vector<T*> found;
-  Engine::Current().ForEachLoadedObject([&](GameObject& object) {
-    if (object.activeInHierarchy()) {
-      if (T* c = object.GetComponent<T>(); c && c->enabled()) found.push_back(c);
-    }
-    return true;
-  });
-  return found;
+    std::vector<T*> found;
+    Engine::Current().ForEachLoadedObject([&](GameObject& object) {
+        if (object.activeInHierarchy()) {
+            if (T* c = object.GetComponent<T>(); c && c->enabled()) found.push_back(c);
+        }
+        return true;
+    });
+    return found;
 }
 
 }  // namespace lp

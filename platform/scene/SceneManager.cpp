@@ -6,20 +6,18 @@
 namespace lp {
 
 void SceneManager::Register(const std::string& name, Builder builder) {
-  Engine::Current().scenes_[name] = std::move(builder);
+    Engine::Current().scenes_[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) {
-  return Engine::Current().scenes_.contains(name);
-}
+bool SceneManager::IsRegistered(const std::string& name) { return Engine::Current().scenes_.contains(name); }
 
 void SceneManager::LoadScene(const std::string& name) {
-  Engine& engine = Engine::Current();
-  if (!engine.scenes_.contains(name)) {
-    Log::Error("LoadScene: no scene named \"" + name + "\"");
-    return;
-  }
-  engine.pendingScene_ = name;
+    Engine& engine = Engine::Current();
+    if (!engine.scenes_.contains(name)) {
+        Log::Error("LoadScene: no scene named \"" + name + "\"");
+        return;
+    }
+    engine.pendingScene_ = name;
 }
 
 const std::string& SceneManager::ActiveSceneName() { return Engine::Current().activeScene_; }

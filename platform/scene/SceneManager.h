@@ -12,16 +12,16 @@ namespace lp {
 
 class SceneManager {
  public:
-  using Builder = std::function<void()>;
+    using Builder = std::function<void()>;
 
-  static void Register(const std::string& name, Builder builder);
-  static bool IsRegistered(const std::string& name);
-  // An unknown name is logged and ignored.
-  static void LoadScene(const std::string& name);
-  static const std::string& ActiveSceneName();
+    static void Register(const std::string& name, Builder builder);
+    static bool IsRegistered(const std::string& name);
+    // An unknown name is logged and ignored.
+    static void LoadScene(const std::string& name);
+    static const std::string& ActiveSceneName();
 
-  // Fired after a scene was built and started, with its name.
-  static Event<const std::string&>& sceneLoaded();
+    // Fired after a scene was built and started, with its name.
+    static Event<const std::string&>& sceneLoaded();
 };
 
 }  // namespace lp

@@ -16,27 +16,27 @@ inline Ref<T> survivorInstance;
 
 template <class T>
 T* SurvivorInstance() {
-  return detail::survivorInstance<T>.get();
+    return detail::survivorInstance<T>.get();
 }
 
 template <class T>
 bool KeepFirstCopy(T* self) {
-  T* existing = detail::survivorInstance<T>.get();
-  if (existing && existing != self) {
-    Destroy(self->gameObject());
-    return false;
-  }
-  detail::survivorInstance<T> = self;
-  DontDestroyOnLoad(self->gameObject());
-  return true;
+    T* existing = detail::survivorInstance<T>.get();
+    if (existing && existing != self) {
+        Destroy(self->gameObject());
+        return false;
+    }
+    detail::survivorInstance<T> = self;
+    DontDestroyOnLoad(self->gameObject());
+    return true;
 }
 
 template <class T>
 void KeepNewestCopy(T* self) {
-  T* existing = detail::survivorInstance<T>.get();
-  if (existing && existing != self) Destroy(existing->gameObject());
-  detail::survivorInstance<T> = self;
-  DontDestroyOnLoad(self->gameObject());
+    T* existing = detail::survivorInstance<T>.get();
+    if (existing && existing != self) Destroy(existing->gameObject());
+    detail::survivorInstance<T> = self;
+    DontDestroyOnLoad(self->gameObject());
 }
 
 }  // namespace lp

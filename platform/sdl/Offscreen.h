@@ -13,24 +13,24 @@ namespace lp::sdl {
 
 class Offscreen {
  public:
-  Offscreen(int width, int height);
-  ~Offscreen();
-  Offscreen(const Offscreen&) = delete;
-  Offscreen& operator=(const Offscreen&) = delete;
+    Offscreen(int width, int height);
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
 
-  SDL_Renderer* renderer() const { return renderer_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
-  void Clear(Rgba8 color);
-  // x, y in pixels from the top-left corner.
-  Rgba8 Pixel(int x, int y) const;
-  bool SaveBmp(const std::string& path) const;
+    void Clear(Rgba8 color);
+    // x, y in pixels from the top-left corner.
+    Rgba8 Pixel(int x, int y) const;
+    bool SaveBmp(const std::string& path) const;
 
  private:
-  int width_, height_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace lp::sdl

@@ -10,24 +10,24 @@
 namespace lp::sdl {
 
 struct Rgba8 {
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;
-  bool operator==(const Rgba8&) const = default;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Rgba8&) const = default;
 };
 
 struct TextStyle {
-  Rgba8 color;
-  int size = 14;
-  bool bold = false;
-  bool italic = false;
-  bool operator==(const TextStyle&) const = default;
+    Rgba8 color;
+    int size = 14;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // A stretch of text in one style; a run with lineBreak set ends the line and has no text.
 struct TextRun {
-  std::string text;
-  TextStyle style;
-  bool lineBreak = false;
-  bool operator==(const TextRun&) const = default;
+    std::string text;
+    TextStyle style;
+    bool lineBreak = false;
+    bool operator==(const TextRun&) const = default;
 };
 
 std::vector<TextRun> ParseRichText(std::string_view markup, const TextStyle& base);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kChannels = 16;
 
 int MixVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace
@@ -25,129 +25,129 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chu
 void SdlAudio::MusicFree::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 void SdlAudio::ReleaseMusic() {
-  music_.reset();
-  if (musicStream_) SDL_RWclose(musicStream_);
-  musicStream_ = nullptr;
+    music_.reset();
+    if (musicStream_) SDL_RWclose(musicStream_);
+    musicStream_ = nullptr;
 }
 
 SdlAudio::SdlAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No sound: ") + SDL_GetError());
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warning(std::string("No sound device: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_AllocateChannels(kChannels);
-  open_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  effects_.clear();
-  ReleaseMusic();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    effects_.clear();
+    ReleaseMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlAudio::LoadClips(const std::filesystem::path& folder) {
-  for (const auto& [name, path] : FindAudioClips(folder)) files_[name] = path;
-  return static_cast<int>(files_.size());
+    for (const auto& [name, path] : FindAudioClips(folder)) files_[name] = path;
+    return static_cast<int>(files_.size());
 }
 
 std::vector<std::string> SdlAudio::ClipNames() const {
-  std::vector<std::string> names;
-  for (const auto& entry : files_) names.push_back(entry.first);
-  return names;
+    std::vector<std::string> names;
+    for (const auto& entry : files_) names.push_back(entry.first);
+    return names;
 }
 
 bool SdlAudio::Known(const std::string& name, const char* kind) {
-  if (files_.contains(name)) return true;
-  if (reported_.insert(name).second) Log::Warning(std::string("No ") + kind + " clip \"" + name + "\"");
-  return false;
+    if (files_.contains(name)) return true;
+    if (reported_.insert(name).second) Log::Warning(std::string("No ") + kind + " clip \"" + name + "\"");
+    return false;
 }
 
 void SdlAudio::SetMusicClip(const std::string& name) {
-  // A source given another clip stops the one it was playing.
-  if (name != musicClip_ && IsMusicPlaying()) StopMusic();
-  musicClip_ = name;
+    // A source given another clip stops the one it was playing.
+    if (name != musicClip_ && IsMusicPlaying()) StopMusic();
+    musicClip_ = name;
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
-  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (open_) Mix_VolumeMusic(MixVolume(musicVolume_));
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) Mix_VolumeMusic(MixVolume(musicVolume_));
 }
 
 void SdlAudio::PlayMusic() {
-  if (!Known(musicClip_, "music")) return;
-  musicStarted_ = true;
-  if (!open_) return;
-  if (loadedMusic_ != musicClip_ || !music_) {
-    Mix_HaltMusic();
-    ReleaseMusic();
-    // The stream stays ours, for the same reason as with effects.
-    SDL_RWops* stream = SDL_RWFromFile(files_[musicClip_].c_str(), "rb");
-    if (stream) {
-      music_.reset(Mix_LoadMUS_RW(stream, 0));
-      if (music_) {
-        musicStream_ = stream;
-      } else {
-        SDL_RWclose(stream);
-      }
+    if (!Known(musicClip_, "music")) return;
+    musicStarted_ = true;
+    if (!open_) return;
+    if (loadedMusic_ != musicClip_ || !music_) {
+        Mix_HaltMusic();
+        ReleaseMusic();
+        // The stream stays ours, for the same reason as with effects.
+        SDL_RWops* stream = SDL_RWFromFile(files_[musicClip_].c_str(), "rb");
+        if (stream) {
+            music_.reset(Mix_LoadMUS_RW(stream, 0));
+            if (music_) {
+                musicStream_ = stream;
+            } else {
+                SDL_RWclose(stream);
+            }
+        }
+        loadedMusic_ = musicClip_;
+        if (!music_) {
+            Log::Error("Cannot read music \"" + musicClip_ + "\": " + Mix_GetError());
+            musicStarted_ = false;
+            return;
+        }
     }
-    loadedMusic_ = musicClip_;
-    if (!music_) {
-      Log::Error("Cannot read music \"" + musicClip_ + "\": " + Mix_GetError());
-      musicStarted_ = false;
-      return;
+    Mix_VolumeMusic(MixVolume(musicVolume_));
+    if (Mix_PlayMusic(music_.get(), musicLoop_ ? -1 : 1) != 0) {
+        Log::Warning(std::string("Cannot play music: ") + Mix_GetError());
+        musicStarted_ = false;
     }
-  }
-  Mix_VolumeMusic(MixVolume(musicVolume_));
-  if (Mix_PlayMusic(music_.get(), musicLoop_ ? -1 : 1) != 0) {
-    Log::Warning(std::string("Cannot play music: ") + Mix_GetError());
-    musicStarted_ = false;
-  }
 }
 
 void SdlAudio::StopMusic() {
-  musicStarted_ = false;
-  if (open_) Mix_HaltMusic();
+    musicStarted_ = false;
+    if (open_) Mix_HaltMusic();
 }
 
 bool SdlAudio::IsMusicPlaying() const {
-  // Without a device the source keeps its state as if it played.
-  if (!open_) return musicStarted_;
-  return musicStarted_ && Mix_PlayingMusic() != 0;
+    // Without a device the source keeps its state as if it played.
+    if (!open_) return musicStarted_;
+    return musicStarted_ && Mix_PlayingMusic() != 0;
 }
 
 Mix_Chunk* SdlAudio::Effect(const std::string& name) {
-  auto found = effects_.find(name);
-  if (found != effects_.end()) return found->second.get();
-  // Closed here, not by the mixer, which leaks a stream it refuses.
-  Mix_Chunk* chunk = nullptr;
-  if (SDL_RWops* stream = SDL_RWFromFile(files_[name].c_str(), "rb")) {
-    chunk = Mix_LoadWAV_RW(stream, 0);
-    SDL_RWclose(stream);
-  }
-  if (!chunk) Log::Error("Cannot read sound \"" + name + "\": " + Mix_GetError());
-  effects_[name].reset(chunk);
-  return chunk;
+    auto found = effects_.find(name);
+    if (found != effects_.end()) return found->second.get();
+    // Closed here, not by the mixer, which leaks a stream it refuses.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromFile(files_[name].c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(stream, 0);
+        SDL_RWclose(stream);
+    }
+    if (!chunk) Log::Error("Cannot read sound \"" + name + "\": " + Mix_GetError());
+    effects_[name].reset(chunk);
+    return chunk;
 }
 
 void SdlAudio::PlayOneShot(const std::string& name, float volume) {
-  if (!Known(name, "sound") || !open_) return;
-  Mix_Chunk* chunk = Effect(name);
-  if (!chunk) return;
-  int channel = Mix_GroupAvailable(-1);
-  if (channel < 0) return;  // every channel busy: this one is dropped, as on a phone
-  Mix_Volume(channel, MixVolume(volume));
-  Mix_PlayChannel(channel, chunk, 0);
+    if (!Known(name, "sound") || !open_) return;
+    Mix_Chunk* chunk = Effect(name);
+    if (!chunk) return;
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return;  // every channel busy: this one is dropped, as on a phone
+    Mix_Volume(channel, MixVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
 }
 
 }  // namespace lp::sdl

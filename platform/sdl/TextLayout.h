@@ -12,21 +12,21 @@
 namespace lp::sdl {
 
 struct PlacedRun {
-  std::string text;
-  TextStyle style;
-  int x = 0;
-  int width = 0;
+    std::string text;
+    TextStyle style;
+    int x = 0;
+    int width = 0;
 };
 
 struct TextLine {
-  std::vector<PlacedRun> runs;
-  int width = 0;
-  int height = 0;
+    std::vector<PlacedRun> runs;
+    int width = 0;
+    int height = 0;
 };
 
 struct TextMetrics {
-  std::function<int(std::string_view text, const TextStyle& style)> width;
-  std::function<int(const TextStyle& style)> lineHeight;
+    std::function<int(std::string_view text, const TextStyle& style)> width;
+    std::function<int(const TextStyle& style)> lineHeight;
 };
 
 // maxWidth <= 0: no wrapping.

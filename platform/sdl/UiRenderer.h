@@ -18,27 +18,27 @@ namespace lp::sdl {
 
 class UiRenderer {
  public:
-  UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir);
-  ~UiRenderer();
-  UiRenderer(const UiRenderer&) = delete;
-  UiRenderer& operator=(const UiRenderer&) = delete;
+    UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Lays out and draws every canvas, back to front, on a target of that pixel height.
-  void Draw(int screenHeight);
+    // Lays out and draws every canvas, back to front, on a target of that pixel height.
+    void Draw(int screenHeight);
 
-  TextPainter& text() { return text_; }
+    TextPainter& text() { return text_; }
 
  private:
-  void DrawImage(const DrawItem& item, int screenHeight);
-  void DrawText(const DrawItem& item, int screenHeight);
-  SDL_Texture* Sprite(const std::string& path);
+    void DrawImage(const DrawItem& item, int screenHeight);
+    void DrawText(const DrawItem& item, int screenHeight);
+    SDL_Texture* Sprite(const std::string& path);
 
-  SDL_Renderer* renderer_;
-  TextPainter text_;
-  std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
-  // Kept between frames so that drawing allocates nothing once warmed up.
-  std::vector<DrawItem> items_;
-  std::vector<SDL_Vertex> vertices_;
+    SDL_Renderer* renderer_;
+    TextPainter text_;
+    std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
+    // Kept between frames so that drawing allocates nothing once warmed up.
+    std::vector<DrawItem> items_;
+    std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace lp::sdl

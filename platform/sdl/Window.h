@@ -16,49 +16,49 @@ enum class PointerPhase { Down, Move, Up };
 
 class Window {
  public:
-  struct Options {
-    int width = 540;
-    int height = 960;
-    std::string title = "lifepath";
-  };
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "lifepath";
+    };
 
-  struct Handlers {
-    // Screen pixels with y up from the bottom-left corner, as the UI expects them.
-    std::function<void(PointerPhase phase, float x, float y)> pointer;
-    std::function<void()> back;
-    // Typing: text as UTF-8, Backspace and Enter.
-    std::function<void(const std::string& utf8)> text;
-    std::function<void()> backspace;
-    std::function<void()> submit;
-    std::function<void()> quit;
-    std::function<void(bool paused)> pause;
-  };
+    struct Handlers {
+        // Screen pixels with y up from the bottom-left corner, as the UI expects them.
+        std::function<void(PointerPhase phase, float x, float y)> pointer;
+        std::function<void()> back;
+        // Typing: text as UTF-8, Backspace and Enter.
+        std::function<void(const std::string& utf8)> text;
+        std::function<void()> backspace;
+        std::function<void()> submit;
+        std::function<void()> quit;
+        std::function<void(bool paused)> pause;
+    };
 
-  // Throws std::runtime_error when no window can be had (no display).
-  explicit Window(Options options);
-  ~Window();
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
+    // Throws std::runtime_error when no window can be had (no display).
+    explicit Window(Options options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
-  // Hands every waiting event to the handlers.
-  void PumpEvents(const Handlers& handlers);
-  // The drawable size in pixels (changes when the window is resized).
-  int pixelWidth() const;
-  int pixelHeight() const;
+    // Hands every waiting event to the handlers.
+    void PumpEvents(const Handlers& handlers);
+    // The drawable size in pixels (changes when the window is resized).
+    int pixelWidth() const;
+    int pixelHeight() const;
 
-  SDL_Renderer* renderer() const { return renderer_; }
-  void Clear();
-  // Shows the frame, then waits out what is left of 1/60 s when vsync did not.
-  void Present();
-  // The frame last drawn (call before Present) as a BMP file; false with a log line on failure.
-  bool SaveScreenshot(const std::string& path);
+    SDL_Renderer* renderer() const { return renderer_; }
+    void Clear();
+    // Shows the frame, then waits out what is left of 1/60 s when vsync did not.
+    void Present();
+    // The frame last drawn (call before Present) as a BMP file; false with a log line on failure.
+    bool SaveScreenshot(const std::string& path);
 
  private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  bool mouseDown_ = false;
-  bool minimized_ = false;
-  std::chrono::steady_clock::time_point lastPresent_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool mouseDown_ = false;
+    bool minimized_ = false;
+    std::chrono::steady_clock::time_point lastPresent_;
 };
 
 }  // namespace lp::sdl

@@ -12,53 +12,53 @@ namespace lp {
 
 class Culture {
  public:
-  enum class Id { Invariant, RuRU, EnUS, PtBR };
+    enum class Id { Invariant, RuRU, EnUS, PtBR };
 
-  static const Culture& Invariant();
-  static const Culture& RuRU();
-  static const Culture& EnUS();
-  static const Culture& PtBR();
-  // By name: "ru-RU", "en-US", "pt-BR", "" (invariant); nullptr for any other.
-  static const Culture* Find(std::string_view name);
-  // From a POSIX locale name such as "ru_RU.UTF-8": by its language; invariant for "C",
-  // "POSIX" and other languages.
-  static const Culture& FromLocale(std::string_view locale);
-  // The system locale (LC_ALL, then LC_MESSAGES, then LANG).
-  static const Culture& FromSystem();
+    static const Culture& Invariant();
+    static const Culture& RuRU();
+    static const Culture& EnUS();
+    static const Culture& PtBR();
+    // By name: "ru-RU", "en-US", "pt-BR", "" (invariant); nullptr for any other.
+    static const Culture* Find(std::string_view name);
+    // From a POSIX locale name such as "ru_RU.UTF-8": by its language; invariant for "C",
+    // "POSIX" and other languages.
+    static const Culture& FromLocale(std::string_view locale);
+    // The system locale (LC_ALL, then LC_MESSAGES, then LANG).
+    static const Culture& FromSystem();
 
-  // The culture the game formats with; the system one until set.
-  static const Culture& Current();
-  static void SetCurrent(const Culture& culture);
+    // The culture the game formats with; the system one until set.
+    static const Culture& Current();
+    static void SetCurrent(const Culture& culture);
 
-  Id id() const { return id_; }
-  std::string_view name() const { return name_; }
-  std::string_view decimalSeparator() const { return decimal_; }
-  std::string_view groupSeparator() const { return group_; }
+    Id id() const { return id_; }
+    std::string_view name() const { return name_; }
+    std::string_view decimalSeparator() const { return decimal_; }
+    std::string_view groupSeparator() const { return group_; }
 
-  // "26.12.2024 7:41:05", "12/26/2024 7:41:05 AM", "26/12/2024 07:41:05", "12/26/2024 07:41:05".
-  std::string FormatDateTime(const DateTime& moment) const;
-  // Reads this culture's own form (one- or two-digit parts, seconds optional, AM/PM where the
-  // culture has it, a date alone as midnight) and the ISO form "2024-12-26 07:41:05" (or with
-  // "T"); nullopt for anything else.
-  std::optional<DateTime> ParseDateTime(std::string_view text) const;
+    // "26.12.2024 7:41:05", "12/26/2024 7:41:05 AM", "26/12/2024 07:41:05", "12/26/2024 07:41:05".
+    std::string FormatDateTime(const DateTime& moment) const;
+    // Reads this culture's own form (one- or two-digit parts, seconds optional, AM/PM where the
+    // culture has it, a date alone as midnight) and the ISO form "2024-12-26 07:41:05" (or with
+    // "T"); nullopt for anything else.
+    std::optional<DateTime> ParseDateTime(std::string_view text) const;
 
-  // The general format with up to 15 significant digits: "0,1" in ru-RU, "1E+15", "-2.5".
-  std::string FormatDouble(double value) const;
-  std::optional<double> ParseDouble(std::string_view text) const;
+    // The general format with up to 15 significant digits: "0,1" in ru-RU, "1E+15", "-2.5".
+    std::string FormatDouble(double value) const;
+    std::optional<double> ParseDouble(std::string_view text) const;
 
-  // A whole number (half away from zero) with thousands grouped by separator: "12 345".
-  static std::string GroupedWhole(double value, std::string_view separator);
-  // GroupedWhole with this culture's own separator.
-  std::string FormatN0(double value) const { return GroupedWhole(value, group_); }
+    // A whole number (half away from zero) with thousands grouped by separator: "12 345".
+    static std::string GroupedWhole(double value, std::string_view separator);
+    // GroupedWhole with this culture's own separator.
+    std::string FormatN0(double value) const { return GroupedWhole(value, group_); }
 
  private:
-  Culture(Id id, std::string_view name, std::string_view decimal, std::string_view group)
-      : id_(id), name_(name), decimal_(decimal), group_(group) {}
+    Culture(Id id, std::string_view name, std::string_view decimal, std::string_view group)
+        : id_(id), name_(name), decimal_(decimal), group_(group) {}
 
-  Id id_;
-  std::string_view name_;
-  std::string_view decimal_;
-  std::string_view group_;
+    Id id_;
+    std::string_view name_;
+    std::string_view decimal_;
+    std::string_view group_;
 };
 
 }  // namespace lp

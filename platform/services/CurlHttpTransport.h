@@ -14,36 +14,36 @@ namespace lp {
 
 class CurlHttpTransport : public IHttpTransport {
  public:
-  struct Options {
-    double timeoutSeconds = kTimeoutSeconds;
-    // Larger answers fail with DataProcessingError.
-    size_t maxBodyBytes = 16 * 1024 * 1024;
-  };
+    struct Options {
+        double timeoutSeconds = kTimeoutSeconds;
+        // Larger answers fail with DataProcessingError.
+        size_t maxBodyBytes = 16 * 1024 * 1024;
+    };
 
-  CurlHttpTransport();
-  explicit CurlHttpTransport(Options options);
-  // Requests still running are abandoned; their callbacks never run.
-  ~CurlHttpTransport() override;
-  CurlHttpTransport(const CurlHttpTransport&) = delete;
-  CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
+    CurlHttpTransport();
+    explicit CurlHttpTransport(Options options);
+    // Requests still running are abandoned; their callbacks never run.
+    ~CurlHttpTransport() override;
+    CurlHttpTransport(const CurlHttpTransport&) = delete;
+    CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
 
-  void Post(const std::string& url, const Form& form, HttpCallback done) override;
+    void Post(const std::string& url, const Form& form, HttpCallback done) override;
 
-  // Requests sent and not yet handed back.
-  int pending() const { return pending_.load(); }
+    // Requests sent and not yet handed back.
+    int pending() const { return pending_.load(); }
 
- struct Request;  // one request in flight, known only to the transport
+    struct Request;  // one request in flight, known only to the transport
 
  private:
-  void Run();
+    void Run();
 
-  Options options_;
-  void* multi_ = nullptr;
-  std::mutex mutex_;
-  std::deque<std::unique_ptr<Request>> queued_;
-  std::atomic<bool> stopping_{false};
-  std::atomic<int> pending_{0};
-  std::thread worker_;
+    Options options_;
+    void* multi_ = nullptr;
+    std::mutex mutex_;
+    std::deque<std::unique_ptr<Request>> queued_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> pending_{0};
+    std::thread worker_;
 };
 
 }  // namespace lp

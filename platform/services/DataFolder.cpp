@@ -7,22 +7,22 @@
 namespace lp {
 
 std::filesystem::path DataFolder::Default() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-    return std::filesystem::path(xdg) / "lifepath";
-  }
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "lifepath";
-  }
-  return std::filesystem::current_path() / "lifepath-data";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / "lifepath";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "lifepath";
+    }
+    return std::filesystem::current_path() / "lifepath-data";
 }
 
 std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& given) {
-  std::filesystem::path folder = given && !given->empty() ? *given : Default();
-  std::error_code error;
-  folder = std::filesystem::absolute(folder, error);
-  std::filesystem::create_directories(folder, error);
-  if (error) Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
-  return folder;
+    std::filesystem::path folder = given && !given->empty() ? *given : Default();
+    std::error_code error;
+    folder = std::filesystem::absolute(folder, error);
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
+    return folder;
 }
 
 }  // namespace lp

@@ -8,10 +8,10 @@ namespace lp {
 
 class DataFolder {
  public:
-  // $XDG_DATA_HOME/lifepath, else ~/.local/share/lifepath, else ./lifepath-data.
-  static std::filesystem::path Default();
-  // The given folder when there is one, else Default(); created when missing.
-  static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& given);
+    // $XDG_DATA_HOME/lifepath, else ~/.local/share/lifepath, else ./lifepath-data.
+    static std::filesystem::path Default();
+    // The given folder when there is one, else Default(); created when missing.
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& given);
 };
 
 }  // namespace lp

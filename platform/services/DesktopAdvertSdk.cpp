@@ -16,58 +16,58 @@
 namespace lp {
 
 struct DesktopAdvertSdk::State {
-  IRewardedVideoListener* listener = nullptr;
-  std::function<void(const std::string&)> onInitialized;
-  bool initialized = false;
-  bool loaded = false;
-  bool loading = false;
-  bool autoCache = true;
-  GameObject* overlay = nullptr;
+    IRewardedVideoListener* listener = nullptr;
+    std::function<void(const std::string&)> onInitialized;
+    bool initialized = false;
+    bool loaded = false;
+    bool loading = false;
+    bool autoCache = true;
+    GameObject* overlay = nullptr;
 };
 
 namespace {
 
 // The next video is ready on a later frame.
 void LoadLater(const std::shared_ptr<DesktopAdvertSdk::State>& sdk) {
-  if (sdk->loaded || sdk->loading) return;
-  sdk->loading = true;
-  DeliverOnMainThread([weak = std::weak_ptr<DesktopAdvertSdk::State>(sdk)] {
-    auto state = weak.lock();
-    if (!state || !state->loading) return;
-    state->loading = false;
-    state->loaded = true;
-    if (state->listener) state->listener->OnRewardedVideoLoaded(false);
-  });
+    if (sdk->loaded || sdk->loading) return;
+    sdk->loading = true;
+    DeliverOnMainThread([weak = std::weak_ptr<DesktopAdvertSdk::State>(sdk)] {
+        auto state = weak.lock();
+        if (!state || !state->loading) return;
+        state->loading = false;
+        state->loaded = true;
+        if (state->listener) state->listener->OnRewardedVideoLoaded(false);
+    });
 }
 
 // Counts the advert down on the wall clock's frame deltas, so a paused game still ends it.
 class AdvertCountdown : public Component {
  public:
-  AdvertCountdown(std::weak_ptr<DesktopAdvertSdk::State> sdk, Text* label)
-      : sdk_(std::move(sdk)), label_(label) {}
+    AdvertCountdown(std::weak_ptr<DesktopAdvertSdk::State> sdk, Text* label)
+        : sdk_(std::move(sdk)), label_(label) {}
 
-  void Update() override {
-    left_ -= Time::unscaledDeltaTime();
-    if (left_ > 0) {
-      label_->SetText("AD  " + std::to_string(static_cast<int>(std::ceil(left_))));
-      return;
+    void Update() override {
+        left_ -= Time::unscaledDeltaTime();
+        if (left_ > 0) {
+            label_->SetText("AD  " + std::to_string(static_cast<int>(std::ceil(left_))));
+            return;
+        }
+        GameObject* overlay = gameObject();
+        auto sdk = sdk_.lock();
+        Destroy(overlay);
+        if (!sdk || sdk->overlay != overlay) return;
+        sdk->overlay = nullptr;
+        if (IRewardedVideoListener* listener = sdk->listener) {
+            listener->OnRewardedVideoFinished(1.0, "coins");
+            listener->OnRewardedVideoClosed(true);
+        }
+        if (sdk->autoCache) LoadLater(sdk);
     }
-    GameObject* overlay = gameObject();
-    auto sdk = sdk_.lock();
-    Destroy(overlay);
-    if (!sdk || sdk->overlay != overlay) return;
-    sdk->overlay = nullptr;
-    if (IRewardedVideoListener* listener = sdk->listener) {
-      listener->OnRewardedVideoFinished(1.0, "coins");
-      listener->OnRewardedVideoClosed(true);
-    }
-    if (sdk->autoCache) LoadLater(sdk);
-  }
 
  private:
-  std::weak_ptr<DesktopAdvertSdk::State> sdk_;
-  Text* label_;
-  double left_ = DesktopAdvertSdk::kAdvertSeconds;
+    std::weak_ptr<DesktopAdvertSdk::State> sdk_;
+    Text* label_;
+    double left_ = DesktopAdvertSdk::kAdvertSeconds;
 };
 
 }  // namespace
@@ -75,16 +75,17 @@ class AdvertCountdown : public Component {
 DesktopAdvertSdk::DesktopAdvertSdk() : state_(std::make_shared<State>()) {}
 
 DesktopAdvertSdk::~DesktopAdvertSdk() {
-  if (state_->overlay && Engine::Exists()) Destroy(state_->overlay);
+    if (state_->overlay && Engine::Exists()) Destroy(state_->overlay);
 }
 
 void DesktopAdvertSdk::Initialize(const std::string&) {
-  if (state_->initialized) return;
-  state_->initialized = true;
-  DeliverOnMainThread([weak = std::weak_ptr<State>(state_)] {
-    if (auto state = weak.lock(); state && state->onInitialized) state->onInitialized("desktop adverts ready");
-  });
-  if (state_->autoCache) LoadSoon();
+    if (state_->initialized) return;
+    state_->initialized = true;
+    DeliverOnMainThread([weak = std::weak_ptr<State>(state_)] {
+        if (auto state = weak.lock(); state && state->onInitialized)
+            state->onInitialized("desktop adverts ready");
+    });
+    if (state_->autoCache) LoadSoon();
 }
 
 void DesktopAdvertSdk::LoadSoon() { LoadLater(state_); }
@@ -94,35 +95,36 @@ bool DesktopAdvertSdk::IsLoaded() const { return state_->loaded; }
 bool DesktopAdvertSdk::showing() const { return state_->overlay != nullptr; }
 
 bool DesktopAdvertSdk::CanShow(const std::string&) const {
-  return state_->initialized && state_->loaded && !state_->overlay;
+    return state_->initialized && state_->loaded && !state_->overlay;
 }
 
 void DesktopAdvertSdk::Show(const std::string& placement) {
-  if (!CanShow(placement) || !Engine::Exists()) {
-    DeliverOnMainThread([weak = std::weak_ptr<State>(state_)] {
-      if (auto state = weak.lock(); state && state->listener) state->listener->OnRewardedVideoShowFailed();
-    });
-    return;
-  }
-  state_->loaded = false;
+    if (!CanShow(placement) || !Engine::Exists()) {
+        DeliverOnMainThread([weak = std::weak_ptr<State>(state_)] {
+            if (auto state = weak.lock(); state && state->listener)
+                state->listener->OnRewardedVideoShowFailed();
+        });
+        return;
+    }
+    state_->loaded = false;
 
-  GameObject* overlay = GameObject::Create(kOverlayName);
-  overlay->AddComponent<RectTransform>();
-  auto* canvas = overlay->AddComponent<Canvas>();
-  canvas->SetSortingOrder(32767);
-  DontDestroyOnLoad(overlay);
-  GameObject* shade = GameObject::Create("Shade", overlay);
-  shade->AddComponent<RectTransform>()->Stretch();
-  shade->AddComponent<Image>()->SetColor(Color{0.05f, 0.05f, 0.08f, 0.92f});
-  GameObject* label = GameObject::Create("Label", overlay);
-  label->AddComponent<RectTransform>()->Stretch();
-  auto* text = label->AddComponent<Text>("AD  3");
-  text->SetFontSize(96);
-  text->SetRaycastTarget(false);
-  overlay->AddComponent<AdvertCountdown>(std::weak_ptr<State>(state_), text);
-  state_->overlay = overlay;
+    GameObject* overlay = GameObject::Create(kOverlayName);
+    overlay->AddComponent<RectTransform>();
+    auto* canvas = overlay->AddComponent<Canvas>();
+    canvas->SetSortingOrder(32767);
+    DontDestroyOnLoad(overlay);
+    GameObject* shade = GameObject::Create("Shade", overlay);
+    shade->AddComponent<RectTransform>()->Stretch();
+    shade->AddComponent<Image>()->SetColor(Color{0.05f, 0.05f, 0.08f, 0.92f});
+    GameObject* label = GameObject::Create("Label", overlay);
+    label->AddComponent<RectTransform>()->Stretch();
+    auto* text = label->AddComponent<Text>("AD  3");
+    text->SetFontSize(96);
+    text->SetRaycastTarget(false);
+    overlay->AddComponent<AdvertCountdown>(std::weak_ptr<State>(state_), text);
+    state_->overlay = overlay;
 
-  if (state_->listener) state_->listener->OnRewardedVideoShown();
+    if (state_->listener) state_->listener->OnRewardedVideoShown();
 }
 
 void DesktopAdvertSdk::Cache() { LoadSoon(); }
@@ -133,7 +135,7 @@ void DesktopAdvertSdk::SetTriggerOnLoadedOnPrecache(bool) {}
 void DesktopAdvertSdk::SetListener(IRewardedVideoListener* listener) { state_->listener = listener; }
 
 void DesktopAdvertSdk::SetOnInitializationFinished(std::function<void(const std::string&)> handler) {
-  state_->onInitialized = std::move(handler);
+    state_->onInitialized = std::move(handler);
 }
 
 }  // namespace lp

@@ -13,32 +13,32 @@ class GameObject;
 
 class DesktopAdvertSdk : public IAdvertSdk {
  public:
-  static constexpr double kAdvertSeconds = 3.0;
-  static constexpr const char* kOverlayName = "AdvertOverlay";
+    static constexpr double kAdvertSeconds = 3.0;
+    static constexpr const char* kOverlayName = "AdvertOverlay";
 
-  DesktopAdvertSdk();
-  ~DesktopAdvertSdk() override;
+    DesktopAdvertSdk();
+    ~DesktopAdvertSdk() override;
 
-  void Initialize(const std::string& appKey) override;
-  bool IsInitialized() const override;
-  bool IsLoaded() const override;
-  bool CanShow(const std::string& placement) const override;
-  void Show(const std::string& placement) override;
-  void Cache() override;
-  void SetAutoCache(bool enabled) override;
-  bool IsAutoCacheEnabled() const override;
-  void SetTriggerOnLoadedOnPrecache(bool enabled) override;
-  void SetListener(IRewardedVideoListener* listener) override;
-  void SetOnInitializationFinished(std::function<void(const std::string&)> handler) override;
+    void Initialize(const std::string& appKey) override;
+    bool IsInitialized() const override;
+    bool IsLoaded() const override;
+    bool CanShow(const std::string& placement) const override;
+    void Show(const std::string& placement) override;
+    void Cache() override;
+    void SetAutoCache(bool enabled) override;
+    bool IsAutoCacheEnabled() const override;
+    void SetTriggerOnLoadedOnPrecache(bool enabled) override;
+    void SetListener(IRewardedVideoListener* listener) override;
+    void SetOnInitializationFinished(std::function<void(const std::string&)> handler) override;
 
-  bool showing() const;
+    bool showing() const;
 
-  struct State;
+    struct State;
 
  private:
-  void LoadSoon();
+    void LoadSoon();
 
-  std::shared_ptr<State> state_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace lp

@@ -22,28 +22,28 @@ std::string_view ToString(HttpResult result);
 // Ordered name/value pairs, sent as application/x-www-form-urlencoded.
 class Form {
  public:
-  Form() = default;
-  Form(std::initializer_list<std::pair<std::string, std::string>> fields) : fields_(fields) {}
+    Form() = default;
+    Form(std::initializer_list<std::pair<std::string, std::string>> fields) : fields_(fields) {}
 
-  Form& Add(std::string name, std::string value);
-  // The value of the first field of that name, or nullptr.
-  const std::string* Find(std::string_view name) const;
-  std::string Get(std::string_view name) const;  // "" when absent
-  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    Form& Add(std::string name, std::string value);
+    // The value of the first field of that name, or nullptr.
+    const std::string* Find(std::string_view name) const;
+    std::string Get(std::string_view name) const;  // "" when absent
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
-  const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
-  size_t size() const { return fields_.size(); }
-  bool empty() const { return fields_.empty(); }
+    const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
+    size_t size() const { return fields_.size(); }
+    bool empty() const { return fields_.empty(); }
 
-  // UTF-8 names and values percent-encoded, pairs joined by "&" in order.
-  std::string Encode() const;
-  // Reads an encoded body back ("+" and "%20" both a blank); nullopt for a malformed escape.
-  static std::optional<Form> Decode(std::string_view body);
+    // UTF-8 names and values percent-encoded, pairs joined by "&" in order.
+    std::string Encode() const;
+    // Reads an encoded body back ("+" and "%20" both a blank); nullopt for a malformed escape.
+    static std::optional<Form> Decode(std::string_view body);
 
-  bool operator==(const Form&) const = default;
+    bool operator==(const Form&) const = default;
 
  private:
-  std::vector<std::pair<std::string, std::string>> fields_;
+    std::vector<std::pair<std::string, std::string>> fields_;
 };
 
 std::string PercentEncode(std::string_view text);
@@ -51,9 +51,9 @@ std::string PercentEncode(std::string_view text);
 std::optional<std::string> PercentDecode(std::string_view text);
 
 struct HttpResponse {
-  HttpResult result = HttpResult::ConnectionError;
-  long httpStatus = 0;
-  std::string body;  // empty unless result is Success
+    HttpResult result = HttpResult::ConnectionError;
+    long httpStatus = 0;
+    std::string body;  // empty unless result is Success
 };
 
 using HttpCallback = std::function<void(HttpResponse)>;
@@ -62,13 +62,13 @@ using HttpCallback = std::function<void(HttpResponse)>;
 // main thread, never inside Post itself.
 class IHttpTransport {
  public:
-  static constexpr const char* kContentType = "application/x-www-form-urlencoded";
-  static constexpr double kTimeoutSeconds = 3.0;
+    static constexpr const char* kContentType = "application/x-www-form-urlencoded";
+    static constexpr double kTimeoutSeconds = 3.0;
 
-  virtual ~IHttpTransport() = default;
-  virtual void Post(const std::string& url, const Form& form, HttpCallback done) = 0;
-  // The same request awaited from a task; resumes on the main thread.
-  Task<HttpResponse> PostAsync(std::string url, Form form);
+    virtual ~IHttpTransport() = default;
+    virtual void Post(const std::string& url, const Form& form, HttpCallback done) = 0;
+    // The same request awaited from a task; resumes on the main thread.
+    Task<HttpResponse> PostAsync(std::string url, Form form);
 };
 
 }  // namespace lp

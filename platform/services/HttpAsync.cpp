@@ -5,9 +5,9 @@
 namespace lp {
 
 Task<HttpResponse> IHttpTransport::PostAsync(std::string url, Form form) {
-  Promise<HttpResponse> answer;
-  Post(url, form, [answer](HttpResponse response) mutable { answer.Set(std::move(response)); });
-  co_return co_await answer;
+    Promise<HttpResponse> answer;
+    Post(url, form, [answer](HttpResponse response) mutable { answer.Set(std::move(response)); });
+    co_return co_await answer;
 }
 
 }  // namespace lp

@@ -13,25 +13,25 @@ using PrefsValue = std::variant<std::string, std::int32_t, float>;
 
 class IPrefsStore {
  public:
-  virtual ~IPrefsStore() = default;
+    virtual ~IPrefsStore() = default;
 
-  // Typed reads give the default for a missing entry or one of another type.
-  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-  int GetInt(const std::string& key, int defaultValue = 0) const;
-  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    // Typed reads give the default for a missing entry or one of another type.
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
 
-  void SetString(const std::string& key, const std::string& value) { Set(key, PrefsValue(value)); }
-  void SetInt(const std::string& key, int value) { Set(key, PrefsValue(std::int32_t{value})); }
-  void SetFloat(const std::string& key, float value) { Set(key, PrefsValue(value)); }
+    void SetString(const std::string& key, const std::string& value) { Set(key, PrefsValue(value)); }
+    void SetInt(const std::string& key, int value) { Set(key, PrefsValue(std::int32_t{value})); }
+    void SetFloat(const std::string& key, float value) { Set(key, PrefsValue(value)); }
 
-  virtual std::optional<PrefsValue> Get(const std::string& key) const = 0;
-  virtual void Set(const std::string& key, PrefsValue value) = 0;
-  virtual bool HasKey(const std::string& key) const = 0;
-  virtual void DeleteKey(const std::string& key) = 0;
-  virtual void DeleteAll() = 0;
-  virtual std::vector<std::string> Keys() const = 0;
-  // Every write is already durable; kept for callers that save at checkpoints.
-  virtual void Save() {}
+    virtual std::optional<PrefsValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, PrefsValue value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    virtual std::vector<std::string> Keys() const = 0;
+    // Every write is already durable; kept for callers that save at checkpoints.
+    virtual void Save() {}
 };
 
 }  // namespace lp

@@ -10,29 +10,34 @@ namespace lp {
 namespace {
 
 struct LogState {
-  std::mutex mutex;
-  std::vector<std::pair<int, std::shared_ptr<Log::Listener>>> listeners;
-  int nextId = 1;
-  std::FILE* file = nullptr;
-  bool toStderr = true;
+    std::mutex mutex;
+    std::vector<std::pair<int, std::shared_ptr<Log::Listener>>> listeners;
+    int nextId = 1;
+    std::FILE* file = nullptr;
+    bool toStderr = true;
 };
 
 LogState& State() {
-  static LogState* state = new LogState();  // never destroyed: static destructors may still log
-  return *state;
+    static LogState* state = new LogState();  // never destroyed: static destructors may still log
+    return *state;
 }
 
 }  // namespace
 
 std::string_view ToString(LogType type) {
-  switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Info: return "Log";
-    case LogType::Exception: return "Exception";
-  }
-  return "Log";
+    switch (type) {
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Info:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
+    }
+    return "Log";
 }
 
 void Log::Info(std::string_view message) { Write(LogType::Info, message); }
@@ -42,64 +47,64 @@ void Log::Exception(std::string_view message) { Write(LogType::Exception, messag
 void Log::Exception(const std::exception& error) { Write(LogType::Exception, error.what()); }
 
 void Log::Assert(bool condition, std::string_view message) {
-  if (!condition) Write(LogType::Assert, message);
+    if (!condition) Write(LogType::Assert, message);
 }
 
 void Log::Write(LogType type, std::string_view message) {
-  LogState& state = State();
-  std::vector<std::shared_ptr<Listener>> listeners;
-  {
-    std::lock_guard lock(state.mutex);
-    std::string line;
-    line.reserve(message.size() + 16);
-    line.append("[").append(ToString(type)).append("] ").append(message).append("\n");
-    if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (state.file) {
-      std::fwrite(line.data(), 1, line.size(), state.file);
-      std::fflush(state.file);
+    LogState& state = State();
+    std::vector<std::shared_ptr<Listener>> listeners;
+    {
+        std::lock_guard lock(state.mutex);
+        std::string line;
+        line.reserve(message.size() + 16);
+        line.append("[").append(ToString(type)).append("] ").append(message).append("\n");
+        if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (state.file) {
+            std::fwrite(line.data(), 1, line.size(), state.file);
+            std::fflush(state.file);
+        }
+        listeners.reserve(state.listeners.size());
+        for (auto& entry : state.listeners) listeners.push_back(entry.second);
     }
-    listeners.reserve(state.listeners.size());
-    for (auto& entry : state.listeners) listeners.push_back(entry.second);
-  }
-  // Called outside the lock so a listener may log or remove itself.
-  const std::string text(message);
-  for (auto& listener : listeners) (*listener)(type, text);
+    // Called outside the lock so a listener may log or remove itself.
+    const std::string text(message);
+    for (auto& listener : listeners) (*listener)(type, text);
 }
 
 int Log::AddListener(Listener listener) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  const int id = state.nextId++;
-  state.listeners.emplace_back(id, std::make_shared<Listener>(std::move(listener)));
-  return id;
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    const int id = state.nextId++;
+    state.listeners.emplace_back(id, std::make_shared<Listener>(std::move(listener)));
+    return id;
 }
 
 void Log::RemoveListener(int id) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log::SetFile(const std::filesystem::path& path) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  if (state.file) {
-    std::fclose(state.file);
-    state.file = nullptr;
-  }
-  if (path.empty()) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  state.file = std::fopen(path.c_str(), "a");
-  if (!state.file && state.toStderr) {
-    std::fprintf(stderr, "[Error] cannot open the log file %s\n", path.c_str());
-  }
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file) {
+        std::fclose(state.file);
+        state.file = nullptr;
+    }
+    if (path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    state.file = std::fopen(path.c_str(), "a");
+    if (!state.file && state.toStderr) {
+        std::fprintf(stderr, "[Error] cannot open the log file %s\n", path.c_str());
+    }
 }
 
 void Log::SetStderr(bool enabled) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  state.toStderr = enabled;
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.toStderr = enabled;
 }
 
 }  // namespace lp

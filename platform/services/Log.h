@@ -15,24 +15,24 @@ std::string_view ToString(LogType type);
 
 class Log {
  public:
-  using Listener = std::function<void(LogType, const std::string&)>;
+    using Listener = std::function<void(LogType, const std::string&)>;
 
-  static void Info(std::string_view message);
-  static void Warning(std::string_view message);
-  static void Error(std::string_view message);
-  static void Exception(std::string_view message);
-  static void Exception(const std::exception& error);
-  // Logs an assert line only when the condition does not hold.
-  static void Assert(bool condition, std::string_view message);
-  static void Write(LogType type, std::string_view message);
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Exception(std::string_view message);
+    static void Exception(const std::exception& error);
+    // Logs an assert line only when the condition does not hold.
+    static void Assert(bool condition, std::string_view message);
+    static void Write(LogType type, std::string_view message);
 
-  // Listeners receive every message, on the thread that logged it.
-  static int AddListener(Listener listener);
-  static void RemoveListener(int id);
+    // Listeners receive every message, on the thread that logged it.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 
-  // An empty path closes the file.
-  static void SetFile(const std::filesystem::path& path);
-  static void SetStderr(bool enabled);
+    // An empty path closes the file.
+    static void SetFile(const std::filesystem::path& path);
+    static void SetStderr(bool enabled);
 };
 
 }  // namespace lp

@@ -3,18 +3,18 @@
 namespace lp {
 
 std::string MemoryFiles::Resolve(const std::string& path) const {
-  return !path.empty() && path.front() == '/' ? path : dataPath_ + "/" + path;
+    return !path.empty() && path.front() == '/' ? path : dataPath_ + "/" + path;
 }
 
 std::optional<std::string> MemoryFiles::Read(const std::string& path) const {
-  auto it = files_.find(Resolve(path));
-  if (it == files_.end()) return std::nullopt;
-  return it->second;
+    auto it = files_.find(Resolve(path));
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
 }
 
 bool MemoryFiles::WriteAtomic(const std::string& path, std::string_view content) {
-  files_.insert_or_assign(Resolve(path), std::string(content));
-  return true;
+    files_.insert_or_assign(Resolve(path), std::string(content));
+    return true;
 }
 
 bool MemoryFiles::Exists(const std::string& path) const { return files_.contains(Resolve(path)); }

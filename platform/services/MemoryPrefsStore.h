@@ -9,15 +9,15 @@ namespace lp {
 
 class MemoryPrefsStore : public IPrefsStore {
  public:
-  std::optional<PrefsValue> Get(const std::string& key) const override;
-  void Set(const std::string& key, PrefsValue value) override;
-  bool HasKey(const std::string& key) const override;
-  void DeleteKey(const std::string& key) override;
-  void DeleteAll() override;
-  std::vector<std::string> Keys() const override;
+    std::optional<PrefsValue> Get(const std::string& key) const override;
+    void Set(const std::string& key, PrefsValue value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    std::vector<std::string> Keys() const override;
 
  private:
-  std::map<std::string, PrefsValue, std::less<>> entries_;
+    std::map<std::string, PrefsValue, std::less<>> entries_;
 };
 
 }  // namespace lp

@@ -8,7 +8,7 @@ namespace lp {
 
 class OfflineTransport : public IHttpTransport {
  public:
-  void Post(const std::string& url, const Form& form, HttpCallback done) override;
+    void Post(const std::string& url, const Form& form, HttpCallback done) override;
 };
 
 }  // namespace lp

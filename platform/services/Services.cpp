@@ -15,27 +15,27 @@ namespace lp {
 namespace {
 
 struct Registry {
-  std::shared_ptr<IPrefsStore> prefs;
-  std::shared_ptr<IFiles> files;
-  std::shared_ptr<IHttpTransport> http;
-  std::shared_ptr<IClock> clock;
-  std::shared_ptr<IRandom> random;
-  std::shared_ptr<IDevice> device;
-  std::shared_ptr<IAudio> audio;
-  std::shared_ptr<LocalizationService> localization;
-  std::shared_ptr<IAdvertSdk> adverts;
-  std::shared_ptr<IPushSdk> push;
+    std::shared_ptr<IPrefsStore> prefs;
+    std::shared_ptr<IFiles> files;
+    std::shared_ptr<IHttpTransport> http;
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<IRandom> random;
+    std::shared_ptr<IDevice> device;
+    std::shared_ptr<IAudio> audio;
+    std::shared_ptr<LocalizationService> localization;
+    std::shared_ptr<IAdvertSdk> adverts;
+    std::shared_ptr<IPushSdk> push;
 };
 
 Registry& Slots() {
-  static Registry registry;
-  return registry;
+    static Registry registry;
+    return registry;
 }
 
 template <class Interface, class Default>
 Interface& GetOr(std::shared_ptr<Interface>& slot) {
-  if (!slot) slot = std::make_shared<Default>();
-  return *slot;
+    if (!slot) slot = std::make_shared<Default>();
+    return *slot;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ IRandom& Services::Random() { return GetOr<IRandom, SeededRandom>(Slots().random
 IDevice& Services::Device() { return GetOr<IDevice, TestDevice>(Slots().device); }
 IAudio& Services::Audio() { return GetOr<IAudio, NullAudio>(Slots().audio); }
 LocalizationService& Services::Localization() {
-  return GetOr<LocalizationService, LocalizationService>(Slots().localization);
+    return GetOr<LocalizationService, LocalizationService>(Slots().localization);
 }
 IAdvertSdk& Services::Adverts() { return GetOr<IAdvertSdk, ScriptedAdvertSdk>(Slots().adverts); }
 IPushSdk& Services::Push() { return GetOr<IPushSdk, ScriptedPushSdk>(Slots().push); }
@@ -61,7 +61,7 @@ void Services::SetRandom(std::shared_ptr<IRandom> random) { Slots().random = std
 void Services::SetDevice(std::shared_ptr<IDevice> device) { Slots().device = std::move(device); }
 void Services::SetAudio(std::shared_ptr<IAudio> audio) { Slots().audio = std::move(audio); }
 void Services::SetLocalization(std::shared_ptr<LocalizationService> localization) {
-  Slots().localization = std::move(localization);
+    Slots().localization = std::move(localization);
 }
 void Services::SetAdverts(std::shared_ptr<IAdvertSdk> adverts) { Slots().adverts = std::move(adverts); }
 void Services::SetPush(std::shared_ptr<IPushSdk> push) { Slots().push = std::move(push); }

@@ -22,160 +22,157 @@ const char* kSchema =
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {
-  std::error_code ignored;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
-  if (Open() && Load()) return;
-  Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" +
-             (db_ ? std::string(sqlite3_errmsg(db_)) : std::string("cannot open")) +
-             "); it is kept aside and the store starts empty");
-  Close();
-  entries_.DeleteAll();
-  MoveAside();
-  if (Open() && Load()) return;
-  Log::Error("Preference store " + file_.string() + " cannot be created; values live in memory only");
-  Close();
-  entries_.DeleteAll();
+    std::error_code ignored;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+    if (Open() && Load()) return;
+    Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" +
+               (db_ ? std::string(sqlite3_errmsg(db_)) : std::string("cannot open")) +
+               "); it is kept aside and the store starts empty");
+    Close();
+    entries_.DeleteAll();
+    MoveAside();
+    if (Open() && Load()) return;
+    Log::Error("Preference store " + file_.string() + " cannot be created; values live in memory only");
+    Close();
+    entries_.DeleteAll();
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
 bool SqlitePrefsStore::Open() {
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 2000);
-  // WAL with NORMAL sync: every committed write survives a killed process.
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                   nullptr) != SQLITE_OK) {
-    return false;
-  }
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)",
-                            -1, &upsert_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &erase_, nullptr) ==
-             SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &clear_, nullptr) == SQLITE_OK;
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // WAL with NORMAL sync: every committed write survives a killed process.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        return false;
+    }
+    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1,
+                              &upsert_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &erase_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &clear_, nullptr) == SQLITE_OK;
 }
 
 bool SqlitePrefsStore::Load() {
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-  const bool hasRow = sqlite3_step(check) == SQLITE_ROW;
-  const auto* verdict = hasRow ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-  const bool healthy = verdict != nullptr && std::string_view(verdict) == "ok";
-  sqlite3_finalize(check);
-  if (!healthy) return false;
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+    const bool hasRow = sqlite3_step(check) == SQLITE_ROW;
+    const auto* verdict = hasRow ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const bool healthy = verdict != nullptr && std::string_view(verdict) == "ok";
+    sqlite3_finalize(check);
+    if (!healthy) return false;
 
-  sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) !=
-      SQLITE_OK) {
-    return false;
-  }
-  int rc;
-  int skipped = 0;
-  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    if (!keyText) continue;
-    std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-    switch (sqlite3_column_int(select, 1)) {
-      case kString: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        entries_.Set(key, PrefsValue(std::string(
-                              text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)))));
-        break;
-      }
-      case kInt:
-        entries_.Set(key, PrefsValue(static_cast<std::int32_t>(sqlite3_column_int(select, 2))));
-        break;
-      case kFloat:
-        entries_.Set(key, PrefsValue(static_cast<float>(sqlite3_column_double(select, 2))));
-        break;
-      default:
-        ++skipped;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
+        return false;
     }
-  }
-  sqlite3_finalize(select);
-  if (skipped > 0) {
-    Log::Warning("Preference store: " + std::to_string(skipped) + " entries of unknown kind skipped");
-  }
-  return rc == SQLITE_DONE;
+    int rc;
+    int skipped = 0;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        if (!keyText) continue;
+        std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        switch (sqlite3_column_int(select, 1)) {
+            case kString: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+                entries_.Set(key,
+                             PrefsValue(std::string(text ? text : "",
+                                                    static_cast<size_t>(sqlite3_column_bytes(select, 2)))));
+                break;
+            }
+            case kInt:
+                entries_.Set(key, PrefsValue(static_cast<std::int32_t>(sqlite3_column_int(select, 2))));
+                break;
+            case kFloat:
+                entries_.Set(key, PrefsValue(static_cast<float>(sqlite3_column_double(select, 2))));
+                break;
+            default:
+                ++skipped;
+        }
+    }
+    sqlite3_finalize(select);
+    if (skipped > 0) {
+        Log::Warning("Preference store: " + std::to_string(skipped) + " entries of unknown kind skipped");
+    }
+    return rc == SQLITE_DONE;
 }
 
 void SqlitePrefsStore::Close() {
-  for (sqlite3_stmt** stmt : {&upsert_, &erase_, &clear_}) {
-    sqlite3_finalize(*stmt);
-    *stmt = nullptr;
-  }
-  if (db_) sqlite3_close(db_);
-  db_ = nullptr;
+    for (sqlite3_stmt** stmt : {&upsert_, &erase_, &clear_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 void SqlitePrefsStore::MoveAside() {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-  const std::string aside = file_.string() + ".damaged-" + std::to_string(stamp);
-  std::error_code error;
-  std::filesystem::rename(file_, aside, error);
-  if (error && std::filesystem::exists(file_)) {
-    Log::Error("Preference store: cannot move " + file_.string() + " aside: " + error.message());
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::filesystem::path side = file_.string() + suffix;
-    std::filesystem::rename(side, aside + suffix, error);
-  }
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string aside = file_.string() + ".damaged-" + std::to_string(stamp);
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    if (error && std::filesystem::exists(file_)) {
+        Log::Error("Preference store: cannot move " + file_.string() + " aside: " + error.message());
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file_.string() + suffix;
+        std::filesystem::rename(side, aside + suffix, error);
+    }
 }
 
 void SqlitePrefsStore::ReportWriteFailure(const char* what) {
-  Log::Error(std::string("Preference store: ") + what + " not saved to " + file_.string() + ": " +
-             sqlite3_errmsg(db_));
+    Log::Error(std::string("Preference store: ") + what + " not saved to " + file_.string() + ": " +
+               sqlite3_errmsg(db_));
 }
 
-std::optional<PrefsValue> SqlitePrefsStore::Get(const std::string& key) const {
-  return entries_.Get(key);
-}
+std::optional<PrefsValue> SqlitePrefsStore::Get(const std::string& key) const { return entries_.Get(key); }
 
 void SqlitePrefsStore::Set(const std::string& key, PrefsValue value) {
-  if (db_) {
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const auto* text = std::get_if<std::string>(&value)) {
-      sqlite3_bind_int(upsert_, 2, kString);
-      sqlite3_bind_text(upsert_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-    } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
-      sqlite3_bind_int(upsert_, 2, kInt);
-      sqlite3_bind_int(upsert_, 3, *number);
-    } else {
-      sqlite3_bind_int(upsert_, 2, kFloat);
-      sqlite3_bind_double(upsert_, 3, std::get<float>(value));
+    if (db_) {
+        sqlite3_reset(upsert_);
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_int(upsert_, 2, kString);
+            sqlite3_bind_text(upsert_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            sqlite3_bind_int(upsert_, 2, kInt);
+            sqlite3_bind_int(upsert_, 3, *number);
+        } else {
+            sqlite3_bind_int(upsert_, 2, kFloat);
+            sqlite3_bind_double(upsert_, 3, std::get<float>(value));
+        }
+        if (sqlite3_step(upsert_) != SQLITE_DONE) ReportWriteFailure("a value");
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) ReportWriteFailure("a value");
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-  }
-  entries_.Set(key, std::move(value));
+    entries_.Set(key, std::move(value));
 }
 
 bool SqlitePrefsStore::HasKey(const std::string& key) const { return entries_.HasKey(key); }
 
 void SqlitePrefsStore::DeleteKey(const std::string& key) {
-  if (db_) {
-    sqlite3_reset(erase_);
-    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(erase_) != SQLITE_DONE) ReportWriteFailure("a deletion");
-    sqlite3_reset(erase_);
-  }
-  entries_.DeleteKey(key);
+    if (db_) {
+        sqlite3_reset(erase_);
+        sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(erase_) != SQLITE_DONE) ReportWriteFailure("a deletion");
+        sqlite3_reset(erase_);
+    }
+    entries_.DeleteKey(key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
-  if (db_) {
-    sqlite3_reset(clear_);
-    if (sqlite3_step(clear_) != SQLITE_DONE) ReportWriteFailure("the wipe");
-    sqlite3_reset(clear_);
-  }
-  entries_.DeleteAll();
+    if (db_) {
+        sqlite3_reset(clear_);
+        if (sqlite3_step(clear_) != SQLITE_DONE) ReportWriteFailure("the wipe");
+        sqlite3_reset(clear_);
+    }
+    entries_.DeleteAll();
 }
 
 std::vector<std::string> SqlitePrefsStore::Keys() const { return entries_.Keys(); }

@@ -15,50 +15,50 @@ namespace lp {
 namespace detail {
 template <class P>
 std::shared_ptr<RoutineState> RootOf(std::coroutine_handle<P> waiting) {
-  RoutineState* root = waiting.promise().root;
-  return root ? root->shared_from_this() : nullptr;
+    RoutineState* root = waiting.promise().root;
+    return root ? root->shared_from_this() : nullptr;
 }
 }  // namespace detail
 
 struct WaitForSeconds {
-  double seconds;
-  explicit WaitForSeconds(double s) : seconds(s) {}
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> waiting) {
-    Scheduler::Current().AddTimer(detail::RootOf(waiting), waiting, seconds);
-  }
-  void await_resume() const noexcept {}
+    double seconds;
+    explicit WaitForSeconds(double s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> waiting) {
+        Scheduler::Current().AddTimer(detail::RootOf(waiting), waiting, seconds);
+    }
+    void await_resume() const noexcept {}
 };
 
 struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> waiting) {
-    Scheduler::Current().AddNextFrame(detail::RootOf(waiting), waiting);
-  }
-  void await_resume() const noexcept {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> waiting) {
+        Scheduler::Current().AddNextFrame(detail::RootOf(waiting), waiting);
+    }
+    void await_resume() const noexcept {}
 };
 
 struct NextFixedUpdate {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> waiting) {
-    Scheduler::Current().AddNextFixed(detail::RootOf(waiting), waiting);
-  }
-  void await_resume() const noexcept {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> waiting) {
+        Scheduler::Current().AddNextFixed(detail::RootOf(waiting), waiting);
+    }
+    void await_resume() const noexcept {}
 };
 
 // Goes on at once when the condition already holds; else checked in each frame's routine phase.
 struct WaitUntil {
-  std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-  bool await_ready() const { return condition(); }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> waiting) {
-    Scheduler::Current().AddUntil(detail::RootOf(waiting), waiting, std::move(condition));
-  }
-  void await_resume() const noexcept {}
+    std::function<bool()> condition;
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const { return condition(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> waiting) {
+        Scheduler::Current().AddUntil(detail::RootOf(waiting), waiting, std::move(condition));
+    }
+    void await_resume() const noexcept {}
 };
 
 }  // namespace lp

@@ -10,16 +10,16 @@ namespace lp {
 
 class MainThread {
  public:
-  // Thread-safe.
-  static void Post(std::function<void()> call);
-  // Runs what was posted before this call; calls posted meanwhile wait for the next frame.
-  static void RunPosted();
-  static void Clear();
-  static bool HasPosted();
+    // Thread-safe.
+    static void Post(std::function<void()> call);
+    // Runs what was posted before this call; calls posted meanwhile wait for the next frame.
+    static void RunPosted();
+    static void Clear();
+    static bool HasPosted();
 
  private:
-  static inline std::mutex mutex_;
-  static inline std::vector<std::function<void()>> posted_;
+    static inline std::mutex mutex_;
+    static inline std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace lp

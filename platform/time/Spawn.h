@@ -10,9 +10,10 @@ namespace lp {
 
 template <class T>
 void Spawn(Task<T> task) {
-  if (auto state = RoutineState::Launch(std::move(task), RoutineState::Owner::Spawned, nullptr); state && state->live()) {
-    Scheduler::Current().Adopt(std::move(state));
-  }
+    if (auto state = RoutineState::Launch(std::move(task), RoutineState::Owner::Spawned, nullptr);
+        state && state->live()) {
+        Scheduler::Current().Adopt(std::move(state));
+    }
 }
 
 }  // namespace lp

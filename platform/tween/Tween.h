@@ -12,20 +12,20 @@ class TweenState;
 
 class Tween {
  public:
-  Tween() = default;
-  explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
+    Tween() = default;
+    explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
 
-  // Called after each step (the value already applied) and once on completion.
-  Tween& OnUpdate(std::function<void()> step);
-  Tween& OnComplete(std::function<void()> done);
-  // Stops without completing: the completion action does not run.
-  void Kill();
-  // Still running (not completed, killed or dead with its target).
-  bool active() const;
-  explicit operator bool() const { return active(); }
+    // Called after each step (the value already applied) and once on completion.
+    Tween& OnUpdate(std::function<void()> step);
+    Tween& OnComplete(std::function<void()> done);
+    // Stops without completing: the completion action does not run.
+    void Kill();
+    // Still running (not completed, killed or dead with its target).
+    bool active() const;
+    explicit operator bool() const { return active(); }
 
  private:
-  std::shared_ptr<TweenState> state_;
+    std::shared_ptr<TweenState> state_;
 };
 
 }  // namespace lp

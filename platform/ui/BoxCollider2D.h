@@ -10,13 +10,13 @@ namespace lp {
 
 class BoxCollider2D : public Component {
  public:
-  Vector2 size{1, 1};
-  Vector2 offset;
+    Vector2 size{1, 1};
+    Vector2 offset;
 
-  // World-space bounds.
-  Rect bounds() const;
-  bool OverlapPoint(Vector2 world) const { return bounds().Contains(world); }
-  bool Overlaps(const BoxCollider2D& other) const;
+    // World-space bounds.
+    Rect bounds() const;
+    bool OverlapPoint(Vector2 world) const { return bounds().Contains(world); }
+    bool Overlaps(const BoxCollider2D& other) const;
 };
 
 }  // namespace lp

@@ -6,13 +6,13 @@
 namespace lp {
 
 bool Button::IsInteractable() const {
-  return interactable_ && isActiveAndEnabled() && CanvasGroup::EffectiveInteractable(*gameObject());
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::EffectiveInteractable(*gameObject());
 }
 
 void Button::OnPointerDown(const PointerEventData&) {}
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Invoke();
 }
 
 }  // namespace lp

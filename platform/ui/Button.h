@@ -10,20 +10,20 @@ namespace lp {
 
 class Button : public Component, public IPointerDownHandler, public IPointerClickHandler {
  public:
-  Event<> onClick;
+    Event<> onClick;
 
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
-  // Interactable, active and enabled, and allowed by the canvas groups above.
-  bool IsInteractable() const;
-  // Clicks from code (as the engine's own invoke): runs the listeners regardless of the pointer.
-  void Invoke() { onClick.Invoke(); }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    // Interactable, active and enabled, and allowed by the canvas groups above.
+    bool IsInteractable() const;
+    // Clicks from code (as the engine's own invoke): runs the listeners regardless of the pointer.
+    void Invoke() { onClick.Invoke(); }
 
-  void OnPointerDown(const PointerEventData& data) override;
-  void OnPointerClick(const PointerEventData& data) override;
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
 
  private:
-  bool interactable_ = true;
+    bool interactable_ = true;
 };
 
 }  // namespace lp

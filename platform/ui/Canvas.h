@@ -11,48 +11,51 @@
 namespace lp {
 
 enum class CanvasSpace {
-  Overlay,  // world = screen pixels, origin bottom-left
-  Camera,   // world origin at the screen centre, screen height = 2 * orthographicSize
+    Overlay,  // world = screen pixels, origin bottom-left
+    Camera,   // world origin at the screen centre, screen height = 2 * orthographicSize
 };
 
 class Canvas : public Component {
  public:
-  Canvas() : Component(Role::Canvas) {}
+    Canvas() : Component(Role::Canvas) {}
 
-  int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
-  bool overrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
 
-  Vector2 referenceResolution() const { return reference_; }
-  void SetReferenceResolution(Vector2 r) { reference_ = r; }
-  // 0 matches the width, 1 the height (logarithmic blend between).
-  float matchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float m) { match_ = m; }
-  CanvasSpace space() const { return space_; }
-  void SetSpace(CanvasSpace space, float orthographicSize = 5) { space_ = space; orthographicSize_ = orthographicSize; }
+    Vector2 referenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    // 0 matches the width, 1 the height (logarithmic blend between).
+    float matchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float m) { match_ = m; }
+    CanvasSpace space() const { return space_; }
+    void SetSpace(CanvasSpace space, float orthographicSize = 5) {
+        space_ = space;
+        orthographicSize_ = orthographicSize;
+    }
 
-  bool isRootCanvas() const;
-  // Canvas units per screen pixel, inverted (screen pixels per canvas unit).
-  float scaleFactor() const;
-  // Screen pixel (y up) <-> world point, for root canvases.
-  Vector2 ScreenToWorld(Vector2 screen) const;
-  Vector2 WorldToScreen(Vector2 world) const;
-  // Sizes and places the root canvas's rect for the current screen.
-  void FitToScreen();
+    bool isRootCanvas() const;
+    // Canvas units per screen pixel, inverted (screen pixels per canvas unit).
+    float scaleFactor() const;
+    // Screen pixel (y up) <-> world point, for root canvases.
+    Vector2 ScreenToWorld(Vector2 screen) const;
+    Vector2 WorldToScreen(Vector2 world) const;
+    // Sizes and places the root canvas's rect for the current screen.
+    void FitToScreen();
 
-  void OnEnable() override;
-  void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
  private:
-  float WorldPerPixel() const;
+    float WorldPerPixel() const;
 
-  int sortingOrder_ = 0;
-  bool overrideSorting_ = false;
-  Vector2 reference_{1080, 1920};
-  float match_ = 0;
-  CanvasSpace space_ = CanvasSpace::Overlay;
-  float orthographicSize_ = 5;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    Vector2 reference_{1080, 1920};
+    float match_ = 0;
+    CanvasSpace space_ = CanvasSpace::Overlay;
+    float orthographicSize_ = 5;
 };
 
 }  // namespace lp

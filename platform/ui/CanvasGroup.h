@@ -10,24 +10,24 @@ class GameObject;
 
 class CanvasGroup : public Component {
  public:
-  CanvasGroup() : Component(Role::CanvasGroup) {}
+    CanvasGroup() : Component(Role::CanvasGroup) {}
 
-  float alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a; }
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
-  bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a; }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
 
-  // The combined values of every enabled group from the object up.
-  static float EffectiveAlpha(const GameObject& object);
-  static bool EffectiveInteractable(const GameObject& object);
-  static bool EffectiveBlocksRaycasts(const GameObject& object);
+    // The combined values of every enabled group from the object up.
+    static float EffectiveAlpha(const GameObject& object);
+    static bool EffectiveInteractable(const GameObject& object);
+    static bool EffectiveBlocksRaycasts(const GameObject& object);
 
  private:
-  float alpha_ = 1;
-  bool interactable_ = true;
-  bool blocksRaycasts_ = true;
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
 };
 
 }  // namespace lp

@@ -6,7 +6,7 @@
 namespace lp {
 
 RectTransform* Graphic::rectTransform() const {
-  return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform().placement()) : nullptr;
+    return gameObject() ? dynamic_cast<RectTransform*>(gameObject()->transform().placement()) : nullptr;
 }
 
 }  // namespace lp

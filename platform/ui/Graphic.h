@@ -11,19 +11,19 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
-  Graphic() : Component(Role::Graphic) {}
+    Graphic() : Component(Role::Graphic) {}
 
-  Color color() const { return color_; }
-  void SetColor(Color c) { color_ = c; }
-  float alpha() const { return color_.a; }
-  void SetAlpha(float a) { color_.a = a; }
-  bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
-  RectTransform* rectTransform() const;
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float alpha() const { return color_.a; }
+    void SetAlpha(float a) { color_.a = a; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    RectTransform* rectTransform() const;
 
  private:
-  Color color_ = Color::white();
-  bool raycastTarget_ = true;
+    Color color_ = Color::white();
+    bool raycastTarget_ = true;
 };
 
 }  // namespace lp

@@ -12,21 +12,21 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
  public:
-  Image() = default;
-  explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
+    Image() = default;
+    explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
-  const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string path) { sprite_ = std::move(path); }
-  bool hasSprite() const { return !sprite_.empty(); }
-  FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
-  float fillAmount() const { return fillAmount_; }
-  void SetFillAmount(float amount);  // kept within 0..1
+    const std::string& sprite() const { return sprite_; }
+    void SetSprite(std::string path) { sprite_ = std::move(path); }
+    bool hasSprite() const { return !sprite_.empty(); }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);  // kept within 0..1
 
  private:
-  std::string sprite_;
-  FillMethod fillMethod_ = FillMethod::None;
-  float fillAmount_ = 1;
+    std::string sprite_;
+    FillMethod fillMethod_ = FillMethod::None;
+    float fillAmount_ = 1;
 };
 
 }  // namespace lp

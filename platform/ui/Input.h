@@ -7,13 +7,13 @@ namespace lp {
 
 class Input {
  public:
-  static int touchCount();
-  static Touch GetTouch(int index);
-  static bool GetMouseButtonDown(int button);
-  static bool GetMouseButton(int button);
-  static bool GetMouseButtonUp(int button);
-  static Vector2 mousePosition();
-  static bool GetKeyDown(DeviceKey key);
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+    static bool GetKeyDown(DeviceKey key);
 };
 
 }  // namespace lp

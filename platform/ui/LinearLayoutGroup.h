@@ -7,31 +7,31 @@ namespace lp {
 
 class LinearLayoutGroup : public LayoutGroup {
  public:
-  float spacing = 0;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = false;
-  bool childForceExpandHeight = false;
-  bool reverseArrangement = false;
+    float spacing = 0;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+    bool reverseArrangement = false;
 
-  void LayoutNow() override;
-  Vector2 PreferredSize() const override;
+    void LayoutNow() override;
+    Vector2 PreferredSize() const override;
 
  protected:
-  explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
  private:
-  bool vertical_;
+    bool vertical_;
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
  public:
-  HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
+    HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
-  VerticalLayoutGroup() : LinearLayoutGroup(true) {}
+    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 
 }  // namespace lp

@@ -7,15 +7,17 @@ namespace lp {
 
 class ParticleSystem : public Component {
  public:
-  void Play() { playing_ = true; }
-  void Stop() { playing_ = false; }
-  bool isPlaying() const { return playing_ && isActiveAndEnabled(); }
-  bool playOnAwake = false;
+    void Play() { playing_ = true; }
+    void Stop() { playing_ = false; }
+    bool isPlaying() const { return playing_ && isActiveAndEnabled(); }
+    bool playOnAwake = false;
 
-  void Awake() override { if (playOnAwake) playing_ = true; }
+    void Awake() override {
+        if (playOnAwake) playing_ = true;
+    }
 
  private:
-  bool playing_ = false;
+    bool playing_ = false;
 };
 
 }  // namespace lp

@@ -8,11 +8,11 @@ namespace lp {
 class GameObject;
 
 struct PointerEventData {
-  Vector2 position;       // now
-  Vector2 pressPosition;  // at the press
-  Vector2 delta;          // since the last event
-  GameObject* pressed = nullptr;  // the object that took the press, if any
-  bool dragging = false;
+    Vector2 position;               // now
+    Vector2 pressPosition;          // at the press
+    Vector2 delta;                  // since the last event
+    GameObject* pressed = nullptr;  // the object that took the press, if any
+    bool dragging = false;
 };
 
 }  // namespace lp

@@ -8,52 +8,59 @@ namespace lp {
 
 class IPointerDownHandler {
  public:
-  virtual void OnPointerDown(const PointerEventData& data) = 0;
+    virtual void OnPointerDown(const PointerEventData& data) = 0;
+
  protected:
-  ~IPointerDownHandler() = default;
+    ~IPointerDownHandler() = default;
 };
 
 class IPointerUpHandler {
  public:
-  virtual void OnPointerUp(const PointerEventData& data) = 0;
+    virtual void OnPointerUp(const PointerEventData& data) = 0;
+
  protected:
-  ~IPointerUpHandler() = default;
+    ~IPointerUpHandler() = default;
 };
 
 class IPointerClickHandler {
  public:
-  virtual void OnPointerClick(const PointerEventData& data) = 0;
+    virtual void OnPointerClick(const PointerEventData& data) = 0;
+
  protected:
-  ~IPointerClickHandler() = default;
+    ~IPointerClickHandler() = default;
 };
 
 // Told at press time when it is the drag handler of the press, even if a child took the press.
 class IInitializePotentialDragHandler {
  public:
-  virtual void OnInitializePotentialDrag(const PointerEventData& data) = 0;
+    virtual void OnInitializePotentialDrag(const PointerEventData& data) = 0;
+
  protected:
-  ~IInitializePotentialDragHandler() = default;
+    ~IInitializePotentialDragHandler() = default;
 };
 
 class IBeginDragHandler {
  public:
-  virtual void OnBeginDrag(const PointerEventData& data) = 0;
+    virtual void OnBeginDrag(const PointerEventData& data) = 0;
+
  protected:
-  ~IBeginDragHandler() = default;
+    ~IBeginDragHandler() = default;
 };
 
 class IDragHandler {
  public:
-  virtual void OnDrag(const PointerEventData& data) = 0;
+    virtual void OnDrag(const PointerEventData& data) = 0;
+
  protected:
-  ~IDragHandler() = default;
+    ~IDragHandler() = default;
 };
 
 class IEndDragHandler {
  public:
-  virtual void OnEndDrag(const PointerEventData& data) = 0;
+    virtual void OnEndDrag(const PointerEventData& data) = 0;
+
  protected:
-  ~IEndDragHandler() = default;
+    ~IEndDragHandler() = default;
 };
 
 }  // namespace lp

@@ -7,7 +7,7 @@ namespace lp {
 
 class RectMask2D : public Component {
  public:
-  RectMask2D() : Component(Role::RectMask) {}
+    RectMask2D() : Component(Role::RectMask) {}
 };
 
 }  // namespace lp

@@ -19,17 +19,17 @@ RectTransform::RectTransform(const RectTransform& other)
       drivenPosition_(other.drivenPosition_) {}
 
 RectTransform::~RectTransform() {
-  if (GameObject* owner = gameObject(); owner && owner->transform().placement() == this) {
-    owner->transform().SetPlacement(nullptr);
-  }
+    if (GameObject* owner = gameObject(); owner && owner->transform().placement() == this) {
+        owner->transform().SetPlacement(nullptr);
+    }
 }
 
 void RectTransform::OnAttach() { gameObject()->transform().SetPlacement(this); }
 
 Rect RectTransform::ParentRect() const {
-  GameObject* up = gameObject() ? gameObject()->parent() : nullptr;
-  LocalPlacement* placement = up ? up->transform().placement() : nullptr;
-  return placement ? placement->PlacedRect() : Rect{};
+    GameObject* up = gameObject() ? gameObject()->parent() : nullptr;
+    LocalPlacement* placement = up ? up->transform().placement() : nullptr;
+    return placement ? placement->PlacedRect() : Rect{};
 }
 
 Vector2 RectTransform::parentSize() const { return ParentRect().size(); }
@@ -37,88 +37,90 @@ Vector2 RectTransform::parentSize() const { return ParentRect().size(); }
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
 
 Vector2 RectTransform::offsetMax() const {
-  return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_);
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-  Vector2 change = v - offsetMin();
-  sizeDelta_ -= change;
-  anchoredPosition_ += Vector2::Scale(change, Vector2{1, 1} - pivot_);
+    Vector2 change = v - offsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += Vector2::Scale(change, Vector2{1, 1} - pivot_);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-  Vector2 change = v - offsetMax();
-  sizeDelta_ += change;
-  anchoredPosition_ += Vector2::Scale(change, pivot_);
+    Vector2 change = v - offsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += Vector2::Scale(change, pivot_);
 }
 
 void RectTransform::Stretch() {
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  anchoredPosition_ = {};
-  sizeDelta_ = {};
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    anchoredPosition_ = {};
+    sizeDelta_ = {};
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivotIn) {
-  anchorMin_ = anchor;
-  anchorMax_ = anchor;
-  sizeDelta_ = size;
-  anchoredPosition_ = position;
-  pivot_ = pivotIn;
+    anchorMin_ = anchor;
+    anchorMax_ = anchor;
+    sizeDelta_ = size;
+    anchoredPosition_ = position;
+    pivot_ = pivotIn;
 }
 
 Rect RectTransform::rect() const {
-  Vector2 size = driven_ ? drivenSize_ : Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
-  Vector2 min = -Vector2::Scale(size, pivot_);
-  return {min.x, min.y, size.x, size.y};
+    Vector2 size =
+        driven_ ? drivenSize_ : Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    Vector2 min = -Vector2::Scale(size, pivot_);
+    return {min.x, min.y, size.x, size.y};
 }
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {
-  Rect r = rect();
-  Affine2 toWorld = gameObject()->transform().localToWorld();
-  out[0] = toWorld.Apply({r.x, r.y});
-  out[1] = toWorld.Apply({r.x, r.y + r.height});
-  out[2] = toWorld.Apply({r.x + r.width, r.y + r.height});
-  out[3] = toWorld.Apply({r.x + r.width, r.y});
+    Rect r = rect();
+    Affine2 toWorld = gameObject()->transform().localToWorld();
+    out[0] = toWorld.Apply({r.x, r.y});
+    out[1] = toWorld.Apply({r.x, r.y + r.height});
+    out[2] = toWorld.Apply({r.x + r.width, r.y + r.height});
+    out[3] = toWorld.Apply({r.x + r.width, r.y});
 }
 
 Rect RectTransform::worldRect() const {
-  Vector2 c[4];
-  GetWorldCorners(c);
-  Vector2 lo = c[0], hi = c[0];
-  for (const Vector2& p : c) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::MinMax(lo, hi);
+    Vector2 c[4];
+    GetWorldCorners(c);
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo, hi);
 }
 
 Vector2 RectTransform::worldPosition() const { return gameObject()->transform().position().xy(); }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
-  return rect().Contains(gameObject()->transform().InverseTransformPoint(world));
+    return rect().Contains(gameObject()->transform().InverseTransformPoint(world));
 }
 
 void RectTransform::SetDrivenRect(Vector2 size, Vector2 localPosition) {
-  driven_ = true;
-  drivenSize_ = size;
-  drivenPosition_ = localPosition;
+    driven_ = true;
+    drivenSize_ = size;
+    drivenPosition_ = localPosition;
 }
 
 // Where the pivot sits, in the parent's space, when the anchored position is zero.
 Vector2 RectTransform::AnchorPoint(const Rect& parent) const {
-  return parent.min() + Vector2::Scale(parent.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+    return parent.min() +
+           Vector2::Scale(parent.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
 }
 
 Vector2 RectTransform::PlacedLocalPosition() const {
-  if (driven_) return drivenPosition_;
-  Rect parent = ParentRect();
-  return AnchorPoint(parent) + anchoredPosition_;
+    if (driven_) return drivenPosition_;
+    Rect parent = ParentRect();
+    return AnchorPoint(parent) + anchoredPosition_;
 }
 
 void RectTransform::PlaceAtLocalPosition(Vector2 local) {
-  if (driven_) return;
-  anchoredPosition_ = local - AnchorPoint(ParentRect());
+    if (driven_) return;
+    anchoredPosition_ = local - AnchorPoint(ParentRect());
 }
 
 }  // namespace lp

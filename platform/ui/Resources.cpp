@@ -7,17 +7,17 @@
 namespace lp {
 
 void Resources::SetAssetsDir(const std::string& dir) {
-  if (Assets::Root() != dir) Assets::SetRoot(dir);
+    if (Assets::Root() != dir) Assets::SetRoot(dir);
 }
 
 std::string Resources::SpriteFile(const std::string& path) {
-  if (path.empty()) return {};
-  std::error_code error;
-  for (const char* ext : {".png", ".jpg"}) {
-    auto file = Assets::Path(path + ext);
-    if (file && std::filesystem::is_regular_file(*file, error)) return file->string();
-  }
-  return {};
+    if (path.empty()) return {};
+    std::error_code error;
+    for (const char* ext : {".png", ".jpg"}) {
+        auto file = Assets::Path(path + ext);
+        if (file && std::filesystem::is_regular_file(*file, error)) return file->string();
+    }
+    return {};
 }
 
 bool Resources::SpriteExists(const std::string& path) { return !SpriteFile(path).empty(); }

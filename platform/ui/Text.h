@@ -10,36 +10,46 @@
 
 namespace lp {
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextRun {
-  std::string text;  // no tags; a run ends at a colour change or a line break
-  Color color;
-  bool lineBreakAfter = false;
+    std::string text;  // no tags; a run ends at a colour change or a line break
+    Color color;
+    bool lineBreakAfter = false;
 };
 
 class Text : public Graphic {
  public:
-  Text() = default;
-  explicit Text(std::string text) : text_(std::move(text)) {}
+    Text() = default;
+    explicit Text(std::string text) : text_(std::move(text)) {}
 
-  const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
-  float fontSize() const { return fontSize_; }
-  void SetFontSize(float size) { fontSize_ = size; }
-  bool bold() const { return bold_; }
-  void SetBold(bool bold) { bold_ = bold; }
-  TextAlign alignment() const { return alignment_; }
-  void SetAlignment(TextAlign a) { alignment_ = a; }
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    bool bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    TextAlign alignment() const { return alignment_; }
+    void SetAlignment(TextAlign a) { alignment_ = a; }
 
-  std::vector<TextRun> runs() const;
-  std::string plainText() const;
+    std::vector<TextRun> runs() const;
+    std::string plainText() const;
 
  private:
-  std::string text_;
-  float fontSize_ = 40;
-  bool bold_ = false;
-  TextAlign alignment_ = TextAlign::MiddleCenter;
+    std::string text_;
+    float fontSize_ = 40;
+    bool bold_ = false;
+    TextAlign alignment_ = TextAlign::MiddleCenter;
 };
 
 }  // namespace lp

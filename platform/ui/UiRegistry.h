@@ -11,20 +11,20 @@ class LayoutGroup;
 
 class UiRegistry {
  public:
-  static std::vector<Canvas*>& canvases();
-  static std::vector<LayoutGroup*>& layoutGroups();
+    static std::vector<Canvas*>& canvases();
+    static std::vector<LayoutGroup*>& layoutGroups();
 
-  template <class T>
-  static void Add(std::vector<T*>& list, T* item) {
-    for (T* present : list) {
-      if (present == item) return;
+    template <class T>
+    static void Add(std::vector<T*>& list, T* item) {
+        for (T* present : list) {
+            if (present == item) return;
+        }
+        list.push_back(item);
     }
-    list.push_back(item);
-  }
-  template <class T>
-  static void Remove(std::vector<T*>& list, T* item) {
-    std::erase(list, item);
-  }
+    template <class T>
+    static void Remove(std::vector<T*>& list, T* item) {
+        std::erase(list, item);
+    }
 };
 
 }  // namespace lp

@@ -17,28 +17,28 @@ class Image;
 class Text;
 
 struct DrawItem {
-  const GameObject* object = nullptr;
-  const Graphic* graphic = nullptr;
-  const Text* text = nullptr;    // set for a text
-  const Image* image = nullptr;  // set for an image
-  const Canvas* canvas = nullptr;  // the sorting canvas it draws in
-  // Screen pixels (y up): lower-left, upper-left, upper-right, lower-right.
-  Vector2 corners[4];
-  Rect screenRect;  // the corners' bounds
-  float rotation = 0;  // world degrees about z
-  float scale = 1;  // screen pixels per canvas unit (font sizes scale by it)
-  float alpha = 1;  // colour alpha times the canvas groups' alphas
-  bool clipped = false;
-  Rect clip;  // screen rect, when clipped
-  bool blocksRaycasts = true;  // the canvas groups above let hits through to it
+    const GameObject* object = nullptr;
+    const Graphic* graphic = nullptr;
+    const Text* text = nullptr;      // set for a text
+    const Image* image = nullptr;    // set for an image
+    const Canvas* canvas = nullptr;  // the sorting canvas it draws in
+    // Screen pixels (y up): lower-left, upper-left, upper-right, lower-right.
+    Vector2 corners[4];
+    Rect screenRect;     // the corners' bounds
+    float rotation = 0;  // world degrees about z
+    float scale = 1;     // screen pixels per canvas unit (font sizes scale by it)
+    float alpha = 1;     // colour alpha times the canvas groups' alphas
+    bool clipped = false;
+    Rect clip;                   // screen rect, when clipped
+    bool blocksRaycasts = true;  // the canvas groups above let hits through to it
 };
 
 class UiTree {
  public:
-  // Runs the layout pass, then lists what is drawn, back to front.
-  static void Collect(std::vector<DrawItem>& out);
-  // The layout pass alone (layout groups, root canvases fitted to the screen).
-  static void Layout();
+    // Runs the layout pass, then lists what is drawn, back to front.
+    static void Collect(std::vector<DrawItem>& out);
+    // The layout pass alone (layout groups, root canvases fitted to the screen).
+    static void Layout();
 };
 
 }  // namespace lp

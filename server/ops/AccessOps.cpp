@@ -4,9 +4,9 @@
 #include "server/GameServer.h"
 
 LPSERVER_FEATURE(AccessStates) {
-  using namespace lpserver;
-  SeedCatalogue(server, "buttons_statuses", "data/ButtonsStatuses.json");
-  server.RegisterOperation("getCharacterLevelSceneStatuses", [](OpRequest& req) {
-    return StatusData(1, CatalogueRows(req.db, "buttons_statuses"));
-  });
+    using namespace lpserver;
+    SeedCatalogue(server, "buttons_statuses", "data/ButtonsStatuses.json");
+    server.RegisterOperation("getCharacterLevelSceneStatuses", [](OpRequest& req) {
+        return StatusData(1, CatalogueRows(req.db, "buttons_statuses"));
+    });
 }

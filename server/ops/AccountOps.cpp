@@ -22,190 +22,186 @@ constexpr int kIqCategory = 19;
 // The record of "createGuest" and "getUser". Health, free time and experience go out as whole
 // numbers: that is how the answer record declares them.
 nlohmann::json PlayerRecord(Db& db, std::int64_t player) {
-  Statement st = db.Query(
-      "SELECT id, uid, nickname, COALESCE(email, ''), date_reg, money, diamonds, health, "
-      "free_time, next_tasks_refreshing, iq_attempts, iq_attempts_restore, fcm_token, "
-      "character_id, iq, active_appearance_id, clientside_data, experience, character_level_id "
-      "FROM users WHERE id = ?",
-      player);
-  if (!st.Step()) return nullptr;
-  auto whole = [](double v) { return static_cast<std::int64_t>(std::trunc(v)); };
-  nlohmann::json data = {
-      {"id", st.Int(0)},
-      {"uid", st.Text(1)},
-      {"nickname", st.Text(2)},
-      {"email", st.Text(3)},
-      {"date_reg", st.Text(4)},
-      {"money", st.Int(5)},
-      {"diamonds", st.Int(6)},
-      {"health", whole(st.Double(7))},
-      {"free_time", whole(st.Double(8))},
-      {"next_tasks_refreshing", st.Text(9)},
-      {"iq_attempts", st.Int(10)},
-      {"iq_attempts_restore", st.Int(11)},
-      {"fcm_token", st.Text(12)},
-      {"character_id", st.Int(13)},
-      {"iq", st.Int(14)},
-      {"active_appearance_id", st.Int(15)},
-      {"clientside_data", st.Text(16)},
-      {"experience", whole(st.Double(17))},
-      {"character_level_id", st.Int(18)},
-  };
-  // The IQ reaches the server only as progress of its achievement category.
-  if (auto iq = db.QueryInt(
-          "SELECT value FROM achievement_progress WHERE user_id = ? AND acategory_id = ?",
-          player, kIqCategory))
-    data["iq"] = *iq;
-  return data;
+    Statement st = db.Query(
+        "SELECT id, uid, nickname, COALESCE(email, ''), date_reg, money, diamonds, health, "
+        "free_time, next_tasks_refreshing, iq_attempts, iq_attempts_restore, fcm_token, "
+        "character_id, iq, active_appearance_id, clientside_data, experience, character_level_id "
+        "FROM users WHERE id = ?",
+        player);
+    if (!st.Step()) return nullptr;
+    auto whole = [](double v) { return static_cast<std::int64_t>(std::trunc(v)); };
+    nlohmann::json data = {
+        {"id", st.Int(0)},
+        {"uid", st.Text(1)},
+        {"nickname", st.Text(2)},
+        {"email", st.Text(3)},
+        {"date_reg", st.Text(4)},
+        {"money", st.Int(5)},
+        {"diamonds", st.Int(6)},
+        {"health", whole(st.Double(7))},
+        {"free_time", whole(st.Double(8))},
+        {"next_tasks_refreshing", st.Text(9)},
+        {"iq_attempts", st.Int(10)},
+        {"iq_attempts_restore", st.Int(11)},
+        {"fcm_token", st.Text(12)},
+        {"character_id", st.Int(13)},
+        {"iq", st.Int(14)},
+        {"active_appearance_id", st.Int(15)},
+        {"clientside_data", st.Text(16)},
+        {"experience", whole(st.Double(17))},
+        {"character_level_id", st.Int(18)},
+    };
+    // The IQ reaches the server only as progress of its achievement category.
+    if (auto iq = db.QueryInt("SELECT value FROM achievement_progress WHERE user_id = ? AND acategory_id = ?",
+                              player, kIqCategory))
+        data["iq"] = *iq;
+    return data;
 }
 
 bool FitsInt(std::int64_t v) {
-  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
 std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
 // A plausible address: one "@" with text on both sides, no blanks, within the length bound.
 bool PlausibleEmail(std::string_view email) {
-  if (email.empty() || email.size() > kMaxEmailBytes) return false;
-  auto at = email.find('@');
-  if (at == std::string_view::npos || at == 0 || at + 1 == email.size()) return false;
-  if (email.find('@', at + 1) != std::string_view::npos) return false;
-  for (char c : email)
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return false;
-  return true;
+    if (email.empty() || email.size() > kMaxEmailBytes) return false;
+    auto at = email.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 == email.size()) return false;
+    if (email.find('@', at + 1) != std::string_view::npos) return false;
+    for (char c : email)
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return false;
+    return true;
 }
 
 std::int64_t CreateGuest(OpRequest& req) {
-  std::string uid = NewPlayerUid();
-  std::string now = MomentText(req.server.Now());
-  // The nickname waits for the row id; the uid is a unique placeholder until then.
-  req.db.Run(
-      "INSERT INTO users (uid, nickname, date_reg, diamonds) VALUES (?, ?, ?, ?)", uid, uid, now,
-      kStartingDiamonds);
-  std::int64_t id = req.db.LastInsertId();
-  std::string nickname = "Player" + std::to_string(id);
-  for (int n = 2; req.db.QueryInt("SELECT 1 FROM users WHERE nickname = ?", nickname); ++n)
-    nickname = "Player" + std::to_string(id) + "_" + std::to_string(n);
-  req.db.Run("UPDATE users SET nickname = ? WHERE id = ?", nickname, id);
-  return id;
+    std::string uid = NewPlayerUid();
+    std::string now = MomentText(req.server.Now());
+    // The nickname waits for the row id; the uid is a unique placeholder until then.
+    req.db.Run("INSERT INTO users (uid, nickname, date_reg, diamonds) VALUES (?, ?, ?, ?)", uid, uid, now,
+               kStartingDiamonds);
+    std::int64_t id = req.db.LastInsertId();
+    std::string nickname = "Player" + std::to_string(id);
+    for (int n = 2; req.db.QueryInt("SELECT 1 FROM users WHERE nickname = ?", nickname); ++n)
+        nickname = "Player" + std::to_string(id) + "_" + std::to_string(n);
+    req.db.Run("UPDATE users SET nickname = ? WHERE id = ?", nickname, id);
+    return id;
 }
 
 }  // namespace
 }  // namespace lpserver
 
 LPSERVER_FEATURE(Accounts) {
-  using namespace lpserver;
-  server.db().Migrate("users", {
-      "CREATE TABLE users ("
-      "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
-      "  uid TEXT NOT NULL UNIQUE,"
-      "  nickname TEXT NOT NULL UNIQUE,"
-      "  email TEXT UNIQUE,"
-      "  password_hash TEXT,"
-      "  date_reg TEXT NOT NULL DEFAULT '',"
-      "  money INTEGER NOT NULL DEFAULT 0,"
-      "  max_money INTEGER NOT NULL DEFAULT 0,"
-      "  diamonds INTEGER NOT NULL DEFAULT 0,"
-      "  health REAL NOT NULL DEFAULT 100,"
-      "  free_time REAL NOT NULL DEFAULT 24,"
-      "  iq_attempts INTEGER NOT NULL DEFAULT 3,"
-      "  iq_attempts_restore INTEGER NOT NULL DEFAULT 0,"
-      "  experience REAL NOT NULL DEFAULT 0,"
-      "  character_level_id INTEGER NOT NULL DEFAULT 1,"
-      "  iq INTEGER NOT NULL DEFAULT 0,"
-      "  character_id INTEGER NOT NULL DEFAULT 0,"
-      "  active_appearance_id INTEGER NOT NULL DEFAULT 0,"
-      "  clientside_data TEXT NOT NULL DEFAULT '',"
-      "  fcm_token TEXT NOT NULL DEFAULT '',"
-      "  language TEXT NOT NULL DEFAULT '',"
-      "  next_tasks_refreshing TEXT NOT NULL DEFAULT '',"
-      "  last_visit TEXT NOT NULL DEFAULT '',"
-      "  last_active_at INTEGER,"
-      "  play_seconds INTEGER NOT NULL DEFAULT 0)",
-  });
+    using namespace lpserver;
+    server.db().Migrate("users", {
+                                     "CREATE TABLE users ("
+                                     "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                     "  uid TEXT NOT NULL UNIQUE,"
+                                     "  nickname TEXT NOT NULL UNIQUE,"
+                                     "  email TEXT UNIQUE,"
+                                     "  password_hash TEXT,"
+                                     "  date_reg TEXT NOT NULL DEFAULT '',"
+                                     "  money INTEGER NOT NULL DEFAULT 0,"
+                                     "  max_money INTEGER NOT NULL DEFAULT 0,"
+                                     "  diamonds INTEGER NOT NULL DEFAULT 0,"
+                                     "  health REAL NOT NULL DEFAULT 100,"
+                                     "  free_time REAL NOT NULL DEFAULT 24,"
+                                     "  iq_attempts INTEGER NOT NULL DEFAULT 3,"
+                                     "  iq_attempts_restore INTEGER NOT NULL DEFAULT 0,"
+                                     "  experience REAL NOT NULL DEFAULT 0,"
+                                     "  character_level_id INTEGER NOT NULL DEFAULT 1,"
+                                     "  iq INTEGER NOT NULL DEFAULT 0,"
+                                     "  character_id INTEGER NOT NULL DEFAULT 0,"
+                                     "  active_appearance_id INTEGER NOT NULL DEFAULT 0,"
+                                     "  clientside_data TEXT NOT NULL DEFAULT '',"
+                                     "  fcm_token TEXT NOT NULL DEFAULT '',"
+                                     "  language TEXT NOT NULL DEFAULT '',"
+                                     "  next_tasks_refreshing TEXT NOT NULL DEFAULT '',"
+                                     "  last_visit TEXT NOT NULL DEFAULT '',"
+                                     "  last_active_at INTEGER,"
+                                     "  play_seconds INTEGER NOT NULL DEFAULT 0)",
+                                 });
 
-  server.RegisterOperation("createGuest", [](OpRequest& req) {
-    std::int64_t player = CreateGuest(req);
-    return StatusData(1, PlayerRecord(req.db, player));
-  });
+    server.RegisterOperation("createGuest", [](OpRequest& req) {
+        std::int64_t player = CreateGuest(req);
+        return StatusData(1, PlayerRecord(req.db, player));
+    });
 
-  server.RegisterOperation("getUser", [](OpRequest& req) {
-    auto player = RequestPlayer(req);
-    if (!player) return Status(-23);
-    return StatusData(1, PlayerRecord(req.db, *player));
-  });
+    server.RegisterOperation("getUser", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-23);
+        return StatusData(1, PlayerRecord(req.db, *player));
+    });
 
-  // The client's assets are authoritative: every push overwrites them whole.
-  server.RegisterOperation("setUser", [](OpRequest& req) {
-    auto player = RequestPlayer(req);
-    if (!player) return Status(-1);
-    const RequestForm& f = req.form;
-    auto money = f.Int("money");
-    auto health = f.Double("health");
-    auto freeTime = f.Double("free_time");
-    auto iqAttempts = f.Int("iq_attempts");
-    auto experience = f.Double("experience");
-    auto level = f.Int("level");
-    const std::string* diamondsText = f.Find("diamonds");
-    const std::string* clientside = f.Find("clientside_data");
-    if (!money || !health || !freeTime || !iqAttempts || !experience || !level || !diamondsText ||
-        !clientside)
-      return Status(-1);
-    std::optional<std::int64_t> diamonds;
-    if (!diamondsText->empty()) {
-      diamonds = f.Int("diamonds");
-      if (!diamonds || !FitsInt(*diamonds)) return Status(-1);
-    }
-    if (!FitsInt(*money) || !FitsInt(*iqAttempts) || *level < 1 || !FitsInt(*level) ||
-        clientside->size() > kMaxClientsideDataBytes)
-      return Status(-1);
-    req.db.Run(
-        "UPDATE users SET money = ?, max_money = MAX(max_money, ?), "
-        "diamonds = COALESCE(?, diamonds), health = ?, free_time = ?, iq_attempts = ?, "
-        "experience = ?, character_level_id = ?, clientside_data = ? WHERE id = ?",
-        *money, *money, diamonds, *health, *freeTime, *iqAttempts, *experience, *level,
-        *clientside, *player);
-    TouchPlayer(req, *player);
-    return Status(1);
-  });
+    // The client's assets are authoritative: every push overwrites them whole.
+    server.RegisterOperation("setUser", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        const RequestForm& f = req.form;
+        auto money = f.Int("money");
+        auto health = f.Double("health");
+        auto freeTime = f.Double("free_time");
+        auto iqAttempts = f.Int("iq_attempts");
+        auto experience = f.Double("experience");
+        auto level = f.Int("level");
+        const std::string* diamondsText = f.Find("diamonds");
+        const std::string* clientside = f.Find("clientside_data");
+        if (!money || !health || !freeTime || !iqAttempts || !experience || !level || !diamondsText ||
+            !clientside)
+            return Status(-1);
+        std::optional<std::int64_t> diamonds;
+        if (!diamondsText->empty()) {
+            diamonds = f.Int("diamonds");
+            if (!diamonds || !FitsInt(*diamonds)) return Status(-1);
+        }
+        if (!FitsInt(*money) || !FitsInt(*iqAttempts) || *level < 1 || !FitsInt(*level) ||
+            clientside->size() > kMaxClientsideDataBytes)
+            return Status(-1);
+        req.db.Run(
+            "UPDATE users SET money = ?, max_money = MAX(max_money, ?), "
+            "diamonds = COALESCE(?, diamonds), health = ?, free_time = ?, iq_attempts = ?, "
+            "experience = ?, character_level_id = ?, clientside_data = ? WHERE id = ?",
+            *money, *money, diamonds, *health, *freeTime, *iqAttempts, *experience, *level, *clientside,
+            *player);
+        TouchPlayer(req, *player);
+        return Status(1);
+    });
 
-  server.RegisterOperation("checkAuth", [](OpRequest& req) {
-    const std::string* email = req.form.Find("email");
-    const std::string* pwd = req.form.Find("pwd");
-    if (!email || !pwd || email->empty() || pwd->empty() || pwd->size() > kMaxPasswordBytes)
-      return Status(-1);
-    Statement st = req.db.Query("SELECT uid, password_hash FROM users WHERE email = ?",
-                                LowerAscii(*email));
-    if (!st.Step() || st.IsNull(1)) return Status(0);
-    if (!VerifyPassword(*pwd, st.Text(1))) return Status(0);
-    return StatusData(1, {{"uid", st.Text(0)}});
-  });
+    server.RegisterOperation("checkAuth", [](OpRequest& req) {
+        const std::string* email = req.form.Find("email");
+        const std::string* pwd = req.form.Find("pwd");
+        if (!email || !pwd || email->empty() || pwd->empty() || pwd->size() > kMaxPasswordBytes)
+            return Status(-1);
+        Statement st =
+            req.db.Query("SELECT uid, password_hash FROM users WHERE email = ?", LowerAscii(*email));
+        if (!st.Step() || st.IsNull(1)) return Status(0);
+        if (!VerifyPassword(*pwd, st.Text(1))) return Status(0);
+        return StatusData(1, {{"uid", st.Text(0)}});
+    });
 
-  server.RegisterOperation("createAccount", [](OpRequest& req) {
-    auto player = RequestPlayer(req);
-    if (!player) return Status(-1);
-    const std::string* email = req.form.Find("email");
-    const std::string* pwd = req.form.Find("pwd");
-    if (!email || !pwd || !PlausibleEmail(*email) || pwd->empty() ||
-        pwd->size() > kMaxPasswordBytes)
-      return Status(-1);
-    // An account with credentials is never re-registered: the uid alone must not take it over.
-    if (req.db.QueryInt("SELECT 1 FROM users WHERE id = ? AND password_hash IS NOT NULL",
-                        *player))
-      return Status(-1);
-    std::string address = LowerAscii(*email);
-    if (req.db.QueryInt("SELECT 1 FROM users WHERE email = ?", address)) return Status(0);
-    req.db.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", address,
-               HashPassword(*pwd, req.server.options().passwordHashRounds), *player);
-    // The registration offer promises these diamonds; the server books them.
-    std::int64_t bonus = SettingInt(req.db, "reg_bonus_diamonds", 0);
-    if (bonus > 0) BookServerOperation(req.db, *player, 0, bonus);
-    LogInfo("account registered for player " + std::to_string(*player));
-    return Status(1);
-  });
+    server.RegisterOperation("createAccount", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        const std::string* email = req.form.Find("email");
+        const std::string* pwd = req.form.Find("pwd");
+        if (!email || !pwd || !PlausibleEmail(*email) || pwd->empty() || pwd->size() > kMaxPasswordBytes)
+            return Status(-1);
+        // An account with credentials is never re-registered: the uid alone must not take it over.
+        if (req.db.QueryInt("SELECT 1 FROM users WHERE id = ? AND password_hash IS NOT NULL", *player))
+            return Status(-1);
+        std::string address = LowerAscii(*email);
+        if (req.db.QueryInt("SELECT 1 FROM users WHERE email = ?", address)) return Status(0);
+        req.db.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", address,
+                   HashPassword(*pwd, req.server.options().passwordHashRounds), *player);
+        // The registration offer promises these diamonds; the server books them.
+        std::int64_t bonus = SettingInt(req.db, "reg_bonus_diamonds", 0);
+        if (bonus > 0) BookServerOperation(req.db, *player, 0, bonus);
+        LogInfo("account registered for player " + std::to_string(*player));
+        return Status(1);
+    });
 }

@@ -2,7 +2,7 @@
 #include "server/GameServer.h"
 
 LPSERVER_FEATURE(Foundation) {
-  server.RegisterOperation("getAPIVersion", [](lpserver::OpRequest& req) {
-    return lpserver::StatusData(1, {{"api_version", req.server.ApiVersion()}});
-  });
+    server.RegisterOperation("getAPIVersion", [](lpserver::OpRequest& req) {
+        return lpserver::StatusData(1, {{"api_version", req.server.ApiVersion()}});
+    });
 }

@@ -10,36 +10,37 @@ constexpr std::int64_t kMaxGain = 1'000'000'000;
 }  // namespace
 
 LPSERVER_FEATURE(Levels) {
-  using namespace lpserver;
-  SeedCatalogue(server, "character_levels", "data/CharacterLevels.json");
-  server.db().Migrate("profession_experience", {
-      "CREATE TABLE profession_experience ("
-      "  user_id INTEGER NOT NULL,"
-      "  profession_id INTEGER NOT NULL,"
-      "  experience INTEGER NOT NULL DEFAULT 0,"
-      "  PRIMARY KEY (user_id, profession_id))",
-  });
+    using namespace lpserver;
+    SeedCatalogue(server, "character_levels", "data/CharacterLevels.json");
+    server.db().Migrate("profession_experience", {
+                                                     "CREATE TABLE profession_experience ("
+                                                     "  user_id INTEGER NOT NULL,"
+                                                     "  profession_id INTEGER NOT NULL,"
+                                                     "  experience INTEGER NOT NULL DEFAULT 0,"
+                                                     "  PRIMARY KEY (user_id, profession_id))",
+                                                 });
 
-  server.RegisterOperation("getCharacterLevels", [](OpRequest& req) {
-    return StatusData(1, CatalogueRows(req.db, "character_levels"));
-  });
+    server.RegisterOperation("getCharacterLevels", [](OpRequest& req) {
+        return StatusData(1, CatalogueRows(req.db, "character_levels"));
+    });
 
-  server.RegisterOperation("addUserExperience", [](OpRequest& req) {
-    auto player = RequestPlayer(req);
-    if (!player) return Status(-1);
-    if (!req.form.Has("profession_id")) {
-      // The general experience: "setUser" pushes the authoritative value.
-      return Status(req.form.Double("experience") ? 1 : -1);
-    }
-    auto profession = req.form.Int("profession_id");
-    auto experience = req.form.Int("experience");
-    if (!profession || *profession < 1 || *profession > kMaxId || !experience ||
-        *experience > kMaxGain || *experience < -kMaxGain)
-      return Status(-1);
-    req.db.Run(
-        "INSERT INTO profession_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
-        "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = experience + excluded.experience",
-        *player, *profession, *experience);
-    return Status(1);
-  });
+    server.RegisterOperation("addUserExperience", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        if (!req.form.Has("profession_id")) {
+            // The general experience: "setUser" pushes the authoritative value.
+            return Status(req.form.Double("experience") ? 1 : -1);
+        }
+        auto profession = req.form.Int("profession_id");
+        auto experience = req.form.Int("experience");
+        if (!profession || *profession < 1 || *profession > kMaxId || !experience || *experience > kMaxGain ||
+            *experience < -kMaxGain)
+            return Status(-1);
+        req.db.Run(
+            "INSERT INTO profession_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
+            "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = experience + "
+            "excluded.experience",
+            *player, *profession, *experience);
+        return Status(1);
+    });
 }

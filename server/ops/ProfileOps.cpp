@@ -7,11 +7,11 @@
 namespace {
 
 struct Country {
-  const char* language;
-  const char* en;
-  const char* ru;
-  const char* pt;
-  const char* icon;
+    const char* language;
+    const char* en;
+    const char* ru;
+    const char* pt;
+    const char* icon;
 };
 
 // The server knows only the language a player's device reported; it stands for the country.
@@ -21,77 +21,77 @@ constexpr Country kCountries[] = {
 };
 
 const Country* CountryOf(std::string_view language) {
-  for (const Country& c : kCountries)
-    if (language == c.language) return &c;
-  return nullptr;
+    for (const Country& c : kCountries)
+        if (language == c.language) return &c;
+    return nullptr;
 }
 
 // The experience of all levels reached plus the experience since the last level-up.
 std::int64_t TotalExperience(lpserver::Db& db, std::int64_t level, double experience) {
-  std::int64_t total = static_cast<std::int64_t>(experience);
-  for (const nlohmann::json& row : lpserver::CatalogueRows(db, "character_levels")) {
-    std::int64_t id = row.value("character_level_id", 0);
-    if (id >= 2 && id <= level) total += row.value("character_experience", 0);
-  }
-  return total;
+    std::int64_t total = static_cast<std::int64_t>(experience);
+    for (const nlohmann::json& row : lpserver::CatalogueRows(db, "character_levels")) {
+        std::int64_t id = row.value("character_level_id", 0);
+        if (id >= 2 && id <= level) total += row.value("character_experience", 0);
+    }
+    return total;
 }
 
 }  // namespace
 
 LPSERVER_FEATURE(Profiles) {
-  using namespace lpserver;
-  server.RegisterOperation("getUserProfile", [](OpRequest& req) {
-    const std::string* nickname = req.form.Find("nickname");
-    if (!nickname || nickname->empty()) return Status(-1);
-    Statement st = req.db.Query(
-        "SELECT id, nickname, money, character_level_id, experience, active_appearance_id, "
-        "language, last_visit, play_seconds FROM users WHERE nickname = ?",
-        *nickname);
-    if (!st.Step()) return Status(-1);
-    std::int64_t player = st.Int(0);
-    std::int64_t level = st.Int(3);
-    nlohmann::json appearance = CatalogueRow(req.db, "appearances", "appearance_id", st.Int(5));
-    if (appearance.is_null()) appearance = nlohmann::json::object();
-    const Country* country = CountryOf(st.Text(6));
-    nlohmann::json profile = {
-        {"nickname", st.Text(1)},
-        {"money", st.Int(2)},
-        {"character_level", level},
-        {"appearance_acronym", appearance.value("appearance_acronym", "")},
-        {"appearance_icon_name", appearance.value("icon_name", "")},
-        {"appearance_image_name", appearance.value("image_name", "")},
-        {"profession_acronym", ""},
-        {"profession_icon_name", ""},
-        {"country_name_en", country ? country->en : ""},
-        {"country_name_ru", country ? country->ru : ""},
-        {"country_name_pt", country ? country->pt : ""},
-        {"city", ""},
-        {"country_icon_name", country ? country->icon : "no_flag"},
-        {"last_visit", st.Text(7)},
-        {"game_minutes", st.Int(8) / 60},
-        {"total_experience", TotalExperience(req.db, level, st.Double(4))},
-        {"assets", nlohmann::json::array()},
-    };
-    nlohmann::json lifestyles = nlohmann::json::array();
-    Statement ls = req.db.Query(
-        "SELECT lifestyle_id, lifestyle_acronym, lifestyle_category_id, free_time, money, health "
-        "FROM skill_trainings WHERE user_id = ? AND active = 1 ORDER BY lifestyle_category_id, "
-        "lifestyle_id",
-        player);
-    while (ls.Step()) {
-      lifestyles.push_back({{"lifestyle_id", ls.Int(0)},
-                            {"lifestyle_acronym", ls.Text(1)},
-                            {"category_id", ls.Int(2)},
-                            {"free_time", ls.Double(3)},
-                            {"money", static_cast<std::int64_t>(ls.Double(4))},
-                            {"health", ls.Double(5)},
-                            {"property_is_needed", 0},
-                            {"active", 1},
-                            {"icon_name", ls.Text(1)}});
-    }
-    return StatusData(1, {{"profile", std::move(profile)},
-                          {"lifestyle", std::move(lifestyles)},
-                          {"achievements", nlohmann::json::array()},
-                          {"awards", nlohmann::json::array()}});
-  });
+    using namespace lpserver;
+    server.RegisterOperation("getUserProfile", [](OpRequest& req) {
+        const std::string* nickname = req.form.Find("nickname");
+        if (!nickname || nickname->empty()) return Status(-1);
+        Statement st = req.db.Query(
+            "SELECT id, nickname, money, character_level_id, experience, active_appearance_id, "
+            "language, last_visit, play_seconds FROM users WHERE nickname = ?",
+            *nickname);
+        if (!st.Step()) return Status(-1);
+        std::int64_t player = st.Int(0);
+        std::int64_t level = st.Int(3);
+        nlohmann::json appearance = CatalogueRow(req.db, "appearances", "appearance_id", st.Int(5));
+        if (appearance.is_null()) appearance = nlohmann::json::object();
+        const Country* country = CountryOf(st.Text(6));
+        nlohmann::json profile = {
+            {"nickname", st.Text(1)},
+            {"money", st.Int(2)},
+            {"character_level", level},
+            {"appearance_acronym", appearance.value("appearance_acronym", "")},
+            {"appearance_icon_name", appearance.value("icon_name", "")},
+            {"appearance_image_name", appearance.value("image_name", "")},
+            {"profession_acronym", ""},
+            {"profession_icon_name", ""},
+            {"country_name_en", country ? country->en : ""},
+            {"country_name_ru", country ? country->ru : ""},
+            {"country_name_pt", country ? country->pt : ""},
+            {"city", ""},
+            {"country_icon_name", country ? country->icon : "no_flag"},
+            {"last_visit", st.Text(7)},
+            {"game_minutes", st.Int(8) / 60},
+            {"total_experience", TotalExperience(req.db, level, st.Double(4))},
+            {"assets", nlohmann::json::array()},
+        };
+        nlohmann::json lifestyles = nlohmann::json::array();
+        Statement ls = req.db.Query(
+            "SELECT lifestyle_id, lifestyle_acronym, lifestyle_category_id, free_time, money, health "
+            "FROM skill_trainings WHERE user_id = ? AND active = 1 ORDER BY lifestyle_category_id, "
+            "lifestyle_id",
+            player);
+        while (ls.Step()) {
+            lifestyles.push_back({{"lifestyle_id", ls.Int(0)},
+                                  {"lifestyle_acronym", ls.Text(1)},
+                                  {"category_id", ls.Int(2)},
+                                  {"free_time", ls.Double(3)},
+                                  {"money", static_cast<std::int64_t>(ls.Double(4))},
+                                  {"health", ls.Double(5)},
+                                  {"property_is_needed", 0},
+                                  {"active", 1},
+                                  {"icon_name", ls.Text(1)}});
+        }
+        return StatusData(1, {{"profile", std::move(profile)},
+                              {"lifestyle", std::move(lifestyles)},
+                              {"achievements", nlohmann::json::array()},
+                              {"awards", nlohmann::json::array()}});
+    });
 }

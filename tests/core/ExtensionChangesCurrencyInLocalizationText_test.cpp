@@ -40,21 +40,22 @@ const MoneyRow kMoney[] = {
     {-0.4, false, false, "0", "0", "0"},
 };
 
-TEST_F(MoneyTextTest, ScaledTextsAtTheSuffixThresholdsInEachLanguage)
-{
+TEST_F(MoneyTextTest, ScaledTextsAtTheSuffixThresholdsInEachLanguage) {
     for (const char* code : {"ru", "en", "pt"}) {
         SetLanguage(code);
         for (const MoneyRow& row : kMoney) {
-            const std::string expected = code == std::string("ru") ? row.ru : code == std::string("en") ? row.en : row.pt;
+            const std::string expected = code == std::string("ru")   ? row.ru
+                                         : code == std::string("en") ? row.en
+                                                                     : row.pt;
             EXPECT_EQ(Money::LocAddAcronym(row.value, row.isOtherValues, row.isNotConvert), expected)
-                << code << " " << row.value << " other=" << row.isOtherValues << " notConvert=" << row.isNotConvert;
+                << code << " " << row.value << " other=" << row.isOtherValues
+                << " notConvert=" << row.isNotConvert;
         }
         EXPECT_EQ(Money::_currentLoc, code);
     }
 }
 
-TEST_F(MoneyTextTest, UnscaledTextsAndNumberTypes)
-{
+TEST_F(MoneyTextTest, UnscaledTextsAndNumberTypes) {
     SetLanguage("en");
     EXPECT_EQ(Money::LocNoAcronym(-1234), "-1,234");
     EXPECT_EQ(Money::LocNoAcronym(1234567.0), "1,234,567");
@@ -65,8 +66,7 @@ TEST_F(MoneyTextTest, UnscaledTextsAndNumberTypes)
     EXPECT_EQ(Money::LocNoAcronym(1234567), "1 234 567");
 }
 
-TEST_F(MoneyTextTest, UnknownLanguageGivesEmptyTexts)
-{
+TEST_F(MoneyTextTest, UnknownLanguageGivesEmptyTexts) {
     for (const char* code : {"", "de"}) {
         SetLanguage(code);
         logs_.clear();
@@ -77,4 +77,4 @@ TEST_F(MoneyTextTest, UnknownLanguageGivesEmptyTexts)
     }
 }
 
-} // namespace
+}  // namespace

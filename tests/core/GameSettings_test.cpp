@@ -16,16 +16,14 @@
 
 namespace {
 
-lp::Task<bool> LoadToTheEnd()
-{
+lp::Task<bool> LoadToTheEnd() {
     co_await GameSettings::Instance()->LoadGameSettings();
     co_return true;
 }
 
 class GameSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+ protected:
+    void SetUp() override {
         lp::Assets::SetRoot(LIFEPATH_ASSETS_DIR);
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         transport_ = std::make_shared<lp::RecordingTransport>();
@@ -33,8 +31,7 @@ protected:
         HttpClient::SetServerPath("http://127.0.0.1:1/");
         GameSettings::Instance() = std::make_shared<GameSettings>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         HttpClient::ResetServerPath();
         lp::Services::Reset();
     }
@@ -47,14 +44,13 @@ protected:
 };
 
 // The built-in defaults as they are stored.
-std::string Defaults()
-{
-    const auto data = lp::ParseRecord<GameSettingsModel::Data>(*lp::Assets::ReadText("settings/GameSettings.json"));
+std::string Defaults() {
+    const auto data =
+        lp::ParseRecord<GameSettingsModel::Data>(*lp::Assets::ReadText("settings/GameSettings.json"));
     return lp::RecordToText(*data->server_settings);
 }
 
-TEST_F(GameSettingsTest, BuiltInDefaultsAreSensible)
-{
+TEST_F(GameSettingsTest, BuiltInDefaultsAreSensible) {
     const auto values = GameSettings::Instance()->GetValues();
     EXPECT_GT(values.iq_attempt_cost, 0);
     EXPECT_GT(values.iq_hint_basic_cost, 0);
@@ -67,22 +63,22 @@ TEST_F(GameSettingsTest, BuiltInDefaultsAreSensible)
     EXPECT_EQ(GameSettings::Instance()->GetValues().iq_attempt_cost, values.iq_attempt_cost);
 }
 
-TEST_F(GameSettingsTest, ServerSettingsAreStoredWholeInDeclarationOrder)
-{
-    transport_->Answer("getServerSettings",
-                       R"({"status":1,"data":{"server_settings":{"iq_attempt_cost":77,"reg_bonus_diamonds":5,)"
-                       R"("property_selling_coefficient":0.25,"unknown":1}}})");
+TEST_F(GameSettingsTest, ServerSettingsAreStoredWholeInDeclarationOrder) {
+    transport_->Answer(
+        "getServerSettings",
+        R"({"status":1,"data":{"server_settings":{"iq_attempt_cost":77,"reg_bonus_diamonds":5,)"
+        R"("property_selling_coefficient":0.25,"unknown":1}}})");
     Load();
     EXPECT_EQ(transport_->sent().size(), 1u);
     const auto values = GameSettings::Instance()->GetValues();
     EXPECT_EQ(values.iq_attempt_cost, 77);
     EXPECT_EQ(values.reg_bonus_diamonds, 5);
     EXPECT_FLOAT_EQ(values.property_selling_coefficient, 0.25f);
-    EXPECT_EQ(Stored().rfind(R"({"reg_bonus_diamonds":5,"refreshing_tasks_diamonds_fee":0,)", 0), 0u) << Stored();
+    EXPECT_EQ(Stored().rfind(R"({"reg_bonus_diamonds":5,"refreshing_tasks_diamonds_fee":0,)", 0), 0u)
+        << Stored();
 }
 
-TEST_F(GameSettingsTest, EveryFailedLoadEndsInTheDefaults)
-{
+TEST_F(GameSettingsTest, EveryFailedLoadEndsInTheDefaults) {
     const char* answers[] = {
         nullptr,  // no connection
         R"({"status":0,"data":{"server_settings":{"iq_attempt_cost":77}}})",
@@ -94,22 +90,19 @@ TEST_F(GameSettingsTest, EveryFailedLoadEndsInTheDefaults)
         GameSettingsModel::ServerSettings earlier;
         earlier.iq_attempt_cost = 99;
         GameSettings::Instance()->UpdateDataInFile(earlier);
-        if (answer)
-            transport_->Answer("getServerSettings", answer);
+        if (answer) transport_->Answer("getServerSettings", answer);
         Load();
         EXPECT_EQ(Stored(), Defaults()) << (answer ? answer : "no connection");
     }
 }
 
-TEST_F(GameSettingsTest, InitReturnsAtOnceAndTheClockIsTheDevices)
-{
+TEST_F(GameSettingsTest, InitReturnsAtOnceAndTheClockIsTheDevices) {
     transport_->Hold("getServerSettings");
     GameSettings::Instance()->InitGameSettings();
     engine_.Frame(0.02);
     EXPECT_EQ(Stored(), "");
     EXPECT_EQ(transport_->ReleaseHeld(), 1);
-    for (int i = 0; i < 10; ++i)
-        engine_.Frame(0.02);
+    for (int i = 0; i < 10; ++i) engine_.Frame(0.02);
     EXPECT_EQ(Stored(), Defaults());
     EXPECT_EQ(GameSettings::GetRemainingCountingTimeWithoutInterest(), 600);
     auto clock = std::make_shared<lp::ManualClock>();
@@ -117,4 +110,4 @@ TEST_F(GameSettingsTest, InitReturnsAtOnceAndTheClockIsTheDevices)
     EXPECT_EQ(GameSettings::getTimeValue(), clock->Now());
 }
 
-} // namespace
+}  // namespace

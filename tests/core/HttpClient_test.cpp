@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/RunTask.h"
 #include "core/FeatureLinks.h"
 #include "core/HttpClient.h"
 #include "core/JsonSerializationOption.h"
@@ -18,6 +17,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/RecordingTransport.h"
 #include "platform/services/Services.h"
+#include "support/RunTask.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using lp::HttpResponse;
 using lp::HttpResult;
 
 class HttpClientTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         transport = std::make_shared<lp::RecordingTransport>();
         transport->SetPlayClock([] { return lp::Time::time(); });
@@ -60,8 +60,8 @@ protected:
 
 TEST_F(HttpClientTest, SendsTheFormInOrderToTheBaseUrlItself) {
     transport->Answer("setUserQuest", R"({"status":1})");
-    const lp::Form form{{"method", "setUserQuest"}, {"uid", "ab 12"}, {"quest_id", "-3"},
-                        {"name", "Ёлка & co=1"}};
+    const lp::Form form{
+        {"method", "setUserQuest"}, {"uid", "ab 12"}, {"quest_id", "-3"}, {"name", "Ёлка & co=1"}};
     const auto outcome = lptest::RunTask(engine, HttpClient().PostAndConvert<ResponseStatusModel>(form));
     ASSERT_TRUE(outcome->value) << outcome->ErrorMessage();
     EXPECT_EQ(outcome->value->status, 1);
@@ -99,7 +99,11 @@ TEST_F(HttpClientTest, FailureResultsForStrictAndLenient) {
         {"no connection", {HttpResult::ConnectionError, 0, ""}, 0, "ConnectionError", false},
         {"HTTP 500", {HttpResult::ProtocolError, 500, ""}, 0, "ProtocolError", false},
         {"broken transfer", {HttpResult::DataProcessingError, 200, ""}, 0, "DataProcessingError", false},
-        {"200 that is not JSON", {HttpResult::Success, 200, "<html>busy</html>"}, 0, "DataProcessingError", false},
+        {"200 that is not JSON",
+         {HttpResult::Success, 200, "<html>busy</html>"},
+         0,
+         "DataProcessingError",
+         false},
         {"200 with an empty body", {HttpResult::Success, 200, ""}, 0, "DataProcessingError", false},
         {"JSON that is not an object", {HttpResult::Success, 200, "[1,2]"}, 0, "DataProcessingError", false},
         {"answer within the time-out", {HttpResult::Success, 200, R"({"status":-5})"}, 2.5, "", true},
@@ -132,8 +136,8 @@ TEST_F(HttpClientTest, FailureResultsForStrictAndLenient) {
         }
 
         lines.clear();
-        const auto lenient =
-            lptest::RunTask(engine, HttpClient().PostAndConvert<ResponseStatusModel>({{"method", "probe"}}, true));
+        const auto lenient = lptest::RunTask(
+            engine, HttpClient().PostAndConvert<ResponseStatusModel>({{"method", "probe"}}, true));
         ASSERT_TRUE(lenient->done);
         EXPECT_FALSE(lenient->error) << lenient->ErrorMessage();
         ASSERT_TRUE(lenient->value);
@@ -144,8 +148,8 @@ TEST_F(HttpClientTest, FailureResultsForStrictAndLenient) {
 
 TEST_F(HttpClientTest, LenientWithoutTheFlagRaisesTransportFailures) {
     transport->Fail("probe", HttpResult::ProtocolError, 500);
-    const auto outcome =
-        lptest::RunTask(engine, HttpClient().PostAndConvert<ResponseStatusModel>({{"method", "probe"}}, false));
+    const auto outcome = lptest::RunTask(
+        engine, HttpClient().PostAndConvert<ResponseStatusModel>({{"method", "probe"}}, false));
     EXPECT_EQ(outcome->ErrorMessage(), "ProtocolError");
 }
 
@@ -210,9 +214,9 @@ TEST_F(HttpClientTest, ShowMessageErrorPicksTheLocalizedKey) {
     for (const char* message : {"ConnectionError", "ProtocolError", "DataProcessingError", "anything"}) {
         Server::Instance().ShowMessageError(message);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"ExceptionError/connection_error", "ExceptionError/error_not_identified",
-                                              "ExceptionError/error_not_identified",
-                                              "ExceptionError/error_not_identified"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "ExceptionError/connection_error", "ExceptionError/error_not_identified",
+                         "ExceptionError/error_not_identified", "ExceptionError/error_not_identified"}));
     links.OpenSnackbar = saved;
 }
 

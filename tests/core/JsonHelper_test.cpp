@@ -17,25 +17,23 @@ struct Row {
 // A dictionary that enumerates in insertion order, as the game's directories do.
 using OrderedRows = std::vector<std::pair<int, Row>>;
 
-TEST(JsonHelper, WritesCompactItemsWrapperInListOrder)
-{
+TEST(JsonHelper, WritesCompactItemsWrapperInListOrder) {
     EXPECT_EQ(JsonHelper::ToJson(std::vector<Row>{}), R"({"Items":[]})");
     EXPECT_EQ(JsonHelper::ToJson(std::vector<Row>{{2, "b"}, {1, "Ж"}}),
               R"({"Items":[{"id":2,"name":"b"},{"id":1,"name":"Ж"}]})");
     EXPECT_EQ(JsonHelper::ToJson(std::vector<Row>{{1, "a"}}, true),
-              "{\n    \"Items\": [\n        {\n            \"id\": 1,\n            \"name\": \"a\"\n        }\n    ]\n}");
+              "{\n    \"Items\": [\n        {\n            \"id\": 1,\n            \"name\": \"a\"\n        "
+              "}\n    ]\n}");
 }
 
-TEST(JsonHelper, WritesDictionaryValuesInEnumerationOrderWithoutKeys)
-{
+TEST(JsonHelper, WritesDictionaryValuesInEnumerationOrderWithoutKeys) {
     const OrderedRows inserted{{3, {3, "A"}}, {1, {1, "B"}}};
     EXPECT_EQ(JsonHelper::ToJson(inserted), R"({"Items":[{"id":3,"name":"A"},{"id":1,"name":"B"}]})");
     const std::map<int, Row> sorted{{3, {3, "A"}}, {1, {1, "B"}}};
     EXPECT_EQ(JsonHelper::ToJson(sorted), R"({"Items":[{"id":1,"name":"B"},{"id":3,"name":"A"}]})");
 }
 
-TEST(JsonHelper, ReadsBackWhatItWrites)
-{
+TEST(JsonHelper, ReadsBackWhatItWrites) {
     const std::vector<Row> rows{{7, "seven"}, {8, "восемь"}};
     const auto text = JsonHelper::ToJson(rows);
     for (const auto& read : {JsonHelper::FromJson<Row>(text), JsonHelper::FromJson<Row>(text, true)}) {
@@ -45,8 +43,7 @@ TEST(JsonHelper, ReadsBackWhatItWrites)
     }
 }
 
-TEST(JsonHelper, FixJsonWrapsABareArray)
-{
+TEST(JsonHelper, FixJsonWrapsABareArray) {
     EXPECT_EQ(JsonHelper::FixJson("[]"), R"({"Items":[]})");
     EXPECT_TRUE(JsonHelper::FromJson<Row>(JsonHelper::FixJson("[]")).empty());
     const auto rows = JsonHelper::FromJson<Row>(JsonHelper::FixJson(R"([{"id":4,"extra":true}])"));
@@ -54,8 +51,7 @@ TEST(JsonHelper, FixJsonWrapsABareArray)
     EXPECT_EQ(rows[0].id, 4);
 }
 
-TEST(JsonHelper, ToleratesWrapperWithoutItemsAndRejectsNonJson)
-{
+TEST(JsonHelper, ToleratesWrapperWithoutItemsAndRejectsNonJson) {
     for (const char* text : {"{}", R"({"Items":5})", "[1,2]", R"({"items":[{"id":1}]})"})
         EXPECT_TRUE(JsonHelper::FromJson<Row>(text).empty()) << text;
     // An element that is not a record is left out; its neighbours stay.
@@ -65,7 +61,7 @@ TEST(JsonHelper, ToleratesWrapperWithoutItemsAndRejectsNonJson)
     EXPECT_EQ(JsonHelper::FromJson2<Row>(R"({"id":9,"name":"x"})").id, 9);
 }
 
-} // namespace
+}  // namespace
 
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "platform/services/MemoryPrefsStore.h"
@@ -73,11 +69,11 @@ TEST(JsonHelper, ToleratesWrapperWithoutItemsAndRejectsNonJson)
 
 namespace {
 
-TEST(StoredLists, ListsRoundTripAndEmptyOrDamagedTextsReadAsNone)
-{
+TEST(StoredLists, ListsRoundTripAndEmptyOrDamagedTextsReadAsNone) {
     lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
     GetDataJsonFormatInPlayerPrefs::SaveDataTwoElement("TrainingsList", std::vector<Row>{{1, "a"}, {2, "b"}});
-    EXPECT_EQ(PlayerPrefsSafe::GetString("TrainingsList"), R"({"Items":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})");
+    EXPECT_EQ(PlayerPrefsSafe::GetString("TrainingsList"),
+              R"({"Items":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})");
     const auto read = GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList");
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 2u);
@@ -85,7 +81,8 @@ TEST(StoredLists, ListsRoundTripAndEmptyOrDamagedTextsReadAsNone)
 
     for (const char* stored : {"", "  {}  ", "\n{}"}) {
         PlayerPrefsSafe::SetString("TrainingsList", stored);
-        EXPECT_EQ(GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList"), std::nullopt) << stored;
+        EXPECT_EQ(GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("TrainingsList"), std::nullopt)
+            << stored;
     }
     EXPECT_EQ(GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<Row>("NeverWritten"), std::nullopt);
     PlayerPrefsSafe::SetString("TrainingsList", R"({"Items":[{"id":1)");
@@ -97,4 +94,4 @@ TEST(StoredLists, ListsRoundTripAndEmptyOrDamagedTextsReadAsNone)
     lp::Services::Reset();
 }
 
-} // namespace
+}  // namespace

@@ -26,70 +26,72 @@ namespace kit {
 // The recording transport, with the play time at which each request was sent.
 class ScriptedTransport : public lp::RecordingTransport {
  public:
-  struct Sent {
-    double time;
-    lp::Form form;
-  };
-  std::vector<Sent> sent;
+    struct Sent {
+        double time;
+        lp::Form form;
+    };
+    std::vector<Sent> sent;
 
-  ScriptedTransport() {
-    SetResponder([this](const lp::RecordingTransport::Sent& request) -> std::optional<lp::HttpResponse> {
-      sent.push_back({lp::Time::time(), request.form});
-      return std::nullopt;
-    });
-  }
-  void Fail(const std::string& method) { lp::RecordingTransport::Fail(method, lp::HttpResult::ConnectionError); }
-
-  std::vector<Sent> Of(const std::string& method) const {
-    std::vector<Sent> out;
-    for (const Sent& s : sent) {
-      if (s.form.Get("method") == method) out.push_back(s);
+    ScriptedTransport() {
+        SetResponder([this](const lp::RecordingTransport::Sent& request) -> std::optional<lp::HttpResponse> {
+            sent.push_back({lp::Time::time(), request.form});
+            return std::nullopt;
+        });
     }
-    return out;
-  }
-  std::vector<std::string> Methods() const {
-    std::vector<std::string> out;
-    for (const Sent& s : sent) out.push_back(s.form.Get("method"));
-    return out;
-  }
+    void Fail(const std::string& method) {
+        lp::RecordingTransport::Fail(method, lp::HttpResult::ConnectionError);
+    }
+
+    std::vector<Sent> Of(const std::string& method) const {
+        std::vector<Sent> out;
+        for (const Sent& s : sent) {
+            if (s.form.Get("method") == method) out.push_back(s);
+        }
+        return out;
+    }
+    std::vector<std::string> Methods() const {
+        std::vector<std::string> out;
+        for (const Sent& s : sent) out.push_back(s.form.Get("method"));
+        return out;
+    }
 };
 
 class KitWorld {
  public:
-  static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = 1.0 / 60.0;
 
-  KitWorld() {
-    prefs = std::make_shared<lp::MemoryPrefsStore>();
-    audio = std::make_shared<lp::NullAudio>();
-    audio->LoadClips(std::string(LIFEPATH_ASSETS_DIR) + "/audio");
-    http = std::make_shared<ScriptedTransport>();
-    device = std::make_shared<lp::TestDevice>();
-    lp::Services::SetPrefs(prefs);
-    lp::Services::SetAudio(audio);
-    lp::Services::SetHttp(http);
-    lp::Services::SetDevice(device);
-    HttpClient::SetServerPath("http://game.test/");
-    engine = std::make_unique<lp::Engine>();
-  }
-  ~KitWorld() {
-    engine.reset();
-    lp::MainThread::Clear();
-    HttpClient::ResetServerPath();
-    lp::Services::Reset();
-  }
+    KitWorld() {
+        prefs = std::make_shared<lp::MemoryPrefsStore>();
+        audio = std::make_shared<lp::NullAudio>();
+        audio->LoadClips(std::string(LIFEPATH_ASSETS_DIR) + "/audio");
+        http = std::make_shared<ScriptedTransport>();
+        device = std::make_shared<lp::TestDevice>();
+        lp::Services::SetPrefs(prefs);
+        lp::Services::SetAudio(audio);
+        lp::Services::SetHttp(http);
+        lp::Services::SetDevice(device);
+        HttpClient::SetServerPath("http://game.test/");
+        engine = std::make_unique<lp::Engine>();
+    }
+    ~KitWorld() {
+        engine.reset();
+        lp::MainThread::Clear();
+        HttpClient::ResetServerPath();
+        lp::Services::Reset();
+    }
 
-  // Runs frames until `seconds` of play time have passed.
-  void Run(double seconds) {
-    double end = lp::Time::time() + seconds - 1e-9;
-    while (lp::Time::time() < end) engine->Frame(kFrame);
-  }
-  void Frame() { engine->Frame(kFrame); }
+    // Runs frames until `seconds` of play time have passed.
+    void Run(double seconds) {
+        double end = lp::Time::time() + seconds - 1e-9;
+        while (lp::Time::time() < end) engine->Frame(kFrame);
+    }
+    void Frame() { engine->Frame(kFrame); }
 
-  std::shared_ptr<lp::MemoryPrefsStore> prefs;
-  std::shared_ptr<lp::NullAudio> audio;
-  std::shared_ptr<ScriptedTransport> http;
-  std::shared_ptr<lp::TestDevice> device;
-  std::unique_ptr<lp::Engine> engine;
+    std::shared_ptr<lp::MemoryPrefsStore> prefs;
+    std::shared_ptr<lp::NullAudio> audio;
+    std::shared_ptr<ScriptedTransport> http;
+    std::shared_ptr<lp::TestDevice> device;
+    std::unique_ptr<lp::Engine> engine;
 };
 
 }  // namespace kit

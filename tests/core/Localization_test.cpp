@@ -13,22 +13,21 @@
 namespace {
 
 class LanguageTest : public TextServicesFixture {
-protected:
+ protected:
     lp::LocalizationService& Loc() { return lp::Services::Localization(); }
 };
 
-TEST_F(LanguageTest, SystemLanguageMapsToAGameLanguage)
-{
+TEST_F(LanguageTest, SystemLanguageMapsToAGameLanguage) {
     const std::pair<const char*, const char*> rows[] = {
-        {"ru", "ru"}, {"uk", "ru"}, {"be", "ru"}, {"ru_RU.UTF-8", "ru"}, {"pt", "pt"}, {"pt-BR", "pt"},
-        {"de", "en"}, {"en", "en"}, {"bel", "en"}, {"", "en"}, {"es", "en"},
+        {"ru", "ru"},  {"uk", "ru"},    {"be", "ru"}, {"ru_RU.UTF-8", "ru"},
+        {"pt", "pt"},  {"pt-BR", "pt"}, {"de", "en"}, {"en", "en"},
+        {"bel", "en"}, {"", "en"},      {"es", "en"},
     };
     for (const auto& [system, code] : rows)
         EXPECT_EQ(Language::CodeFromSystemLanguage(system), code) << system;
 }
 
-TEST_F(LanguageTest, FirstStartStoresTheSystemLanguagesCodeAndALaterOneKeepsIt)
-{
+TEST_F(LanguageTest, FirstStartStoresTheSystemLanguagesCodeAndALaterOneKeepsIt) {
     for (const auto& [system, code] : {std::pair{"uk", "ru"}, {"pt", "pt"}, {"de", "en"}}) {
         PlayerPrefsSafe::DeleteKey("Language");
         device_->systemLanguage = system;
@@ -44,13 +43,16 @@ TEST_F(LanguageTest, FirstStartStoresTheSystemLanguagesCodeAndALaterOneKeepsIt)
     EXPECT_EQ(Loc().SelectedLocale(), "pt");
 }
 
-TEST_F(LanguageTest, PickersFollowTheStoredCode)
-{
+TEST_F(LanguageTest, PickersFollowTheStoredCode) {
     const struct {
         const char* code;
         const char* text;
         const char* perMinute;
-    } rows[] = {{"ru", "р", "/мин"}, {"en", "e", "/min"}, {"pt", "p", "/min"}, {"", "р", "/min"}, {"de", "р", "/min"}};
+    } rows[] = {{"ru", "р", "/мин"},
+                {"en", "e", "/min"},
+                {"pt", "p", "/min"},
+                {"", "р", "/min"},
+                {"de", "р", "/min"}};
     for (const auto& row : rows) {
         SetLanguage(row.code);
         EXPECT_EQ(SelectLanguage::GetLocText("р", "e", "p"), row.text) << row.code;
@@ -59,8 +61,7 @@ TEST_F(LanguageTest, PickersFollowTheStoredCode)
     }
 }
 
-TEST_F(LanguageTest, LastVisitTextIsOnlineUnderTwoMinutes)
-{
+TEST_F(LanguageTest, LastVisitTextIsOnlineUnderTwoMinutes) {
     const struct {
         const char* code;
         int seconds;
@@ -76,14 +77,14 @@ TEST_F(LanguageTest, LastVisitTextIsOnlineUnderTwoMinutes)
     };
     for (const auto& row : rows) {
         SetLanguage(row.code);
-        EXPECT_EQ(ProfileLocalization::GetLocalizationInTimeLastVizitInGame(lp::TimeSpan::FromParts(0, 0, 0, row.seconds)),
+        EXPECT_EQ(ProfileLocalization::GetLocalizationInTimeLastVizitInGame(
+                      lp::TimeSpan::FromParts(0, 0, 0, row.seconds)),
                   row.text)
             << row.code << " " << row.seconds;
     }
 }
 
-TEST_F(LanguageTest, LanguageButtonsHighlightSelectAndStore)
-{
+TEST_F(LanguageTest, LanguageButtonsHighlightSelectAndStore) {
     lp::Engine engine;
     auto* root = lp::GameObject::Create("Languages");
     root->SetActive(false);
@@ -110,7 +111,9 @@ TEST_F(LanguageTest, LanguageButtonsHighlightSelectAndStore)
         const char* ru;
         const char* en;
         const char* pt;
-    } rows[] = {{"pt", "normal", "normal", "active"}, {"en", "normal", "active", "normal"}, {"ru", "active", "normal", "normal"}};
+    } rows[] = {{"pt", "normal", "normal", "active"},
+                {"en", "normal", "active", "normal"},
+                {"ru", "active", "normal", "normal"}};
     for (const auto& row : rows) {
         select->ChangeLanguage(row.code);
         EXPECT_EQ(Language::GetLanguage(), row.code);
@@ -122,13 +125,13 @@ TEST_F(LanguageTest, LanguageButtonsHighlightSelectAndStore)
     EXPECT_EQ(CountLogs(lp::LogType::Info, "ChangeLanguage = pt"), 1);
 }
 
-TEST_F(LanguageTest, CatalogueTextsEnterTheTableOnceAndFollowTheLanguage)
-{
+TEST_F(LanguageTest, CatalogueTextsEnterTheTableOnceAndFollowTheLanguage) {
     lp::Engine engine;
     auto* object = lp::GameObject::Create("Header");
     auto* text = object->AddComponent<lp::Text>();
     auto* localized = object->AddComponent<LocalizeStringEvent>();
-    ASSERT_TRUE(Loc().LoadTable("EducationPanel", R"({"school": {"ru": "Школа", "en": "School", "pt": "Escola"}})"));
+    ASSERT_TRUE(
+        Loc().LoadTable("EducationPanel", R"({"school": {"ru": "Школа", "en": "School", "pt": "Escola"}})"));
     Loc().SelectLocale("en");
 
     GetLocalization::AddFacultyLocalization(*localized, "school", "x", "y", "z", "EducationPanel");
@@ -143,7 +146,8 @@ TEST_F(LanguageTest, CatalogueTextsEnterTheTableOnceAndFollowTheLanguage)
     EXPECT_EQ(text->text(), "TI");
 
     // A second call with other texts changes nothing but the binding.
-    GetLocalization::AddFacultyLocalization(*localized, "it_faculty", "Other", "Другое", "Outro", "EducationPanel");
+    GetLocalization::AddFacultyLocalization(*localized, "it_faculty", "Other", "Другое", "Outro",
+                                            "EducationPanel");
     EXPECT_EQ(text->text(), "TI");
     EXPECT_EQ(Loc().Find("EducationPanel", "it_faculty", "en"), "IT");
 
@@ -158,4 +162,4 @@ TEST_F(LanguageTest, CatalogueTextsEnterTheTableOnceAndFollowTheLanguage)
     EXPECT_EQ(copy->GetComponent<lp::Text>()->text(), "IT");
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,7 @@
 namespace {
 
 class PlayerPrefsSafeTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         if (PlayerPrefsSafe::IsDev()) GTEST_SKIP() << "development builds store in the clear";
         store = std::make_shared<lp::MemoryPrefsStore>();
@@ -70,9 +70,14 @@ TEST_F(PlayerPrefsSafeTest, IntEntryLayoutAndRoundTrip) {
         int intHash;
     };
     const std::vector<Row> rows = {
-        {0, 0},           {1, 824515495},         {-1, 0},
-        {5, 592649042},   {-5, 850404657},        {123456789, 1952335732},
-        {INT_MAX, 367071607}, {INT_MIN, 367071607},
+        {0, 0},
+        {1, 824515495},
+        {-1, 0},
+        {5, 592649042},
+        {-5, 850404657},
+        {123456789, 1952335732},
+        {INT_MAX, 367071607},
+        {INT_MIN, 367071607},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
@@ -247,17 +252,17 @@ TEST(HelpersTest, EmailAddresses) {
         {"user@my-domain.co.uk", true},
         {"user@ex_ample.com", true},
         {"a@b1.cd", true},
-        {".user@example.com", false},    // starts with a dot
-        {"user.@example.com", false},    // ends with a dot
-        {"us..er@example.com", false},   // two dots in a row
-        {"user@example", false},         // no final part
-        {"user@example.c", false},       // a final part of one letter
-        {"user@a.io", false},            // the domain needs two characters before the dot
+        {".user@example.com", false},   // starts with a dot
+        {"user.@example.com", false},   // ends with a dot
+        {"us..er@example.com", false},  // two dots in a row
+        {"user@example", false},        // no final part
+        {"user@example.c", false},      // a final part of one letter
+        {"user@a.io", false},           // the domain needs two characters before the dot
         {"user@-example.com", false},
         {"user@example-.com", false},
         {"user@example.1com", false},
         {"user@example.com.", false},
-        {"user@example.com\n", false},   // the whole text must match
+        {"user@example.com\n", false},  // the whole text must match
         {"user example@example.com", false},
         {"user@@example.com", false},
         {"userexample.com", false},

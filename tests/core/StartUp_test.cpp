@@ -29,7 +29,7 @@ using lp::LogType;
 
 // Records the calls Main makes into other features, and puts the stand-ins back afterwards.
 class RecordedLinks {
-public:
+ public:
     RecordedLinks() : saved_(FeatureLinks::Get()) {
         auto& links = FeatureLinks::Get();
         links.Viziting = [this](const std::string& scene, bool isScene) {
@@ -57,7 +57,7 @@ public:
 
     std::vector<std::string> calls;
 
-private:
+ private:
     FeatureLinks saved_;
 };
 
@@ -69,13 +69,14 @@ lp::HttpResponse AnswerOf(const std::string& kind) {
     if (kind == "500") return {lp::HttpResult::ProtocolError, 500, ""};
     if (kind == "garbage") return {lp::HttpResult::Success, 200, "Service Unavailable"};
     if (kind == "nodata") return {lp::HttpResult::Success, 200, R"({"status":1})"};
-    if (kind == "status0") return {lp::HttpResult::Success, 200, R"({"status":0,"data":{"api_version":"2.1"}})"};
+    if (kind == "status0")
+        return {lp::HttpResult::Success, 200, R"({"status":0,"data":{"api_version":"2.1"}})"};
     const std::string version = kind == "empty" ? "" : kind;
     return {lp::HttpResult::Success, 200, R"({"status":1,"data":{"api_version":")" + version + R"("}})"};
 }
 
 class StartUpTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override { NewGame(); }
 
     // A fresh process: the game prepared on new services, every address unreachable.
@@ -86,12 +87,12 @@ protected:
         urls = ServerAddresses::All();
         ASSERT_EQ(urls.size(), 5u);
         answers.clear();
-        game->transport().SetResponder([this](const lp::RecordingTransport::Sent& sent)
-                                           -> std::optional<lp::HttpResponse> {
-            if (sent.method() != "getAPIVersion") return std::nullopt;
-            const auto it = answers.find(sent.url);
-            return AnswerOf(it == answers.end() ? "-" : it->second);
-        });
+        game->transport().SetResponder(
+            [this](const lp::RecordingTransport::Sent& sent) -> std::optional<lp::HttpResponse> {
+                if (sent.method() != "getAPIVersion") return std::nullopt;
+                const auto it = answers.find(sent.url);
+                return AnswerOf(it == answers.end() ? "-" : it->second);
+            });
     }
 
     void Answer(const std::vector<std::string>& kinds) {
@@ -121,7 +122,12 @@ TEST_F(StartUpTest, ServerSearchDecision) {
         {"one other version, the rest down", {"-", "-", "2.0"}, "", "UpdateGameScene", 0, 5},
         {"all empty versions", {"empty", "empty", "empty", "empty", "empty"}, "", "UpdateGameScene", 0, 5},
         {"none reachable", {}, "", "DialogueWithTheFather_1", -1, 5},
-        {"no usable answer", {"status0", "nodata", "500", "garbage", "-"}, "", "DialogueWithTheFather_1", -1, 5},
+        {"no usable answer",
+         {"status0", "nodata", "500", "garbage", "-"},
+         "",
+         "DialogueWithTheFather_1",
+         -1,
+         5},
         {"saved MainScene", {"2.1"}, "MainScene", "DialogueWithTheFather_1", 0, 1},
         {"saved HomeScene", {"-", "2.1"}, "HomeScene", "HomeScene", 1, 2},
         {"saved HomeScene offline", {}, "HomeScene", "HomeScene", -1, 5},
@@ -163,7 +169,8 @@ TEST_F(StartUpTest, TheBackupAddressIsTheFirstOtherVersionAndTheUpdateSceneReset
         if (line.rfind("ChangesServerPath: ", 0) == 0) writes.push_back(line.substr(19));
     }
     // The five tries, "" after them, the backup, then the first address for the update scene.
-    EXPECT_EQ(writes, (std::vector<std::string>{urls[0], urls[1], urls[2], urls[3], urls[4], "", urls[1], urls[0]}));
+    EXPECT_EQ(writes,
+              (std::vector<std::string>{urls[0], urls[1], urls[2], urls[3], urls[4], "", urls[1], urls[0]}));
 }
 
 TEST_F(StartUpTest, MainRunsItsStepsInOrderAndOpensTheSceneAfterTheLoadingBar) {
@@ -172,9 +179,9 @@ TEST_F(StartUpTest, MainRunsItsStepsInOrderAndOpensTheSceneAfterTheLoadingBar) {
     game->StartGame();
     game->RunFrames(3);
     ASSERT_TRUE(game->IsActive("Canvas/Main")) << "the decision comes with the first answer";
-    const std::vector<std::string> boot = {
-        "Viziting scene_game_loading screen", "Localization", "GetNoGettingDataUser", "InitGameSettings",
-        "StartInternetMonitoring InternetMonitoring WatchInternet"};
+    const std::vector<std::string> boot = {"Viziting scene_game_loading screen", "Localization",
+                                           "GetNoGettingDataUser", "InitGameSettings",
+                                           "StartInternetMonitoring InternetMonitoring WatchInternet"};
     EXPECT_EQ(links.calls, boot);
     EXPECT_EQ(game->CountLog(LogType::Error, "OpenGame: " + urls[0] + " currentApiVersion: 2.1"), 1);
     EXPECT_EQ(game->CountLog(LogType::Info, "HandleException--OpenGame: " + urls[0]), 1);
@@ -192,9 +199,10 @@ TEST_F(StartUpTest, MainRunsItsStepsInOrderAndOpensTheSceneAfterTheLoadingBar) {
     auto after = boot;
     // The first dialogue reports its own visit when it opens, and starts the player: with no
     // uid and no server for "createGuest", the guest retry is armed.
-    after.insert(after.end(), {"SetClientsideData DefaultScene DialogueWithTheFather_1 push", "PlayMusic mx_dialogue",
-                               "Viziting scene_training_speech_father_beginning_independent_life1 screen",
-                               "StartInternetMonitoring InternetMonitoring СreateGuest"});
+    after.insert(after.end(),
+                 {"SetClientsideData DefaultScene DialogueWithTheFather_1 push", "PlayMusic mx_dialogue",
+                  "Viziting scene_training_speech_father_beginning_independent_life1 screen",
+                  "StartInternetMonitoring InternetMonitoring СreateGuest"});
     EXPECT_EQ(links.calls, after);
     EXPECT_EQ(game->CountLog(LogType::Info, "End Loading"), 1);
 }
@@ -205,10 +213,11 @@ TEST_F(StartUpTest, AnErrorInTheGuardedBlockSkipsItsRestButTheBootGoesOn) {
     Answer({"2.1"});
     game->StartGame();
     ASSERT_TRUE(game->RunUntilScene("DialogueWithTheFather_1", 5));
-    EXPECT_EQ(links.calls, (std::vector<std::string>{"Viziting scene_game_loading screen", "Localization",
-                                                     "SetClientsideData DefaultScene DialogueWithTheFather_1 push",
-                                                     "PlayMusic mx_dialogue",
-                                                     "Viziting scene_training_speech_father_beginning_independent_life1 screen"}));
+    EXPECT_EQ(links.calls,
+              (std::vector<std::string>{
+                  "Viziting scene_game_loading screen", "Localization",
+                  "SetClientsideData DefaultScene DialogueWithTheFather_1 push", "PlayMusic mx_dialogue",
+                  "Viziting scene_training_speech_father_beginning_independent_life1 screen"}));
     EXPECT_EQ(game->CountLog(LogType::Info, "Ошибка загрузки данных: no directory"), 1);
 }
 
@@ -266,8 +275,7 @@ TEST_F(StartUpTest, TheLogHookRepeatsEachErrorLineOnce) {
     lp::Log::Info("fine");
     lp::Log::Exception("thrown");
     lp::Log::Assert(false, "asserted");
-    EXPECT_EQ(game->CountLog(LogType::Info, "HandleException--"),
-              game->CountLog(LogType::Error, ""));
+    EXPECT_EQ(game->CountLog(LogType::Info, "HandleException--"), game->CountLog(LogType::Error, ""));
     EXPECT_EQ(game->CountLog(LogType::Info, "HandleException--disk full"), 1);
     for (const char* other : {"slow", "fine", "thrown", "asserted"}) {
         EXPECT_EQ(game->CountLog(LogType::Info, std::string("HandleException--") + other), 0) << other;

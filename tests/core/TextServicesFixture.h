@@ -19,9 +19,8 @@
 #include <vector>
 
 class TextServicesFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+ protected:
+    void SetUp() override {
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         clock_ = std::make_shared<lp::ManualClock>();
         lp::Services::SetClock(clock_);
@@ -33,8 +32,7 @@ protected:
             logs_.push_back({type, message});
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         lp::Log::RemoveListener(logId_);
         lp::Services::Reset();
         lp::Culture::SetCurrent(lp::Culture::Invariant());
@@ -42,8 +40,7 @@ protected:
 
     static void SetLanguage(const std::string& code) { PlayerPrefsSafe::SetString("Language", code); }
 
-    int CountLogs(lp::LogType type, const std::string& containing = "") const
-    {
+    int CountLogs(lp::LogType type, const std::string& containing = "") const {
         int count = 0;
         for (const auto& [logType, message] : logs_)
             count += logType == type && message.find(containing) != std::string::npos ? 1 : 0;

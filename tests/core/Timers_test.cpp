@@ -14,17 +14,15 @@ struct Seconds : IArrayTimeElement {
     double left = 0;
     mutable int reads = 0;
     int IdElement() const override { return 7; }
-    double EndTime() const override
-    {
+    double EndTime() const override {
         ++reads;
         return left;
     }
 };
 
 class TimerTest : public TextServicesFixture {
-protected:
-    void SetUp() override
-    {
+ protected:
+    void SetUp() override {
         TextServicesFixture::SetUp();
         SetLanguage("en");
         card_ = lp::GameObject::Create("Card");
@@ -34,18 +32,16 @@ protected:
         endEvent_->AddListener([this] { ++ends_; });
     }
 
-    TimerComponents* StartCardTimer(bool withText = true)
-    {
+    TimerComponents* StartCardTimer(bool withText = true) {
         auto* object = lp::GameObject::Create("TimerEduction_Program_Id_7", card_);
         auto* timer = object->AddComponent<TimerComponents>();
-        timer->InitTimer(ModelTimer(endEvent_, nullptr, withText ? lp::Ref<lp::Text>(text_) : nullptr, seconds_, nullptr),
-                         "<b>", "</b>");
+        timer->InitTimer(
+            ModelTimer(endEvent_, nullptr, withText ? lp::Ref<lp::Text>(text_) : nullptr, seconds_, nullptr),
+            "<b>", "</b>");
         return timer;
     }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            engine_.Frame(0.02);
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) engine_.Frame(0.02);
     }
     // The number of 0.2 s marks taken so far: each reads the source once.
     int Marks() const { return seconds_->reads; }
@@ -58,8 +54,7 @@ protected:
     int ends_ = 0;
 };
 
-TEST_F(TimerTest, WritesTheWholeSecondsLeftAtEachMark)
-{
+TEST_F(TimerTest, WritesTheWholeSecondsLeftAtEachMark) {
     seconds_->left = 59.9;
     StartCardTimer();
     Ticks(10);
@@ -74,8 +69,7 @@ TEST_F(TimerTest, WritesTheWholeSecondsLeftAtEachMark)
     EXPECT_EQ(Marks(), 2);
 }
 
-TEST_F(TimerTest, MarksCatchUpOnConsecutiveTicksAfterAStall)
-{
+TEST_F(TimerTest, MarksCatchUpOnConsecutiveTicksAfterAStall) {
     seconds_->left = 100;
     StartCardTimer();
     Ticks(11);
@@ -93,8 +87,7 @@ TEST_F(TimerTest, MarksCatchUpOnConsecutiveTicksAfterAStall)
     EXPECT_EQ(marksPerTick, (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0}));
 }
 
-TEST_F(TimerTest, EndEventFiresOnceWhenTheTimeIsUp)
-{
+TEST_F(TimerTest, EndEventFiresOnceWhenTheTimeIsUp) {
     seconds_->left = 1;
     StartCardTimer();
     Ticks(11);
@@ -111,8 +104,7 @@ TEST_F(TimerTest, EndEventFiresOnceWhenTheTimeIsUp)
     EXPECT_EQ(ends_, 2);
 }
 
-TEST_F(TimerTest, StoppingFromTheEndListenerRemovesTheTimer)
-{
+TEST_F(TimerTest, StoppingFromTheEndListenerRemovesTheTimer) {
     seconds_->left = 0;
     TimerComponents* timer = StartCardTimer();
     lp::Ref<TimerComponents> handle(timer);
@@ -124,8 +116,7 @@ TEST_F(TimerTest, StoppingFromTheEndListenerRemovesTheTimer)
     EXPECT_EQ(endEvent_->listenerCount(), 0u);
 }
 
-TEST_F(TimerTest, NoTextOrDestroyedTextIsSkipped)
-{
+TEST_F(TimerTest, NoTextOrDestroyedTextIsSkipped) {
     seconds_->left = 30;
     StartCardTimer(false);
     Ticks(11);
@@ -142,8 +133,7 @@ TEST_F(TimerTest, NoTextOrDestroyedTextIsSkipped)
     EXPECT_TRUE(timer->isRunningTimer());
 }
 
-TEST_F(TimerTest, IqTimerFiresItsFrameEventOnEveryTick)
-{
+TEST_F(TimerTest, IqTimerFiresItsFrameEventOnEveryTick) {
     auto frameEvent = std::make_shared<lp::Event<>>();
     int frames = 0;
     frameEvent->AddListener([&] { ++frames; });
@@ -157,4 +147,4 @@ TEST_F(TimerTest, IqTimerFiresItsFrameEventOnEveryTick)
     EXPECT_EQ(frameEvent->listenerCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -31,7 +31,7 @@ TEST(HomeEconomy, AResumedPlayerEarnsEveryMinuteOnTheHomeScene) {
     training.active = 1;
     training.training_begin = training.training_end = "+";
     GetDataJsonFormatInPlayerPrefs::SaveDataTwoElement<SkillTraningModel::Data>("Skill_user_training_save",
-                                                                              {training});
+                                                                                {training});
 
     game.StartGame();
     ASSERT_TRUE(game.RunUntilScene("HomeScene"));

@@ -26,7 +26,7 @@
 namespace {
 
 class PlayerAccount : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override {
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());

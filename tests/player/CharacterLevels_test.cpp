@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "EconomyTestData.h"
 #include "core/HttpClient.h"
 #include "player/CalculatePLayerLevel.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
 namespace {
 
 class CharacterLevels : public Fixture {
-protected:
+ protected:
     void SetUp() override {
         Fixture::SetUp();
         AddLevel(1, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EconomyTestData.h"
 #include "career/JobQualificationManager.h"
 #include "player/CalculateLifeStyle.h"
 #include "player/CalculateProperty.h"
@@ -8,7 +9,6 @@
 #include "player/EductionCalculate.h"
 #include "player/PreviewCalculationUserAssets.h"
 #include "player/PreviewLifeStyle.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
@@ -49,9 +49,9 @@ void AddMasterClass(int levelId, int lifestyleId, float money, bool finished) {
 }  // namespace
 
 TEST_F(EconomyCalculators, LifestylesCountOnlyFinishedActiveTrainingsWithMasterClassesAndProperty) {
-    AddTraining(Training(1, -100, -1, -2, true, 1));   // counts
-    AddTraining(Training(2, -50, -1, -1, true, 0));    // finished, not in use
-    AddTraining(Training(3, -70, -1, -1, false, 1));   // in use, not finished
+    AddTraining(Training(1, -100, -1, -2, true, 1));  // counts
+    AddTraining(Training(2, -50, -1, -1, true, 0));   // finished, not in use
+    AddTraining(Training(3, -70, -1, -1, false, 1));  // in use, not finished
     AddMasterClass(11, 1, 20, true);
     AddMasterClass(12, 1, 5, true);
     AddMasterClass(13, 1, 1000, false);
@@ -115,7 +115,8 @@ TEST_F(EconomyCalculators, SalaryFollowsTheProfessionAndTheQualificationLadder) 
         {"profession 2 pays the vacancy minimum flat", 2, 500, 300, true, 0, 180, 500, 0},
         {"profession 1 falls back to the profession minimum", 1, 0, 300, true, 0, 180, 300, 0},
         {"profession 2 with no minimum works the ladder", 2, 0, 0, false, 0, 180, 0, 1},
-        {"no finished program of the faculty: profession minimum, step 1", 5, 1000, 300, false, 3, 180, 300, 1},
+        {"no finished program of the faculty: profession minimum, step 1", 5, 1000, 300, false, 3, 180, 300,
+         1},
         {"ladder, nothing selected: highest reached step", 5, 1000, 300, true, 0, 180, 1200, 2},
         {"ladder, step 1 selected: stays", 5, 1000, 300, true, 1, 180, 1000, 1},
         {"ladder, selected step not reached: highest reached", 5, 1000, 300, true, 3, 180, 1200, 2},

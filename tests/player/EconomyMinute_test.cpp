@@ -2,18 +2,18 @@
 
 #include <climits>
 
+#include "EconomyTestData.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "player/AssetArithmetic.h"
 #include "player/CalculateUserAssets.h"
 #include "player/PlayerConst.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
 namespace {
 
 class EconomyMinute : public Fixture {
-protected:
+ protected:
     void SetUp() override {
         Fixture::SetUp();
         AddLevel(1, 0);
@@ -44,8 +44,8 @@ TEST_F(EconomyMinute, MoneyIsCutTowardZeroAndFreeTimeIsTwentyFourLessTheSumsSize
         float freeHours;
     };
     const Row rows[] = {
-        {75.5, -9.5, 75, 14.5f}, {-0.9, 2, 0, 22}, {-1.5, -30, -1, -6}, {0, 0, 0, 24},
-        {3e10, 0, INT_MAX, 24}, {-3e10, 0, INT_MIN, 24},
+        {75.5, -9.5, 75, 14.5f}, {-0.9, 2, 0, 22},       {-1.5, -30, -1, -6},
+        {0, 0, 0, 24},           {3e10, 0, INT_MAX, 24}, {-3e10, 0, INT_MIN, 24},
     };
     CalculateUserAssets calculate;
     for (const Row& row : rows) {

@@ -6,15 +6,12 @@
 
 #include <string>
 
-#include "career/EducationDirectory.h"
-#include "platform/scene/Engine.h"
-#include "platform/services/IPrefsStore.h"
-#include "platform/services/Services.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
+#include "career/EducationDirectory.h"
+#include "career/JPLoadUserHRRecords.h"
 #include "career/JobDictionary.h"
 #include "career/JobExpManager.h"
-#include "career/JPLoadUserHRRecords.h"
 #include "career/VacanciesDictionary.h"
 #include "core/PlayerPrefsSafe.h"
 #include "development/LifeStylesDictionary.h"
@@ -22,6 +19,9 @@
 #include "development/MClassCharacterIdDirectory.h"
 #include "development/PropertyDirectory.h"
 #include "development/SkillLoadUser.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/IPrefsStore.h"
+#include "platform/services/Services.h"
 #include "player/LevelDirectory.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -172,7 +172,7 @@ namespace economy_test {
 // Empty tables, store and assets, with the save gate open as after the boot sequence, on a
 // running engine.
 class Fixture : public ::testing::Test {
-protected:
+ protected:
     lp::Engine engine;
     void SetUp() override {
         ResetStore();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "EconomyTestData.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/JsonHelper.h"
 #include "platform/scene/GameObject.h"
@@ -12,14 +13,13 @@
 #include "player/AssetCalculation.h"
 #include "player/PlayerConst.h"
 #include "story/CheckMoveSceneGameOver.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
 namespace {
 
 class EconomyTick : public Fixture {
-protected:
+ protected:
     void SetUp() override {
         Fixture::SetUp();
         CheckMoveSceneGameOver::IsDead = false;
@@ -28,7 +28,8 @@ protected:
         lp::SceneManager::Register("EconomyTickScene", [] {
             lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
         });
-        logListener = lp::Log::AddListener([this](lp::LogType, const std::string& line) { log.push_back(line); });
+        logListener =
+            lp::Log::AddListener([this](lp::LogType, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         lp::Log::RemoveListener(logListener);

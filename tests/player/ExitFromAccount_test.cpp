@@ -20,101 +20,102 @@ namespace {
 using kit::KitWorld;
 
 std::map<std::string, lp::PrefsValue> Contents(const lp::IPrefsStore& store) {
-  std::map<std::string, lp::PrefsValue> out;
-  for (const std::string& key : store.Keys()) out[key] = *store.Get(key);
-  return out;
+    std::map<std::string, lp::PrefsValue> out;
+    for (const std::string& key : store.Keys()) out[key] = *store.Get(key);
+    return out;
 }
 
 // What the store must hold after the wipe, written the way the game writes it.
 std::map<std::string, lp::PrefsValue> ExpectedAfterWipe(const std::string& language) {
-  auto store = std::make_shared<lp::MemoryPrefsStore>();
-  lp::Services::SetPrefs(store);
-  PlayerPrefsSafe::SetString("Language", language);
-  PlayerPrefsSafe::SetInt("PlayerID", 0);
-  for (const char* key : {"PlayerUID", "PlayerName", "PlayerEmail"}) PlayerPrefsSafe::SetString(key, "");
-  PlayerPrefsSafe::SetInt("AppearanceId", 1);
-  PlayerPrefsSafe::SetInt("CharacterId", 0);
-  PlayerPrefsSafe::SetString("CharacterImageName", "appearance_euroman");
-  for (const char* key : {"player_save_education", "KEY_SET_START_USER_PROGRAM", "KEY_SET_END_USER_PROGRAM",
-                          "Skill_KEY_SET_START_USER", "Skill_KEY_SET_END_USER", "MASTER_C_KEY_SET_START_USER",
-                          "MASTER_C_KEY_SET_END_USER"}) {
-    PlayerPrefsSafe::SetString(key, "");
-  }
-  return Contents(*store);
+    auto store = std::make_shared<lp::MemoryPrefsStore>();
+    lp::Services::SetPrefs(store);
+    PlayerPrefsSafe::SetString("Language", language);
+    PlayerPrefsSafe::SetInt("PlayerID", 0);
+    for (const char* key : {"PlayerUID", "PlayerName", "PlayerEmail"}) PlayerPrefsSafe::SetString(key, "");
+    PlayerPrefsSafe::SetInt("AppearanceId", 1);
+    PlayerPrefsSafe::SetInt("CharacterId", 0);
+    PlayerPrefsSafe::SetString("CharacterImageName", "appearance_euroman");
+    for (const char* key : {"player_save_education", "KEY_SET_START_USER_PROGRAM", "KEY_SET_END_USER_PROGRAM",
+                            "Skill_KEY_SET_START_USER", "Skill_KEY_SET_END_USER",
+                            "MASTER_C_KEY_SET_START_USER", "MASTER_C_KEY_SET_END_USER"}) {
+        PlayerPrefsSafe::SetString(key, "");
+    }
+    return Contents(*store);
 }
 
 void FillAnAccount(const std::string& language) {
-  if (!language.empty()) PlayerPrefsSafe::SetString("Language", language);
-  PlayerPrefsSafe::SetString("PlayerUID", "u-9");
-  PlayerPrefsSafe::SetString("PlayerName", "Ana");
-  PlayerPrefsSafe::SetInt("EntryAccount", 1);
-  PlayerPrefsSafe::SetInt("PlayerLoginToAccount", 1);
-  PlayerPrefsSafe::SetString("DefaultScene", "HomeScene");
-  PlayerPrefsSafe::SetString("MemoryLastStep", "finish");
-  for (const char* key : {"PlayerAsset", "AssetСalculation", "SaveExpStruct", "save_exp_in_server",
-                          "Skill_user_training_save", "mc_player_save", "save_completed_target", "ACTIVETE_SKILL",
-                          "UserHRRecords", "ProfessionName", "PlayerTypeWorking", "SaveIQModel",
-                          "KEY_SET_START_USER_PROGRAM", "SaveRewardServerOperation"}) {
-    PlayerPrefsSafe::SetString(key, "{\"Items\":[{\"x\":1}]}");
-  }
-  for (const char* flag : {"Get_User_Assets_From_Server", "Get_User_Education_Form_Server", "First_Entry_User",
-                           "LiveStyleData", "Get_User_Master_Class_Form_Server", "Get_User_Skill_Data_Form_Server",
-                           "AchievementsUser", "ProgressSAchievements", "CountAchievements"}) {
-    PlayerPrefsSafe::SetString(flag, "True");
-  }
-  PlayerPrefsSafe::SetInt("Player_Quest_Count", 3);
-  lp::Services::Prefs().SetString("unprotected", "x");
+    if (!language.empty()) PlayerPrefsSafe::SetString("Language", language);
+    PlayerPrefsSafe::SetString("PlayerUID", "u-9");
+    PlayerPrefsSafe::SetString("PlayerName", "Ana");
+    PlayerPrefsSafe::SetInt("EntryAccount", 1);
+    PlayerPrefsSafe::SetInt("PlayerLoginToAccount", 1);
+    PlayerPrefsSafe::SetString("DefaultScene", "HomeScene");
+    PlayerPrefsSafe::SetString("MemoryLastStep", "finish");
+    for (const char* key : {"PlayerAsset", "AssetСalculation", "SaveExpStruct", "save_exp_in_server",
+                            "Skill_user_training_save", "mc_player_save", "save_completed_target",
+                            "ACTIVETE_SKILL", "UserHRRecords", "ProfessionName", "PlayerTypeWorking",
+                            "SaveIQModel", "KEY_SET_START_USER_PROGRAM", "SaveRewardServerOperation"}) {
+        PlayerPrefsSafe::SetString(key, "{\"Items\":[{\"x\":1}]}");
+    }
+    for (const char* flag :
+         {"Get_User_Assets_From_Server", "Get_User_Education_Form_Server", "First_Entry_User",
+          "LiveStyleData", "Get_User_Master_Class_Form_Server", "Get_User_Skill_Data_Form_Server",
+          "AchievementsUser", "ProgressSAchievements", "CountAchievements"}) {
+        PlayerPrefsSafe::SetString(flag, "True");
+    }
+    PlayerPrefsSafe::SetInt("Player_Quest_Count", 3);
+    lp::Services::Prefs().SetString("unprotected", "x");
 }
 
 void Wipe(KitWorld& world) {
-  bool done = false;
-  lp::Spawn([](bool& finished) -> lp::Task<void> {
-    auto answer = co_await ExitFromAccountUser().ExitFromAccount();
-    EXPECT_FALSE(answer.has_value());
-    finished = true;
-  }(done));
-  for (int i = 0; i < 30 && !done; ++i) world.Frame();
-  ASSERT_TRUE(done);
+    bool done = false;
+    lp::Spawn([](bool& finished) -> lp::Task<void> {
+        auto answer = co_await ExitFromAccountUser().ExitFromAccount();
+        EXPECT_FALSE(answer.has_value());
+        finished = true;
+    }(done));
+    for (int i = 0; i < 30 && !done; ++i) world.Frame();
+    ASSERT_TRUE(done);
 }
 
 TEST(ExitFromAccount, LeavesOnlyTheLanguageAndTheDefaults) {
-  for (const std::string language : {"pt", ""}) {
-    SCOPED_TRACE("language '" + language + "'");
-    KitWorld world;
-    world.http->Answer("setUser", R"({"status":1})");
-    PlayerAssetManagement::Instance().PlayerMoney = 321;
-    FillAnAccount(language);
-    const auto expected = ExpectedAfterWipe(language);
-    lp::Services::SetPrefs(world.prefs);
+    for (const std::string language : {"pt", ""}) {
+        SCOPED_TRACE("language '" + language + "'");
+        KitWorld world;
+        world.http->Answer("setUser", R"({"status":1})");
+        PlayerAssetManagement::Instance().PlayerMoney = 321;
+        FillAnAccount(language);
+        const auto expected = ExpectedAfterWipe(language);
+        lp::Services::SetPrefs(world.prefs);
 
-    Wipe(world);
-    EXPECT_EQ(Contents(*world.prefs), expected);
-    auto pushes = world.http->Of("setUser");
-    ASSERT_EQ(pushes.size(), 1u);
-    EXPECT_EQ(pushes[0].form.Get("uid"), "u-9");
-    EXPECT_EQ(pushes[0].form.Get("money"), "321");
-    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 0);
-  }
+        Wipe(world);
+        EXPECT_EQ(Contents(*world.prefs), expected);
+        auto pushes = world.http->Of("setUser");
+        ASSERT_EQ(pushes.size(), 1u);
+        EXPECT_EQ(pushes[0].form.Get("uid"), "u-9");
+        EXPECT_EQ(pushes[0].form.Get("money"), "321");
+        EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 0);
+    }
 }
 
 TEST(ExitFromAccount, AFailedLastPushStillWipes) {
-  KitWorld world;
-  FillAnAccount("ru");
-  const auto expected = ExpectedAfterWipe("ru");
-  lp::Services::SetPrefs(world.prefs);
-  world.http->Fail("setUser");
-  Wipe(world);
-  EXPECT_EQ(Contents(*world.prefs), expected);
+    KitWorld world;
+    FillAnAccount("ru");
+    const auto expected = ExpectedAfterWipe("ru");
+    lp::Services::SetPrefs(world.prefs);
+    world.http->Fail("setUser");
+    Wipe(world);
+    EXPECT_EQ(Contents(*world.prefs), expected);
 }
 
 TEST(ExitFromAccount, AGuestWithoutAUidSendsNothing) {
-  KitWorld world;
-  PlayerPrefsSafe::SetString("Language", "en");
-  PlayerPrefsSafe::SetString("DefaultScene", "HomeScene");
-  Wipe(world);
-  EXPECT_TRUE(world.http->sent.empty());
-  EXPECT_EQ(PlayerPrefsSafe::GetString("Language"), "en");
-  EXPECT_FALSE(PlayerPrefsSafe::HasKey("DefaultScene"));
+    KitWorld world;
+    PlayerPrefsSafe::SetString("Language", "en");
+    PlayerPrefsSafe::SetString("DefaultScene", "HomeScene");
+    Wipe(world);
+    EXPECT_TRUE(world.http->sent.empty());
+    EXPECT_EQ(PlayerPrefsSafe::GetString("Language"), "en");
+    EXPECT_FALSE(PlayerPrefsSafe::HasKey("DefaultScene"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 class LoadFlagsTest : public ::testing::Test {
-protected:
+ protected:
     void SetUp() override { lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>()); }
     void TearDown() override { lp::Services::Reset(); }
 };
@@ -24,19 +24,26 @@ struct Flag {
 };
 
 const Flag kFlags[] = {
-    {"Get_User_Assets_From_Server", &GetPlayerDataFromServer::AssetsData, &GetPlayerDataFromServer::AssetsData},
-    {"Get_User_Education_Form_Server", &GetPlayerDataFromServer::EducationData, &GetPlayerDataFromServer::EducationData},
-    {"Get_User_Master_Class_Form_Server", &GetPlayerDataFromServer::MasterClassData, &GetPlayerDataFromServer::MasterClassData},
-    {"Get_User_Skill_Data_Form_Server", &GetPlayerDataFromServer::SkillData, &GetPlayerDataFromServer::SkillData},
-    {"First_Entry_User", &GetPlayerDataFromServer::RepeatedEntryUser, &GetPlayerDataFromServer::RepeatedEntryUser},
-    {"AchievementsUser", &GetPlayerDataFromServer::AchievementsUser, &GetPlayerDataFromServer::AchievementsUser},
-    {"ProgressSAchievements", &GetPlayerDataFromServer::ProgressAchievementsUser, &GetPlayerDataFromServer::ProgressAchievementsUser},
-    {"CountAchievements", &GetPlayerDataFromServer::ACountCategoryAchievementsUser, &GetPlayerDataFromServer::ACountCategoryAchievementsUser},
+    {"Get_User_Assets_From_Server", &GetPlayerDataFromServer::AssetsData,
+     &GetPlayerDataFromServer::AssetsData},
+    {"Get_User_Education_Form_Server", &GetPlayerDataFromServer::EducationData,
+     &GetPlayerDataFromServer::EducationData},
+    {"Get_User_Master_Class_Form_Server", &GetPlayerDataFromServer::MasterClassData,
+     &GetPlayerDataFromServer::MasterClassData},
+    {"Get_User_Skill_Data_Form_Server", &GetPlayerDataFromServer::SkillData,
+     &GetPlayerDataFromServer::SkillData},
+    {"First_Entry_User", &GetPlayerDataFromServer::RepeatedEntryUser,
+     &GetPlayerDataFromServer::RepeatedEntryUser},
+    {"AchievementsUser", &GetPlayerDataFromServer::AchievementsUser,
+     &GetPlayerDataFromServer::AchievementsUser},
+    {"ProgressSAchievements", &GetPlayerDataFromServer::ProgressAchievementsUser,
+     &GetPlayerDataFromServer::ProgressAchievementsUser},
+    {"CountAchievements", &GetPlayerDataFromServer::ACountCategoryAchievementsUser,
+     &GetPlayerDataFromServer::ACountCategoryAchievementsUser},
     {"CountAchievements", &GetPlayerDataFromServer::PropertyUser, &GetPlayerDataFromServer::PropertyUser},
 };
 
-TEST_F(LoadFlagsTest, EachFlagIsTheExactTextTrueUnderItsKey)
-{
+TEST_F(LoadFlagsTest, EachFlagIsTheExactTextTrueUnderItsKey) {
     const GetPlayerDataFromServer flags;
     for (const Flag& flag : kFlags) {
         lp::Services::Prefs().DeleteAll();
@@ -55,8 +62,7 @@ TEST_F(LoadFlagsTest, EachFlagIsTheExactTextTrueUnderItsKey)
     }
 }
 
-TEST_F(LoadFlagsTest, PropertyAndCountStagesShareOneStoredValue)
-{
+TEST_F(LoadFlagsTest, PropertyAndCountStagesShareOneStoredValue) {
     const GetPlayerDataFromServer flags;
     flags.ACountCategoryAchievementsUser(true);
     EXPECT_TRUE(flags.PropertyUser());
@@ -64,11 +70,9 @@ TEST_F(LoadFlagsTest, PropertyAndCountStagesShareOneStoredValue)
     EXPECT_FALSE(flags.ACountCategoryAchievementsUser());
 }
 
-TEST_F(LoadFlagsTest, DeletingUserDataKeepsSkillsAchievementsAndCounts)
-{
+TEST_F(LoadFlagsTest, DeletingUserDataKeepsSkillsAchievementsAndCounts) {
     const GetPlayerDataFromServer flags;
-    for (const Flag& flag : kFlags)
-        (flags.*flag.set)(true);
+    for (const Flag& flag : kFlags) (flags.*flag.set)(true);
     PlayerPrefsSafe::SetString("LiveStyleData", "x");
     flags.DelAllUserData();
     EXPECT_FALSE(flags.AssetsData());
@@ -82,4 +86,4 @@ TEST_F(LoadFlagsTest, DeletingUserDataKeepsSkillsAchievementsAndCounts)
     EXPECT_TRUE(flags.ACountCategoryAchievementsUser());
 }
 
-} // namespace
+}  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "EconomyTestData.h"
 #include "core/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Assets.h"
@@ -15,7 +16,6 @@
 #include "player/ViewPLayerLevel.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kCache = "/MockCharacterLevel.dat";
 
 class LevelTable : public Fixture {
-protected:
+ protected:
     void SetUp() override {
         Fixture::SetUp();
         lp::Services::SetFiles(files);
@@ -47,7 +47,8 @@ protected:
 
     std::shared_ptr<lp::MemoryFiles> files = std::make_shared<lp::MemoryFiles>();
     lpserver::GameServer server{lpserver::GameServer::Options{":memory:", LIFEPATH_ASSETS_DIR, "2.1"}};
-    std::shared_ptr<lpserver::InProcessTransport> transport = std::make_shared<lpserver::InProcessTransport>(server);
+    std::shared_ptr<lpserver::InProcessTransport> transport =
+        std::make_shared<lpserver::InProcessTransport>(server);
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "EconomyTestData.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "player/PlayerConst.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
@@ -24,8 +24,9 @@ TEST_F(PlayerAssets, MoneyNeverGoesBelowZeroNorPastTheIntRange) {
         int before, add, after;
     };
     const Row rows[] = {
-        {300, -500, 0}, {0, 0, 0}, {300, -300, 0}, {300, -299, 1}, {100, 250, 350},
-        {INT_MAX - 5, 10, INT_MAX}, {INT_MAX, INT_MIN, 0},
+        {300, -500, 0},        {0, 0, 0},       {300, -300, 0},
+        {300, -299, 1},        {100, 250, 350}, {INT_MAX - 5, 10, INT_MAX},
+        {INT_MAX, INT_MIN, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.before << " + " << row.add);
@@ -147,7 +148,8 @@ TEST_F(PlayerAssets, ClientsideDataKeysChangeOneFieldAndAnEmptyKeyTakesAWholeRec
     assets.SetClientsideData("MemoryLastStep", "finish", false);
     EXPECT_EQ(assets.ClientsideDataObject().DefaultScene, "DialogueWithTheFather_2");
     EXPECT_EQ(assets.ClientsideDataObject().MemoryLastStep, "finish");
-    EXPECT_EQ(assets.ClientsideData(), R"({"DefaultScene":"DialogueWithTheFather_2","MemoryLastStep":"finish"})");
+    EXPECT_EQ(assets.ClientsideData(),
+              R"({"DefaultScene":"DialogueWithTheFather_2","MemoryLastStep":"finish"})");
 
     assets.SetClientsideData("", R"({"DefaultScene":"HomeScene","MemoryLastStep":null})", false);
     EXPECT_EQ(assets.ClientsideDataObject().DefaultScene, "HomeScene");

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "EconomyTestData.h"
 #include "player/Player.h"
 #include "player/PlayerConst.h"
-#include "EconomyTestData.h"
 
 using namespace economy_test;
 
 namespace {
 
 class PlayerIdentity : public Fixture {
-protected:
+ protected:
     ResponsePlayerAssetModel::Data Record(const std::string& clientside, int level) {
         ResponsePlayerAssetModel::Data data;
         data.id = 8;
@@ -46,7 +46,8 @@ TEST_F(PlayerIdentity, BindingDecidesTheResumePointAndTheTutorialStep) {
         {"{} with a saved home", " {} ", "HomeScene", "Step_1", 1, "HomeScene", "Step_1"},
         {"blank with a saved home", "", "HomeScene", "", 2, "HomeScene", ""},
         {"the bare scene name", "HomeScene", "DialogueWithTheFather_3", "Step_2", 1, "HomeScene", "Step_2"},
-        {"level 3 finishes the tutorial", "", "DialogueWithTheFather_4", "Step_2", 3, "DialogueWithTheFather_4", "finish"},
+        {"level 3 finishes the tutorial", "", "DialogueWithTheFather_4", "Step_2", 3,
+         "DialogueWithTheFather_4", "finish"},
         {"a record replaces both", R"({"DefaultScene":"CharacterSelectionScene","MemoryLastStep":"Step_9"})",
          "HomeScene", "finish", 5, "CharacterSelectionScene", "Step_9"},
         {"unreadable text counts as blank", "not a record", "DialogueWithTheFather_2", "finish", 1,
@@ -56,7 +57,8 @@ TEST_F(PlayerIdentity, BindingDecidesTheResumePointAndTheTutorialStep) {
         SCOPED_TRACE(row.name);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, row.storedScene);
         PlayerPrefsSafe::SetString("MemoryLastStep", row.storedStep);
-        assets.SetClientsideData("", R"({"DefaultScene":")" + row.storedScene + R"(","MemoryLastStep":null})", false);
+        assets.SetClientsideData("", R"({"DefaultScene":")" + row.storedScene + R"(","MemoryLastStep":null})",
+                                 false);
         Bind(Record(row.clientside, row.level));
         EXPECT_EQ(assets.ClientsideDataObject().DefaultScene.value_or("<none>"), row.scene);
         EXPECT_EQ(assets.ClientsideDataObject().MemoryLastStep.value_or("<none>"), row.step);

@@ -25,146 +25,147 @@ const std::string kGame = std::string(LIFEPATH_BINARY_DIR) + "/lifepath";
 
 class TempFolder {
  public:
-  TempFolder() : path_(fs::temp_directory_path() / ("lp-program-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
+    TempFolder()
+        : path_(fs::temp_directory_path() / ("lp-program-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
 
  private:
-  fs::path path_;
+    fs::path path_;
 };
 
 // The stand-in server on a free loopback port, for the game to talk to.
 class LoopbackServer {
  public:
-  LoopbackServer() : http_(game_) {
-    http_.Bind(0);
-    http_.ListenInBackground();
-  }
-  std::string url() const { return http_.BaseUrl(); }
+    LoopbackServer() : http_(game_) {
+        http_.Bind(0);
+        http_.ListenInBackground();
+    }
+    std::string url() const { return http_.BaseUrl(); }
 
  private:
-  lpserver::GameServer game_{{.dbPath = ":memory:", .assetsDir = LIFEPATH_ASSETS_DIR, .apiVersion = "2.1"}};
-  lpserver::HttpServer http_;
+    lpserver::GameServer game_{{.dbPath = ":memory:", .assetsDir = LIFEPATH_ASSETS_DIR, .apiVersion = "2.1"}};
+    lpserver::HttpServer http_;
 };
 
 const ChildProcess::Env kChildEnv = {{"SDL_AUDIODRIVER", "dummy"}};
 
 TEST(LifepathProgram, HeadlessFastRunEndsAfterItsPlayTime) {
-  TempFolder data;
-  LoopbackServer server;
-  auto started = std::chrono::steady_clock::now();
-  ChildProcess game(kGame,
-                    {"--headless", "--fast", "--run-for", "20", "--data", data.path().string(), "--assets",
-                     LIFEPATH_ASSETS_DIR, "--server", server.url()},
-                    kChildEnv);
-  ASSERT_EQ(game.Wait(120s), 0);
-  // Twenty seconds of play in far less wall time.
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
-  EXPECT_TRUE(fs::exists(data.path() / "lifepath.log"));
+    TempFolder data;
+    LoopbackServer server;
+    auto started = std::chrono::steady_clock::now();
+    ChildProcess game(kGame,
+                      {"--headless", "--fast", "--run-for", "20", "--data", data.path().string(), "--assets",
+                       LIFEPATH_ASSETS_DIR, "--server", server.url()},
+                      kChildEnv);
+    ASSERT_EQ(game.Wait(120s), 0);
+    // Twenty seconds of play in far less wall time.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+    EXPECT_TRUE(fs::exists(data.path() / "lifepath.log"));
 }
 
 TEST(LifepathProgram, CommandLine) {
-  const struct {
-    std::vector<std::string> args;
-    int code;
-  } rows[] = {
-      {{"--help"}, 0},
-      {{"--bogus"}, 2},
-      {{"--run-for"}, 2},
-      {{"--run-for", "soon"}, 2},
-      {{"--fast"}, 2},
-      {{"--headless", "--screenshot", "x.bmp"}, 2},
-  };
-  for (const auto& row : rows) {
-    ChildProcess game(kGame, row.args, kChildEnv);
-    EXPECT_EQ(game.Wait(30s), row.code) << row.args[0];
-  }
+    const struct {
+        std::vector<std::string> args;
+        int code;
+    } rows[] = {
+        {{"--help"}, 0},    {{"--bogus"}, 2},
+        {{"--run-for"}, 2}, {{"--run-for", "soon"}, 2},
+        {{"--fast"}, 2},    {{"--headless", "--screenshot", "x.bmp"}, 2},
+    };
+    for (const auto& row : rows) {
+        ChildProcess game(kGame, row.args, kChildEnv);
+        EXPECT_EQ(game.Wait(30s), row.code) << row.args[0];
+    }
 }
 
 struct Bmp {
-  std::int32_t width = 0, height = 0;
-  bool valid = false;
-  std::set<std::uint32_t> colours;  // of a 24-bit picture
+    std::int32_t width = 0, height = 0;
+    bool valid = false;
+    std::set<std::uint32_t> colours;  // of a 24-bit picture
 };
 
 Bmp ReadBmp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  Bmp bmp;
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return bmp;
-  auto u8 = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])); };
-  auto i32 = [&](std::size_t at) {
-    return static_cast<std::int32_t>(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16 | u8(at + 3) << 24);
-  };
-  bmp.width = i32(18);
-  bmp.height = std::abs(i32(22));
-  bmp.valid = true;
-  if ((u8(28) | u8(29) << 8) == 24) {
-    const std::size_t offset = static_cast<std::size_t>(i32(10));
-    const std::size_t stride = (static_cast<std::size_t>(bmp.width) * 3 + 3) & ~std::size_t{3};
-    for (std::size_t at = offset; at + 3 <= bytes.size() && at < offset + stride * bmp.height; at += 3) {
-      bmp.colours.insert(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    Bmp bmp;
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return bmp;
+    auto u8 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    auto i32 = [&](std::size_t at) {
+        return static_cast<std::int32_t>(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16 | u8(at + 3) << 24);
+    };
+    bmp.width = i32(18);
+    bmp.height = std::abs(i32(22));
+    bmp.valid = true;
+    if ((u8(28) | u8(29) << 8) == 24) {
+        const std::size_t offset = static_cast<std::size_t>(i32(10));
+        const std::size_t stride = (static_cast<std::size_t>(bmp.width) * 3 + 3) & ~std::size_t{3};
+        for (std::size_t at = offset; at + 3 <= bytes.size() && at < offset + stride * bmp.height; at += 3) {
+            bmp.colours.insert(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16);
+        }
     }
-  }
-  return bmp;
+    return bmp;
 }
 
 // A private X server on a display it picks itself.
 class PrivateXServer {
  public:
-  PrivateXServer() {
-    std::string xvfb = ChildProcess::FindOnPath("Xvfb");
-    if (xvfb.empty()) {
-      problem_ = "Xvfb is not installed (package xvfb): no X server for the window";
-      return;
+    PrivateXServer() {
+        std::string xvfb = ChildProcess::FindOnPath("Xvfb");
+        if (xvfb.empty()) {
+            problem_ = "Xvfb is not installed (package xvfb): no X server for the window";
+            return;
+        }
+        process_ = std::make_unique<ChildProcess>(
+            xvfb,
+            std::vector<std::string>{"-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"});
+        auto display = process_->ReadLine(20s);
+        if (!display || display->empty()) {
+            problem_ = "Xvfb did not start: no X server for the window";
+            return;
+        }
+        display_ = ":" + *display;
     }
-    process_ = std::make_unique<ChildProcess>(
-        xvfb, std::vector<std::string>{"-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"});
-    auto display = process_->ReadLine(20s);
-    if (!display || display->empty()) {
-      problem_ = "Xvfb did not start: no X server for the window";
-      return;
+    ~PrivateXServer() {
+        if (process_) {
+            process_->Signal(SIGTERM);
+            process_->Wait(10s);
+        }
     }
-    display_ = ":" + *display;
-  }
-  ~PrivateXServer() {
-    if (process_) {
-      process_->Signal(SIGTERM);
-      process_->Wait(10s);
-    }
-  }
-  const std::string& display() const { return display_; }
-  const std::string& problem() const { return problem_; }
+    const std::string& display() const { return display_; }
+    const std::string& problem() const { return problem_; }
 
  private:
-  std::unique_ptr<ChildProcess> process_;
-  std::string display_;
-  std::string problem_;
+    std::unique_ptr<ChildProcess> process_;
+    std::string display_;
+    std::string problem_;
 };
 
 TEST(LifepathProgram, WindowRunsUnderXvfbAndTakesAScreenshot) {
-  PrivateXServer x;
-  if (!x.problem().empty()) GTEST_SKIP() << x.problem();
-  TempFolder data;
-  LoopbackServer server;
-  const fs::path shot = data.path() / "screenshot.bmp";
-  ChildProcess::Env env = kChildEnv;
-  env.emplace_back("DISPLAY", x.display());
-  // Sanitizer leak reports from the system's X and GL libraries are not the game's.
-  env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
-  ChildProcess game(kGame,
-                    {"--run-for", "1", "--data", data.path().string(), "--assets", LIFEPATH_ASSETS_DIR, "--server",
-                     server.url(), "--screenshot", shot.string()},
-                    env);
-  ASSERT_EQ(game.Wait(120s), 0);
-  Bmp bmp = ReadBmp(shot);
-  ASSERT_TRUE(bmp.valid) << shot;
-  EXPECT_EQ(bmp.width, 540);
-  EXPECT_EQ(bmp.height, 960);
-  // Still in the boot scene: it drew its loading bar and texts, not just a cleared screen.
-  EXPECT_GT(bmp.colours.size(), 3u);
+    PrivateXServer x;
+    if (!x.problem().empty()) GTEST_SKIP() << x.problem();
+    TempFolder data;
+    LoopbackServer server;
+    const fs::path shot = data.path() / "screenshot.bmp";
+    ChildProcess::Env env = kChildEnv;
+    env.emplace_back("DISPLAY", x.display());
+    // Sanitizer leak reports from the system's X and GL libraries are not the game's.
+    env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    ChildProcess game(kGame,
+                      {"--run-for", "1", "--data", data.path().string(), "--assets", LIFEPATH_ASSETS_DIR,
+                       "--server", server.url(), "--screenshot", shot.string()},
+                      env);
+    ASSERT_EQ(game.Wait(120s), 0);
+    Bmp bmp = ReadBmp(shot);
+    ASSERT_TRUE(bmp.valid) << shot;
+    EXPECT_EQ(bmp.width, 540);
+    EXPECT_EQ(bmp.height, 960);
+    // Still in the boot scene: it drew its loading bar and texts, not just a cleared screen.
+    EXPECT_GT(bmp.colours.size(), 3u);
 }
 
 }  // namespace

@@ -20,86 +20,87 @@ constexpr int kSize = 200;
 // A 200x200 screen with one canvas at one canvas unit a pixel.
 class UiRendererTest : public ::testing::Test {
  protected:
-  UiRendererTest() {
-    canvas_ = lp::GameObject::Create("Canvas");
-    canvas_->AddComponent<lp::RectTransform>();
-    auto* canvas = canvas_->AddComponent<lp::Canvas>();
-    canvas->SetReferenceResolution({kSize, kSize});
-  }
+    UiRendererTest() {
+        canvas_ = lp::GameObject::Create("Canvas");
+        canvas_->AddComponent<lp::RectTransform>();
+        auto* canvas = canvas_->AddComponent<lp::Canvas>();
+        canvas->SetReferenceResolution({kSize, kSize});
+    }
 
-  // An object with a rect centred at (x, y) of the screen in fractions (y up), 60 wide and high.
-  lp::GameObject* Box(const char* name, float x, float y, lp::GameObject* parent = nullptr) {
-    auto* object = lp::GameObject::Create(name, parent ? parent : canvas_);
-    object->AddComponent<lp::RectTransform>()->Place({x, y}, {60, 60});
-    return object;
-  }
+    // An object with a rect centred at (x, y) of the screen in fractions (y up), 60 wide and high.
+    lp::GameObject* Box(const char* name, float x, float y, lp::GameObject* parent = nullptr) {
+        auto* object = lp::GameObject::Create(name, parent ? parent : canvas_);
+        object->AddComponent<lp::RectTransform>()->Place({x, y}, {60, 60});
+        return object;
+    }
 
-  lp::Image* ImageBox(const char* name, float x, float y, lp::Color color, lp::GameObject* parent = nullptr) {
-    auto* image = Box(name, x, y, parent)->AddComponent<lp::Image>();
-    image->SetColor(color);
-    return image;
-  }
+    lp::Image* ImageBox(const char* name, float x, float y, lp::Color color,
+                        lp::GameObject* parent = nullptr) {
+        auto* image = Box(name, x, y, parent)->AddComponent<lp::Image>();
+        image->SetColor(color);
+        return image;
+    }
 
-  void Draw() {
-    engine_.Frame(0.02);
-    target_.Clear({0, 0, 0, 255});
-    renderer_.Draw(kSize);
-  }
+    void Draw() {
+        engine_.Frame(0.02);
+        target_.Clear({0, 0, 0, 255});
+        renderer_.Draw(kSize);
+    }
 
-  Rgba8 At(int x, int y) const { return target_.Pixel(x, y); }
+    Rgba8 At(int x, int y) const { return target_.Pixel(x, y); }
 
-  lp::Engine engine_{lp::Engine::Options{{kSize, kSize}}};
-  lp::sdl::Offscreen target_{kSize, kSize};
-  lp::sdl::UiRenderer renderer_{target_.renderer(), LIFEPATH_ASSETS_DIR};
-  lp::GameObject* canvas_ = nullptr;
+    lp::Engine engine_{lp::Engine::Options{{kSize, kSize}}};
+    lp::sdl::Offscreen target_{kSize, kSize};
+    lp::sdl::UiRenderer renderer_{target_.renderer(), LIFEPATH_ASSETS_DIR};
+    lp::GameObject* canvas_ = nullptr;
 };
 
 TEST_F(UiRendererTest, DrawsImagesWhereTheirRectsAreFadedByTheirGroups) {
-  ImageBox("Red", 0.25f, 0.75f, lp::Color::FromRgb(0xff0000));
-  auto* group = lp::GameObject::Create("Group", canvas_);
-  group->AddComponent<lp::RectTransform>()->Stretch();
-  group->AddComponent<lp::CanvasGroup>()->SetAlpha(0.5f);
-  ImageBox("Faded", 0.75f, 0.25f, lp::Color::white(), group);
-  ImageBox("NoPicture", 0.25f, 0.25f, lp::Color::FromRgb(0x0000ff))->SetSprite("Icons/no_such_picture");
-  Draw();
+    ImageBox("Red", 0.25f, 0.75f, lp::Color::FromRgb(0xff0000));
+    auto* group = lp::GameObject::Create("Group", canvas_);
+    group->AddComponent<lp::RectTransform>()->Stretch();
+    group->AddComponent<lp::CanvasGroup>()->SetAlpha(0.5f);
+    ImageBox("Faded", 0.75f, 0.25f, lp::Color::white(), group);
+    ImageBox("NoPicture", 0.25f, 0.25f, lp::Color::FromRgb(0x0000ff))->SetSprite("Icons/no_such_picture");
+    Draw();
 
-  EXPECT_EQ(At(50, 50), (Rgba8{255, 0, 0, 255}));   // top-left quarter on screen
-  EXPECT_EQ(At(100, 100), (Rgba8{0, 0, 0, 255}));   // nothing in the middle
-  Rgba8 faded = At(150, 150);
-  EXPECT_NEAR(faded.r, 128, 3);
-  EXPECT_EQ(At(50, 150), (Rgba8{0, 0, 255, 255}));  // a missing picture: its colour as a plain rectangle
+    EXPECT_EQ(At(50, 50), (Rgba8{255, 0, 0, 255}));  // top-left quarter on screen
+    EXPECT_EQ(At(100, 100), (Rgba8{0, 0, 0, 255}));  // nothing in the middle
+    Rgba8 faded = At(150, 150);
+    EXPECT_NEAR(faded.r, 128, 3);
+    EXPECT_EQ(At(50, 150), (Rgba8{0, 0, 255, 255}));  // a missing picture: its colour as a plain rectangle
 
-  group->SetActive(false);
-  Draw();
-  EXPECT_EQ(At(150, 150), (Rgba8{0, 0, 0, 255}));
+    group->SetActive(false);
+    Draw();
+    EXPECT_EQ(At(150, 150), (Rgba8{0, 0, 0, 255}));
 }
 
 TEST_F(UiRendererTest, FillAmountShowsPartOfTheImage) {
-  auto* bar = ImageBox("Bar", 0.25f, 0.75f, lp::Color::white());
-  bar->SetFillMethod(lp::FillMethod::Horizontal);
-  bar->SetFillAmount(0.5f);
-  auto* clock = ImageBox("Clock", 0.75f, 0.75f, lp::Color::white());
-  clock->SetFillMethod(lp::FillMethod::Radial360);
-  clock->SetFillAmount(0.25f);
-  Draw();
+    auto* bar = ImageBox("Bar", 0.25f, 0.75f, lp::Color::white());
+    bar->SetFillMethod(lp::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    auto* clock = ImageBox("Clock", 0.75f, 0.75f, lp::Color::white());
+    clock->SetFillMethod(lp::FillMethod::Radial360);
+    clock->SetFillAmount(0.25f);
+    Draw();
 
-  EXPECT_EQ(At(30, 50).r, 255);  // left half of the bar
-  EXPECT_EQ(At(70, 50).r, 0);    // right half
-  EXPECT_EQ(At(165, 35).r, 255);  // the clock's first quarter: top right
-  EXPECT_EQ(At(135, 35).r, 0);    // top left still empty
-  EXPECT_EQ(At(165, 65).r, 0);    // bottom right still empty
+    EXPECT_EQ(At(30, 50).r, 255);   // left half of the bar
+    EXPECT_EQ(At(70, 50).r, 0);     // right half
+    EXPECT_EQ(At(165, 35).r, 255);  // the clock's first quarter: top right
+    EXPECT_EQ(At(135, 35).r, 0);    // top left still empty
+    EXPECT_EQ(At(165, 65).r, 0);    // bottom right still empty
 }
 
 TEST_F(UiRendererTest, DrawsTextInItsColour) {
-  if (!renderer_.text().hasFont()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
-  auto* text = Box("Label", 0.5f, 0.5f)->AddComponent<lp::Text>("<color=#00ff00>ЖЖ</color>");
-  text->SetFontSize(30);
-  Draw();
-  int green = 0;
-  for (int y = 70; y < 130; ++y) {
-    for (int x = 70; x < 130; ++x) green += At(x, y).g > 120 && At(x, y).r < 60;
-  }
-  EXPECT_GT(green, 40);
+    if (!renderer_.text().hasFont()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    auto* text = Box("Label", 0.5f, 0.5f)->AddComponent<lp::Text>("<color=#00ff00>ЖЖ</color>");
+    text->SetFontSize(30);
+    Draw();
+    int green = 0;
+    for (int y = 70; y < 130; ++y) {
+        for (int x = 70; x < 130; ++x) green += At(x, y).g > 120 && At(x, y).r < 60;
+    }
+    EXPECT_GT(green, 40);
 }
 
 }  // namespace

@@ -13,129 +13,144 @@ using nlohmann::json;
 class AccountOps : public OpsTest {};
 
 TEST_F(AccountOps, GuestsGetFreshRandomUidsAndDefaultNicknames) {
-  json first = Call("createGuest");
-  json second = Call("createGuest");
-  ASSERT_EQ(first["status"], 1);
-  const json& a = first["data"];
-  const json& b = second["data"];
-  std::regex hex128("[0-9a-f]{32}");
-  EXPECT_TRUE(std::regex_match(a["uid"].get<std::string>(), hex128)) << a["uid"];
-  EXPECT_NE(a["uid"], b["uid"]);
-  EXPECT_EQ(a["nickname"], "Player" + std::to_string(a["id"].get<int>()));
-  EXPECT_EQ(a["character_id"], 0);
-  EXPECT_EQ(a["active_appearance_id"], 0);
-  EXPECT_EQ(a["clientside_data"], "");
-  EXPECT_EQ(a["email"], "");
-  EXPECT_TRUE(a["diamonds"].is_number_integer());
+    json first = Call("createGuest");
+    json second = Call("createGuest");
+    ASSERT_EQ(first["status"], 1);
+    const json& a = first["data"];
+    const json& b = second["data"];
+    std::regex hex128("[0-9a-f]{32}");
+    EXPECT_TRUE(std::regex_match(a["uid"].get<std::string>(), hex128)) << a["uid"];
+    EXPECT_NE(a["uid"], b["uid"]);
+    EXPECT_EQ(a["nickname"], "Player" + std::to_string(a["id"].get<int>()));
+    EXPECT_EQ(a["character_id"], 0);
+    EXPECT_EQ(a["active_appearance_id"], 0);
+    EXPECT_EQ(a["clientside_data"], "");
+    EXPECT_EQ(a["email"], "");
+    EXPECT_TRUE(a["diamonds"].is_number_integer());
 }
 
 TEST_F(AccountOps, PushedAssetsComeBackAfterARestart) {
-  std::string uid = NewGuest();
-  const std::string clientside = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-  // Experience arrives with a decimal comma from comma cultures; both separators are read.
-  ASSERT_EQ(Status("setUser", {{"uid", uid}, {"money", "10500"}, {"diamonds", "7"},
-                               {"health", "52.5"}, {"free_time", "7.25"}, {"iq_attempts", "2"},
-                               {"experience", "3,5"}, {"level", "4"},
-                               {"clientside_data", clientside}}),
-            1);
-  // An empty optional diamonds keeps the stored value.
-  ASSERT_EQ(Status("setUser", {{"uid", uid}, {"money", "9000"}, {"diamonds", ""},
-                               {"health", "52.5"}, {"free_time", "7.25"}, {"iq_attempts", "2"},
-                               {"experience", "120.75"}, {"level", "4"},
-                               {"clientside_data", clientside}}),
-            1);
-  Restart();
-  json user = Call("getUser", {{"uid", uid}});
-  ASSERT_EQ(user["status"], 1);
-  const json& d = user["data"];
-  EXPECT_EQ(d["money"], 9000);
-  EXPECT_EQ(d["diamonds"], 7);
-  // The answer record declares these as ints.
-  EXPECT_EQ(d["health"], 52);
-  EXPECT_EQ(d["free_time"], 7);
-  EXPECT_EQ(d["experience"], 120);
-  EXPECT_EQ(d["character_level_id"], 4);
-  EXPECT_EQ(d["iq_attempts"], 2);
-  EXPECT_EQ(d["clientside_data"], clientside);
-  EXPECT_EQ(db().QueryInt("SELECT max_money FROM users WHERE uid = ?", uid), 10500);
+    std::string uid = NewGuest();
+    const std::string clientside = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+    // Experience arrives with a decimal comma from comma cultures; both separators are read.
+    ASSERT_EQ(Status("setUser", {{"uid", uid},
+                                 {"money", "10500"},
+                                 {"diamonds", "7"},
+                                 {"health", "52.5"},
+                                 {"free_time", "7.25"},
+                                 {"iq_attempts", "2"},
+                                 {"experience", "3,5"},
+                                 {"level", "4"},
+                                 {"clientside_data", clientside}}),
+              1);
+    // An empty optional diamonds keeps the stored value.
+    ASSERT_EQ(Status("setUser", {{"uid", uid},
+                                 {"money", "9000"},
+                                 {"diamonds", ""},
+                                 {"health", "52.5"},
+                                 {"free_time", "7.25"},
+                                 {"iq_attempts", "2"},
+                                 {"experience", "120.75"},
+                                 {"level", "4"},
+                                 {"clientside_data", clientside}}),
+              1);
+    Restart();
+    json user = Call("getUser", {{"uid", uid}});
+    ASSERT_EQ(user["status"], 1);
+    const json& d = user["data"];
+    EXPECT_EQ(d["money"], 9000);
+    EXPECT_EQ(d["diamonds"], 7);
+    // The answer record declares these as ints.
+    EXPECT_EQ(d["health"], 52);
+    EXPECT_EQ(d["free_time"], 7);
+    EXPECT_EQ(d["experience"], 120);
+    EXPECT_EQ(d["character_level_id"], 4);
+    EXPECT_EQ(d["iq_attempts"], 2);
+    EXPECT_EQ(d["clientside_data"], clientside);
+    EXPECT_EQ(db().QueryInt("SELECT max_money FROM users WHERE uid = ?", uid), 10500);
 }
 
 TEST_F(AccountOps, SetUserRefusesBadForms) {
-  std::string uid = NewGuest();
-  const struct {
-    const char* field;
-    const char* value;
-  } rows[] = {
-      {"money", "12abc"}, {"money", ""},        {"health", "lots"}, {"experience", "1e"},
-      {"level", "0"},     {"diamonds", "9.5"},  {"iq_attempts", "99999999999"},
-      {"clientside_data", nullptr},
-  };
-  for (const auto& row : rows) {
-    lp::Form form;
-    std::pair<std::string, std::string> good[] = {
-        {"uid", uid},          {"money", "1"},      {"diamonds", "1"},
-        {"health", "1"},       {"free_time", "1"},  {"iq_attempts", "1"},
-        {"experience", "1"},   {"level", "1"},      {"clientside_data", ""}};
-    form.Add("method", "setUser");
-    for (auto& [name, value] : good) {
-      if (name == row.field) {
-        if (row.value) form.Add(name, row.value);
-      } else {
-        form.Add(name, value);
-      }
+    std::string uid = NewGuest();
+    const struct {
+        const char* field;
+        const char* value;
+    } rows[] = {
+        {"money", "12abc"},
+        {"money", ""},
+        {"health", "lots"},
+        {"experience", "1e"},
+        {"level", "0"},
+        {"diamonds", "9.5"},
+        {"iq_attempts", "99999999999"},
+        {"clientside_data", nullptr},
+    };
+    for (const auto& row : rows) {
+        lp::Form form;
+        std::pair<std::string, std::string> good[] = {
+            {"uid", uid},        {"money", "1"},     {"diamonds", "1"},
+            {"health", "1"},     {"free_time", "1"}, {"iq_attempts", "1"},
+            {"experience", "1"}, {"level", "1"},     {"clientside_data", ""}};
+        form.Add("method", "setUser");
+        for (auto& [name, value] : good) {
+            if (name == row.field) {
+                if (row.value) form.Add(name, row.value);
+            } else {
+                form.Add(name, value);
+            }
+        }
+        auto [http, body] = PostBody(form);
+        EXPECT_EQ(http, 200);
+        EXPECT_EQ(json::parse(body)["status"], -1) << row.field << "=" << (row.value ? row.value : "(none)");
     }
-    auto [http, body] = PostBody(form);
-    EXPECT_EQ(http, 200);
-    EXPECT_EQ(json::parse(body)["status"], -1) << row.field << "=" << (row.value ? row.value : "(none)");
-  }
-  EXPECT_EQ(Call("getUser", {{"uid", uid}})["data"]["money"], 0);
+    EXPECT_EQ(Call("getUser", {{"uid", uid}})["data"]["money"], 0);
 }
 
 TEST_F(AccountOps, RegistrationStoresASaltedSlowHashAndLoginFindsTheUid) {
-  std::string uid = NewGuest();
-  ASSERT_EQ(Status("createAccount", {{"uid", uid}, {"email", "Ann@Example.org"}, {"pwd", "s3cret"}}), 1);
+    std::string uid = NewGuest();
+    ASSERT_EQ(Status("createAccount", {{"uid", uid}, {"email", "Ann@Example.org"}, {"pwd", "s3cret"}}), 1);
 
-  auto stored = db().Query("SELECT password_hash FROM users WHERE uid = ?", uid);
-  ASSERT_TRUE(stored.Step());
-  std::string hash = stored.Text(0);
-  EXPECT_EQ(hash.rfind("pbkdf2-sha512$", 0), 0u) << hash;
-  EXPECT_EQ(hash.find("s3cret"), std::string::npos);
+    auto stored = db().Query("SELECT password_hash FROM users WHERE uid = ?", uid);
+    ASSERT_TRUE(stored.Step());
+    std::string hash = stored.Text(0);
+    EXPECT_EQ(hash.rfind("pbkdf2-sha512$", 0), 0u) << hash;
+    EXPECT_EQ(hash.find("s3cret"), std::string::npos);
 
-  json login = Call("checkAuth", {{"email", "ann@example.org"}, {"pwd", "s3cret"}});
-  EXPECT_EQ(login["status"], 1);
-  EXPECT_EQ(login["data"]["uid"], uid);
-  EXPECT_EQ(Status("checkAuth", {{"email", "ann@example.org"}, {"pwd", "wrong"}}), 0);
-  EXPECT_EQ(Status("checkAuth", {{"email", "nobody@example.org"}, {"pwd", "s3cret"}}), 0);
-  EXPECT_EQ(Status("checkAuth", {{"email", "ann@example.org"}}), -1);
+    json login = Call("checkAuth", {{"email", "ann@example.org"}, {"pwd", "s3cret"}});
+    EXPECT_EQ(login["status"], 1);
+    EXPECT_EQ(login["data"]["uid"], uid);
+    EXPECT_EQ(Status("checkAuth", {{"email", "ann@example.org"}, {"pwd", "wrong"}}), 0);
+    EXPECT_EQ(Status("checkAuth", {{"email", "nobody@example.org"}, {"pwd", "s3cret"}}), 0);
+    EXPECT_EQ(Status("checkAuth", {{"email", "ann@example.org"}}), -1);
 
-  // The address is taken for everyone else, and the account cannot be registered again.
-  std::string other = NewGuest();
-  EXPECT_EQ(Status("createAccount", {{"uid", other}, {"email", "ann@example.org"}, {"pwd", "x"}}), 0);
-  EXPECT_EQ(Status("createAccount", {{"uid", uid}, {"email", "new@example.org"}, {"pwd", "x"}}), -1);
-  EXPECT_EQ(Status("createAccount", {{"uid", other}, {"email", "not-an-address"}, {"pwd", "x"}}), -1);
-  EXPECT_EQ(Call("checkAuth", {{"email", "ann@example.org"}, {"pwd", "s3cret"}})["data"]["uid"], uid);
+    // The address is taken for everyone else, and the account cannot be registered again.
+    std::string other = NewGuest();
+    EXPECT_EQ(Status("createAccount", {{"uid", other}, {"email", "ann@example.org"}, {"pwd", "x"}}), 0);
+    EXPECT_EQ(Status("createAccount", {{"uid", uid}, {"email", "new@example.org"}, {"pwd", "x"}}), -1);
+    EXPECT_EQ(Status("createAccount", {{"uid", other}, {"email", "not-an-address"}, {"pwd", "x"}}), -1);
+    EXPECT_EQ(Call("checkAuth", {{"email", "ann@example.org"}, {"pwd", "s3cret"}})["data"]["uid"], uid);
 
-  // The registration bonus arrives as a server-side operation.
-  json ops = Call("getUserServerSideOperations", {{"uid", uid}});
-  ASSERT_EQ(ops["data"].size(), 1u);
-  EXPECT_EQ(ops["data"][0]["diamonds"], 50);
+    // The registration bonus arrives as a server-side operation.
+    json ops = Call("getUserServerSideOperations", {{"uid", uid}});
+    ASSERT_EQ(ops["data"].size(), 1u);
+    EXPECT_EQ(ops["data"][0]["diamonds"], 50);
 }
 
 TEST_F(AccountOps, NicknamesBelongToOnePlayer) {
-  std::string uid = NewGuest();
-  std::string own = Call("getUser", {{"uid", uid}})["data"]["nickname"];
-  EXPECT_EQ(Status("checkNickname", {{"nickname", own}}), 1);
-  EXPECT_EQ(Status("checkNickname", {{"nickname", "Вася"}}), 0);
-  EXPECT_EQ(Status("updateNickname", {{"nickname", "Вася"}, {"uid", uid}}), 1);
-  EXPECT_EQ(Status("updateNickname", {{"nickname", "Вася"}, {"uid", uid}}), 1);
-  EXPECT_EQ(Status("checkNickname", {{"nickname", "Вася"}}), 1);
-  EXPECT_EQ(Call("getUser", {{"uid", uid}})["data"]["nickname"], "Вася");
+    std::string uid = NewGuest();
+    std::string own = Call("getUser", {{"uid", uid}})["data"]["nickname"];
+    EXPECT_EQ(Status("checkNickname", {{"nickname", own}}), 1);
+    EXPECT_EQ(Status("checkNickname", {{"nickname", "Вася"}}), 0);
+    EXPECT_EQ(Status("updateNickname", {{"nickname", "Вася"}, {"uid", uid}}), 1);
+    EXPECT_EQ(Status("updateNickname", {{"nickname", "Вася"}, {"uid", uid}}), 1);
+    EXPECT_EQ(Status("checkNickname", {{"nickname", "Вася"}}), 1);
+    EXPECT_EQ(Call("getUser", {{"uid", uid}})["data"]["nickname"], "Вася");
 
-  std::string other = NewGuest();
-  EXPECT_EQ(Status("updateNickname", {{"nickname", "Вася"}, {"uid", other}}), 0);
-  EXPECT_EQ(Status("updateNickname", {{"nickname", "   "}, {"uid", other}}), 0);
-  EXPECT_EQ(Status("updateNickname", {{"nickname", std::string(33, 'n')}, {"uid", other}}), 0);
-  EXPECT_EQ(Status("checkNickname"), -1);
+    std::string other = NewGuest();
+    EXPECT_EQ(Status("updateNickname", {{"nickname", "Вася"}, {"uid", other}}), 0);
+    EXPECT_EQ(Status("updateNickname", {{"nickname", "   "}, {"uid", other}}), 0);
+    EXPECT_EQ(Status("updateNickname", {{"nickname", std::string(33, 'n')}, {"uid", other}}), 0);
+    EXPECT_EQ(Status("checkNickname"), -1);
 }
 
 }  // namespace

@@ -21,58 +21,59 @@ namespace storytest {
 
 class StoryTest : public ::testing::Test {
  protected:
-  explicit StoryTest(double frameSeconds = 1.0 / 60.0) : game_(Options(frameSeconds)) {}
+    explicit StoryTest(double frameSeconds = 1.0 / 60.0) : game_(Options(frameSeconds)) {}
 
-  void SetUp() override {
-    saved_ = FeatureLinks::Get();
-    FeatureLinks::Get().SetClientsideData = [this](const std::string& key, const std::string& value, bool save) {
-      // Which scene was active when the record was made shows its order against the load.
-      clientside.push_back({key, value, save, lp::SceneManager::ActiveSceneName()});
+    void SetUp() override {
+        saved_ = FeatureLinks::Get();
+        FeatureLinks::Get().SetClientsideData = [this](const std::string& key, const std::string& value,
+                                                       bool save) {
+            // Which scene was active when the record was made shows its order against the load.
+            clientside.push_back({key, value, save, lp::SceneManager::ActiveSceneName()});
+        };
+        FeatureLinks::Get().Viziting = [this](const std::string& scene, bool isScene) {
+            visits.emplace_back(scene, isScene);
+        };
+        game_.PrepareGame();
+        HttpClient::SetServerPath("https://game.test/");
+    }
+    void TearDown() override { FeatureLinks::Get() = saved_; }
+
+    // Gives an entry the same text in every language.
+    static void SetText(const std::string& table, const std::string& entry, const std::string& text) {
+        for (const char* locale : lp::LocalizationService::kLocales)
+            lp::Services::Localization().AddEntry(table, entry, locale, text);
+    }
+
+    template <class T>
+    T* Component(std::string_view path) {
+        lp::GameObject* object = game_.Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    std::string Scene() const { return lp::SceneManager::ActiveSceneName(); }
+
+    struct Record {
+        std::string key;
+        std::string value;
+        bool save;
+        std::string activeScene;
     };
-    FeatureLinks::Get().Viziting = [this](const std::string& scene, bool isScene) {
-      visits.emplace_back(scene, isScene);
-    };
-    game_.PrepareGame();
-    HttpClient::SetServerPath("https://game.test/");
-  }
-  void TearDown() override { FeatureLinks::Get() = saved_; }
+    std::vector<Record> clientside;
+    std::vector<std::pair<std::string, bool>> visits;
 
-  // Gives an entry the same text in every language.
-  static void SetText(const std::string& table, const std::string& entry, const std::string& text) {
-    for (const char* locale : lp::LocalizationService::kLocales)
-      lp::Services::Localization().AddEntry(table, entry, locale, text);
-  }
-
-  template <class T>
-  T* Component(std::string_view path) {
-    lp::GameObject* object = game_.Find(path);
-    return object ? object->GetComponent<T>() : nullptr;
-  }
-
-  std::string Scene() const { return lp::SceneManager::ActiveSceneName(); }
-
-  struct Record {
-    std::string key;
-    std::string value;
-    bool save;
-    std::string activeScene;
-  };
-  std::vector<Record> clientside;
-  std::vector<std::pair<std::string, bool>> visits;
-
-  lp::GameHarness& game() { return game_; }
-  lp::RecordingTransport& transport() { return game_.transport(); }
+    lp::GameHarness& game() { return game_; }
+    lp::RecordingTransport& transport() { return game_.transport(); }
 
  private:
-  static lp::GameHarness::Options Options(double frameSeconds) {
-    lp::GameHarness::Options options;
-    options.frameSeconds = frameSeconds;
-    options.echoLog = false;
-    return options;
-  }
+    static lp::GameHarness::Options Options(double frameSeconds) {
+        lp::GameHarness::Options options;
+        options.frameSeconds = frameSeconds;
+        options.echoLog = false;
+        return options;
+    }
 
-  lp::GameHarness game_;
-  FeatureLinks saved_;
+    lp::GameHarness game_;
+    FeatureLinks saved_;
 };
 
 }  // namespace storytest

@@ -10,8 +10,8 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/time/Spawn.h"
-#include "platform/time/Time.h"
 #include "platform/time/Task.h"
+#include "platform/time/Time.h"
 
 namespace lptest {
 

@@ -18,190 +18,190 @@ using lp::testing::TempDir;
 // The same behaviour is asked of the test store and of the shipped one.
 class PrefsContract : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override {
-    if (GetParam()) {
-      store_ = std::make_unique<lp::SqlitePrefsStore>(dir_.File("prefs.db"));
-    } else {
-      store_ = std::make_unique<lp::MemoryPrefsStore>();
+    void SetUp() override {
+        if (GetParam()) {
+            store_ = std::make_unique<lp::SqlitePrefsStore>(dir_.File("prefs.db"));
+        } else {
+            store_ = std::make_unique<lp::MemoryPrefsStore>();
+        }
     }
-  }
-  TempDir dir_;
-  std::unique_ptr<lp::IPrefsStore> store_;
+    TempDir dir_;
+    std::unique_ptr<lp::IPrefsStore> store_;
 };
 
 TEST_P(PrefsContract, TypedEntriesWithPlatformDefaults) {
-  lp::IPrefsStore& s = *store_;
-  EXPECT_EQ(s.GetString("none"), "");
-  EXPECT_EQ(s.GetInt("none"), 0);
-  EXPECT_EQ(s.GetFloat("none"), 0.0f);
-  EXPECT_EQ(s.GetInt("none", 7), 7);
+    lp::IPrefsStore& s = *store_;
+    EXPECT_EQ(s.GetString("none"), "");
+    EXPECT_EQ(s.GetInt("none"), 0);
+    EXPECT_EQ(s.GetFloat("none"), 0.0f);
+    EXPECT_EQ(s.GetInt("none", 7), 7);
 
-  s.SetString("name", "Имя");
-  s.SetInt("money", -2147483647 - 1);
-  s.SetFloat("health", 0.1f);
-  EXPECT_EQ(s.GetString("name"), "Имя");
-  EXPECT_EQ(s.GetInt("money"), -2147483647 - 1);
-  EXPECT_EQ(s.GetFloat("health"), 0.1f);
+    s.SetString("name", "Имя");
+    s.SetInt("money", -2147483647 - 1);
+    s.SetFloat("health", 0.1f);
+    EXPECT_EQ(s.GetString("name"), "Имя");
+    EXPECT_EQ(s.GetInt("money"), -2147483647 - 1);
+    EXPECT_EQ(s.GetFloat("health"), 0.1f);
 
-  // A read of another type gives the default, and the entry stays.
-  EXPECT_EQ(s.GetInt("name"), 0);
-  EXPECT_EQ(s.GetString("money"), "");
-  EXPECT_EQ(s.GetFloat("money"), 0.0f);
-  EXPECT_TRUE(s.HasKey("name"));
+    // A read of another type gives the default, and the entry stays.
+    EXPECT_EQ(s.GetInt("name"), 0);
+    EXPECT_EQ(s.GetString("money"), "");
+    EXPECT_EQ(s.GetFloat("money"), 0.0f);
+    EXPECT_TRUE(s.HasKey("name"));
 
-  s.SetInt("name", 3);  // a new type replaces the old entry
-  EXPECT_EQ(s.GetString("name"), "");
-  EXPECT_EQ(s.GetInt("name"), 3);
+    s.SetInt("name", 3);  // a new type replaces the old entry
+    EXPECT_EQ(s.GetString("name"), "");
+    EXPECT_EQ(s.GetInt("name"), 3);
 
-  s.DeleteKey("name");
-  EXPECT_FALSE(s.HasKey("name"));
-  EXPECT_TRUE(s.HasKey("money"));
-  s.DeleteAll();
-  EXPECT_FALSE(s.HasKey("money"));
-  EXPECT_TRUE(s.Keys().empty());
+    s.DeleteKey("name");
+    EXPECT_FALSE(s.HasKey("name"));
+    EXPECT_TRUE(s.HasKey("money"));
+    s.DeleteAll();
+    EXPECT_FALSE(s.HasKey("money"));
+    EXPECT_TRUE(s.Keys().empty());
 }
 
 TEST_P(PrefsContract, KeysAndValuesAreStoredVerbatim) {
-  const std::string awkward = std::string("a'b\"c; DROP TABLE prefs;--\n") + '\0' + "end";
-  store_->SetString(awkward, awkward);
-  store_->SetString("", "empty key");
-  EXPECT_EQ(store_->GetString(awkward), awkward);
-  EXPECT_EQ(store_->GetString(""), "empty key");
+    const std::string awkward = std::string("a'b\"c; DROP TABLE prefs;--\n") + '\0' + "end";
+    store_->SetString(awkward, awkward);
+    store_->SetString("", "empty key");
+    EXPECT_EQ(store_->GetString(awkward), awkward);
+    EXPECT_EQ(store_->GetString(""), "empty key");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
 
 TEST(SqlitePrefsStore, SurvivesReopen) {
-  TempDir dir;
-  const auto file = dir.File("prefs.db");
-  {
-    lp::SqlitePrefsStore store(file);
-    store.SetString("PlayerUID", "abc");
-    store.SetInt("count", 41);
-    store.SetInt("count", 42);
-    store.SetFloat("ratio", 2.5f);
-    store.SetString("gone", "x");
-    store.DeleteKey("gone");
-  }
-  lp::SqlitePrefsStore store(file);
-  EXPECT_TRUE(store.persistent());
-  EXPECT_EQ(store.GetString("PlayerUID"), "abc");
-  EXPECT_EQ(store.GetInt("count"), 42);
-  EXPECT_EQ(store.GetFloat("ratio"), 2.5f);
-  EXPECT_FALSE(store.HasKey("gone"));
-  store.DeleteAll();
-  lp::SqlitePrefsStore again(file);
-  EXPECT_TRUE(again.Keys().empty());
-}
-
-TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
-  TempDir dir;
-  const auto file = dir.File("prefs.db");
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
-    lp::Log::SetStderr(false);
-    lp::SqlitePrefsStore store(file);
-    for (int i = 0;; ++i) {
-      store.SetInt("n" + std::to_string(i), i);
-      store.SetString("s" + std::to_string(i), std::string(100, 'x'));
-      // Only after both writes returned does the parent count i as written.
-      if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
-    }
-  }
-  close(pipeFds[1]);
-  int written = -1;
-  for (int i = 0; i < 300; ++i) {
-    ASSERT_EQ(read(pipeFds[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  // Drain what the child acknowledged before it died.
-  int last;
-  while (read(pipeFds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) written = last;
-  close(pipeFds[0]);
-
-  LogCapture log;
-  lp::SqlitePrefsStore store(file);
-  EXPECT_TRUE(store.persistent());
-  EXPECT_EQ(log.Count(lp::LogType::Error), 0);
-  for (int i = 0; i <= written; ++i) {
-    ASSERT_EQ(store.GetInt("n" + std::to_string(i), -1), i) << "of " << written;
-    ASSERT_EQ(store.GetString("s" + std::to_string(i)).size(), 100u);
-  }
-}
-
-void Overwrite(const std::filesystem::path& file, std::streamoff offset, const std::string& bytes) {
-  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-  out.seekp(offset);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-TEST(SqlitePrefsStore, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
-  struct Damage {
-    const char* name;
-    void (*apply)(const std::filesystem::path&);
-  };
-  const std::vector<Damage> damages = {
-      {"not a database", [](const std::filesystem::path& f) {
-         std::ofstream(f, std::ios::binary | std::ios::trunc) << "this is no SQLite file at all, "
-                                                               << std::string(5000, 'z');
-       }},
-      {"pages overwritten", [](const std::filesystem::path& f) {
-         Overwrite(f, 4096, std::string(8192, '\x5A'));
-       }},
-      {"header broken", [](const std::filesystem::path& f) { Overwrite(f, 0, "SQLite format 9"); }},
-  };
-  for (const auto& damage : damages) {
-    SCOPED_TRACE(damage.name);
     TempDir dir;
     const auto file = dir.File("prefs.db");
     {
-      lp::SqlitePrefsStore store(file);
-      for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(64, 'v'));
+        lp::SqlitePrefsStore store(file);
+        store.SetString("PlayerUID", "abc");
+        store.SetInt("count", 41);
+        store.SetInt("count", 42);
+        store.SetFloat("ratio", 2.5f);
+        store.SetString("gone", "x");
+        store.DeleteKey("gone");
     }
-    damage.apply(file);
-    std::ifstream original(file, std::ios::binary);
-    const std::string damagedBytes((std::istreambuf_iterator<char>(original)), {});
+    lp::SqlitePrefsStore store(file);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.GetString("PlayerUID"), "abc");
+    EXPECT_EQ(store.GetInt("count"), 42);
+    EXPECT_EQ(store.GetFloat("ratio"), 2.5f);
+    EXPECT_FALSE(store.HasKey("gone"));
+    store.DeleteAll();
+    lp::SqlitePrefsStore again(file);
+    EXPECT_TRUE(again.Keys().empty());
+}
+
+TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        lp::Log::SetStderr(false);
+        lp::SqlitePrefsStore store(file);
+        for (int i = 0;; ++i) {
+            store.SetInt("n" + std::to_string(i), i);
+            store.SetString("s" + std::to_string(i), std::string(100, 'x'));
+            // Only after both writes returned does the parent count i as written.
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(pipeFds[1]);
+    int written = -1;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(read(pipeFds[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    // Drain what the child acknowledged before it died.
+    int last;
+    while (read(pipeFds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) written = last;
+    close(pipeFds[0]);
 
     LogCapture log;
     lp::SqlitePrefsStore store(file);
-    EXPECT_EQ(log.Count(lp::LogType::Error), 1);
     EXPECT_TRUE(store.persistent());
-    EXPECT_TRUE(store.Keys().empty());
-
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("prefs.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
-          name.find("-shm") == std::string::npos) {
-        ++aside;
-        std::ifstream kept(entry.path(), std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), damagedBytes);
-      }
+    EXPECT_EQ(log.Count(lp::LogType::Error), 0);
+    for (int i = 0; i <= written; ++i) {
+        ASSERT_EQ(store.GetInt("n" + std::to_string(i), -1), i) << "of " << written;
+        ASSERT_EQ(store.GetString("s" + std::to_string(i)).size(), 100u);
     }
-    EXPECT_EQ(aside, 1);
+}
 
-    store.SetInt("fresh", 1);
-    lp::SqlitePrefsStore reopened(file);
-    EXPECT_EQ(reopened.GetInt("fresh"), 1);
-  }
+void Overwrite(const std::filesystem::path& file, std::streamoff offset, const std::string& bytes) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(offset);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(SqlitePrefsStore, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
+    struct Damage {
+        const char* name;
+        void (*apply)(const std::filesystem::path&);
+    };
+    const std::vector<Damage> damages = {
+        {"not a database",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary | std::ios::trunc)
+                 << "this is no SQLite file at all, " << std::string(5000, 'z');
+         }},
+        {"pages overwritten",
+         [](const std::filesystem::path& f) { Overwrite(f, 4096, std::string(8192, '\x5A')); }},
+        {"header broken", [](const std::filesystem::path& f) { Overwrite(f, 0, "SQLite format 9"); }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        const auto file = dir.File("prefs.db");
+        {
+            lp::SqlitePrefsStore store(file);
+            for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(64, 'v'));
+        }
+        damage.apply(file);
+        std::ifstream original(file, std::ios::binary);
+        const std::string damagedBytes((std::istreambuf_iterator<char>(original)), {});
+
+        LogCapture log;
+        lp::SqlitePrefsStore store(file);
+        EXPECT_EQ(log.Count(lp::LogType::Error), 1);
+        EXPECT_TRUE(store.persistent());
+        EXPECT_TRUE(store.Keys().empty());
+
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+                name.find("-shm") == std::string::npos) {
+                ++aside;
+                std::ifstream kept(entry.path(), std::ios::binary);
+                EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), damagedBytes);
+            }
+        }
+        EXPECT_EQ(aside, 1);
+
+        store.SetInt("fresh", 1);
+        lp::SqlitePrefsStore reopened(file);
+        EXPECT_EQ(reopened.GetInt("fresh"), 1);
+    }
 }
 
 TEST(SqlitePrefsStore, UnusablePathRunsFromMemory) {
-  TempDir dir;
-  std::ofstream(dir.File("plain")) << "a file where a folder should be";
-  const auto file = dir.File("plain") / "prefs.db";
-  LogCapture log;
-  lp::SqlitePrefsStore store(file);
-  EXPECT_FALSE(store.persistent());
-  EXPECT_GE(log.Count(lp::LogType::Error), 1);
-  store.SetString("k", "v");
-  EXPECT_EQ(store.GetString("k"), "v");
+    TempDir dir;
+    std::ofstream(dir.File("plain")) << "a file where a folder should be";
+    const auto file = dir.File("plain") / "prefs.db";
+    LogCapture log;
+    lp::SqlitePrefsStore store(file);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_GE(log.Count(lp::LogType::Error), 1);
+    store.SetString("k", "v");
+    EXPECT_EQ(store.GetString("k"), "v");
 }
 
 }  // namespace
