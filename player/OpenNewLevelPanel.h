@@ -1,10 +1,106 @@
-// The level-up panel of the open scene.
+// The level-up sheet of the home screen: congratulates with confetti, shows the new level and
+// lists what it opens (home-screen features from the access table, the character's skills and
+// master classes), each as a button that jumps there.
 #pragma once
 
-class OpenNewLevelPanel {
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LocalizeStringEvent.h"
+#include "core/SliderPanel.h"
+#include "core/models/ButtonsStatusesModel.h"
+#include "core/models/MClassCharModel.h"
+#include "core/models/SkillModel.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/ParticleSystem.h"
+#include "player/NewLevelBtnUI.h"
+
+class OpenNewLevelPanel : public lp::Component {
  public:
-    virtual ~OpenNewLevelPanel() = default;
-    // The panel of the open scene; none when the scene has none.
+    // What the sheet reads and where its items lead that lives in the features above the player
+    // layer; each feature points its entries at its own code when the game starts. The stand-ins
+    // list nothing and go nowhere (with one log line).
+    struct Links {
+        // The access table's rows in the table's order.
+        std::function<std::vector<ButtonsStatusesModel::Data>()> AccessRows;
+        // The character's skills and master classes; none when the character has no table.
+        std::function<std::optional<std::vector<SkillModel::Data>>(int characterId)> Skills;
+        std::function<std::optional<std::vector<MClassCharModel::Data>>(int characterId)> MasterClasses;
+        // The property type a lifestyle needs (0: none, also for an unknown lifestyle).
+        std::function<int(int lifestyleId)> NeededPropertyType;
+        // The picture of a property type; "" for a type without one.
+        std::function<std::string(int propertyTypeId)> PropertyIcon;
+        // The player's training of the lifestyle exists and has ended.
+        std::function<bool(int lifestyleId)> IsSkillLearnt;
+        // The profile panel, the skill panel on a category, the master-class panel, and the
+        // guidance toward a skill or a master class.
+        std::function<void()> OpenProfilePlayerPanel;
+        std::function<void(int categoryId)> OpenSkillPanels;
+        std::function<void(int mclassLevelId, bool isTutorial)> OpenMasterClass;
+        std::function<void(int lifestyleId, const std::string& step)> ChangesFindSkill;
+        std::function<void(int mclassLevelId)> ChangesFindMClass;
+
+        static Links& Get();
+    };
+
+    // The live panel: a new one replaces (and destroys) the one registered before it.
     static inline OpenNewLevelPanel* Instance = nullptr;
-    virtual void OpenPanel() = 0;
+    static constexpr const char* kVisit = "scene_hero_level_up";
+    static constexpr const char* kSkillStep = "learn_skill";
+    static constexpr const char* kBigIconName = "BigHomeBtnIcon";
+
+    lp::Ref<LocalizeStringEvent> _titleLevel;
+    lp::Ref<lp::GameObject> _descriptionNewElementText;
+    lp::Ref<lp::GameObject> _allIconsBlockParentBigIcon;
+    lp::Ref<NewLevelBtnUI> _bigIconOne;
+    lp::Ref<lp::GameObject> _contentBigIconAndAllIconPlayerLevel;
+    lp::Ref<lp::GameObject> _contentAllIconPlayerLevel;
+    lp::Ref<lp::GameObject> _parentContentALLSkillAndMclassIconNotBtnIcon;
+    lp::Ref<lp::GameObject> _contentALLSkillAndMclassIconNotBtnIcon;
+    lp::Ref<lp::GameObject> _parentContentALLSkillAndMclassIcon2;
+    lp::Ref<lp::GameObject> _contentALLSkillAndMclassIcon2;
+    lp::Ref<NewLevelBtnUI> _templateSkillAndMclassIcon;
+    lp::Ref<NewLevelBtnUI> _templateHomeSceneBtn;
+    lp::Ref<SliderPanel> _taskDisable;
+    lp::Ref<SliderPanel> _profilePlayer;
+    // The skill and master-class panels, hidden while the sheet fills.
+    lp::Ref<lp::GameObject> _skillPanel;
+    lp::Ref<lp::GameObject> _masterClassPanel;
+    std::vector<lp::Ref<lp::ParticleSystem>> _allConfetti;
+    // The home screen's part of opening: closing the progress panel, and showing the home
+    // panels with this sheet open, which then fills it.
+    std::function<void()> _closeAllPanelOtherScene;
+    std::function<void()> _openNewLevelPanel;
+
+    std::vector<lp::Ref<NewLevelBtnUI>> _oldCreateElement;
+    lp::Ref<NewLevelBtnUI> oldIcon;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OpenPanel();
+    void LoadingDataPanel();
+    void ClosePanel();
+    void DeletedOldElement();
+
+ private:
+    void RenderData(std::vector<ButtonsStatusesModel::Data> features,
+                    const std::vector<SkillModel::Data>& skills,
+                    const std::vector<MClassCharModel::Data>& masterClasses);
+    // Places the features; the big one (if any) leaves the list.
+    void RenderOpenBtn(std::vector<ButtonsStatusesModel::Data>& features);
+    void RenderSkillAndMClass(bool noFeatures, const std::vector<SkillModel::Data>& skills,
+                              const std::vector<MClassCharModel::Data>& masterClasses);
+    void CheckZeroOpenLevelElement(const std::vector<ButtonsStatusesModel::Data>& features,
+                                   const std::vector<SkillModel::Data>& skills,
+                                   const std::vector<MClassCharModel::Data>& masterClasses);
+    NewLevelBtnUI* CopyItem(const lp::Ref<NewLevelBtnUI>& item, lp::GameObject* parent);
+    void DressFeature(NewLevelBtnUI& item, const ButtonsStatusesModel::Data& feature);
+    void FeatureJump(NewLevelBtnUI& item, const std::string& acronym);
+    void SkillJump(const SkillModel::Data& skill);
+    void MasterClassJump(const MClassCharModel::Data& masterClass);
+    std::string GetSkillIcon(const SkillModel::Data& skill) const;
 };

@@ -42,7 +42,8 @@ UserServerSideOperations::GetUserServerSideOperations() {
     HttpClient client;
     ResponseGetUserServerSideOperations answer = co_await client.GetUserServerSideOperations();
     if (StoredUid() != uid) {
-        lp::Log::Warning("GetUserServerSideOperations: the account changed during the fetch; nothing applied");
+        lp::Log::Warning(
+            "GetUserServerSideOperations: the account changed during the fetch; nothing applied");
         co_return answer;
     }
     if (answer.status == ServerConst::STATUS_SUCCESS && !answer.data.empty()) {
@@ -65,9 +66,10 @@ void UserServerSideOperations::ChangesPLayerLogicData(
             if (std::find(ids.begin(), ids.end(), operation.operation_record_id) != ids.end()) continue;
             money = AssetArithmetic::SaturatingAdd(money, operation.money);
             diamonds = AssetArithmetic::SaturatingAdd(diamonds, operation.diamonds);
-            lp::Log::Error("SERVER DATA - OperationRecordId: " + std::to_string(operation.operation_record_id) +
-                           "  Money: " + std::to_string(operation.money) +
-                           "  Diamonds: " + std::to_string(operation.diamonds));
+            lp::Log::Error(
+                "SERVER DATA - OperationRecordId: " + std::to_string(operation.operation_record_id) +
+                "  Money: " + std::to_string(operation.money) +
+                "  Diamonds: " + std::to_string(operation.diamonds));
             ledger.EndServerOperation.push_back(operation.operation_record_id);
             ++applied;
         } catch (const std::exception& e) {
@@ -121,7 +123,8 @@ lp::Task<void> UserServerSideOperations::SetUserServerSideOperations() {
 void UserServerSideOperations::SetServerOperation() { lp::Spawn(SetUserServerSideOperations()); }
 
 SaveOperationServer UserServerSideOperations::GetSaveLocalServerOperation() {
-    return GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SaveOperationServer>(SaveRewardServerOperation)
+    return GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SaveOperationServer>(
+               SaveRewardServerOperation)
         .value_or(SaveOperationServer{});
 }
 

@@ -31,7 +31,8 @@ void UserSideOperationController::EnsurePeriodicPoll() {
     if (_periodicPoll.running()) return;
     StartCoroutinesConst* host = StartCoroutinesConst::Instance();
     if (host == nullptr) {
-        if (!_reportedNoHost) lp::Log::Warning("UserSideOperationController: no StartCoroutinesConst; no periodic poll yet");
+        if (!_reportedNoHost)
+            lp::Log::Warning("UserSideOperationController: no StartCoroutinesConst; no periodic poll yet");
         _reportedNoHost = true;
         return;
     }
@@ -42,7 +43,8 @@ bool UserSideOperationController::IsPassRunning() const {
     return _fetching || _userServerSideOperations.AcknowledgementsInFlight() > 0;
 }
 
-lp::Task<std::optional<ResponseGetUserServerSideOperations>> UserSideOperationController::GetUserOperationInServer() {
+lp::Task<std::optional<ResponseGetUserServerSideOperations>>
+UserSideOperationController::GetUserOperationInServer() {
     // Re-checked after every wake: several polls may wait for the same pass to end.
     while (IsPassRunning()) co_await lp::WaitUntil([this] { return !IsPassRunning(); });
     Raised fetching(_fetching);
