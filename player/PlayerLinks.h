@@ -39,6 +39,8 @@ struct PlayerLinks {
     std::function<void()> UpdateSystemMoney;
     std::function<void(double addedSoldDiamonds)> SpentDiamonds;
     std::function<void()> InvokeChangesCalculateOneMinute;
+    // CalculateProgressAchievements::CalculateHealer: the health a bought package really healed.
+    std::function<void(float healed)> CalculateHealer;
 
     // SkillSaveSystemLocal::SaveData: the local copy of the skill trainings.
     std::function<void()> SaveSkillTrainings;
