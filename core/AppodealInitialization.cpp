@@ -21,7 +21,9 @@ AppodealInitialization& AppodealInitialization::Instance() {
     return instance;
 }
 
-void AppodealInitialization::EndAdsRewardEvent(std::function<void()> action) { Pending() = std::move(action); }
+void AppodealInitialization::EndAdsRewardEvent(std::function<void()> action) {
+    Pending() = std::move(action);
+}
 
 bool AppodealInitialization::HasEndAdsRewardEvent() { return static_cast<bool>(Pending()); }
 

@@ -25,7 +25,9 @@ void RegisterGoals() {
     links.InvokeChangesCalculateOneMinute = [] {
         CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute();
     };
-    links.CalculateHealer = [](float healed) { CalculateProgressAchievements::Instance().CalculateHealer(healed); };
+    links.CalculateHealer = [](float healed) {
+        CalculateProgressAchievements::Instance().CalculateHealer(healed);
+    };
     links.UpdateQuestsRender = [] {
         if (OpenQuests::Instance == nullptr) return false;
         OpenQuests::Instance->UpdateRender();

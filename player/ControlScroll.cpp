@@ -24,11 +24,13 @@ bool Meet(const lp::BoxCollider2D* a, const lp::BoxCollider2D* b) { return a && 
 void ControlScroll::Start() { _transformContent = _contentForSkillTemplates; }
 
 void ControlScroll::LeftClick() {
-    if (lp::RectTransform* strip = _transformContent.get()) MoveTo(strip->transform().position().x - _offsetValue);
+    if (lp::RectTransform* strip = _transformContent.get())
+        MoveTo(strip->transform().position().x - _offsetValue);
 }
 
 void ControlScroll::RigthClick() {
-    if (lp::RectTransform* strip = _transformContent.get()) MoveTo(strip->transform().position().x + _offsetValue);
+    if (lp::RectTransform* strip = _transformContent.get())
+        MoveTo(strip->transform().position().x + _offsetValue);
 }
 
 void ControlScroll::MoveTo(float x) {

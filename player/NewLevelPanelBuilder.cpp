@@ -88,7 +88,8 @@ NewLevelBtnUI* Item(const std::string& name, lp::GameObject* parent, float side,
     image->SetRaycastTarget(false);
     ui->Icon = image;
     if (withDescription) {
-        ui->DescriptionText = Label("DescriptionText", card, {0.5f, 0.16f}, {side - 20, side * 0.26f}, side * 0.1f);
+        ui->DescriptionText =
+            Label("DescriptionText", card, {0.5f, 0.16f}, {side - 20, side * 0.26f}, side * 0.1f);
     }
     ui->HelpText = Tooltip(card);
     return ui;
@@ -159,7 +160,8 @@ OpenNewLevelPanel* BuildNewLevelPanel(lp::GameObject& panel, lp::GameObject& lis
     bigOne->gameObject()->SetActive(false);
     component->_bigIconOne = bigOne;
 
-    lp::GameObject* bigBlock = Rect("AllIconsBlockParentBigIcon", sheet, {0.5f, 1.0f}, {kSheetWidth, 440}, {0, -360});
+    lp::GameObject* bigBlock =
+        Rect("AllIconsBlockParentBigIcon", sheet, {0.5f, 1.0f}, {kSheetWidth, 440}, {0, -360});
     NewLevelBtnUI* bigBeside = Item(OpenNewLevelPanel::kBigIconName, bigBlock, 400, kBigCard, true);
     bigBeside->GetComponent<lp::RectTransform>()->Place({0.25f, 0.5f}, {400, 400});
     lp::GameObject* beside = Rect("ContentBigIconAndAllIcon", bigBlock, {0.72f, 0.5f}, {460, 420});
@@ -179,15 +181,16 @@ OpenNewLevelPanel* BuildNewLevelPanel(lp::GameObject& panel, lp::GameObject& lis
     others->SetActive(false);
     component->_contentAllIconPlayerLevel = others;
 
-    lp::Text* description = Label("DescriptionNewElementText", sheet, {0.5f, 1.0f}, {kSheetWidth, 90}, 40, kMuted,
-                                  {0, -640});
+    lp::Text* description =
+        Label("DescriptionNewElementText", sheet, {0.5f, 1.0f}, {kSheetWidth, 90}, 40, kMuted, {0, -640});
     description->gameObject()->AddComponent<LocalizeStringEvent>()->SetEntry("HomeScene", "new_level_opens");
     description->gameObject()->SetActive(false);
     component->_descriptionNewElementText = description->gameObject();
 
     IconStrip("SkillAndMclassBlock2", sheet, -830, component->_parentContentALLSkillAndMclassIcon2,
               component->_contentALLSkillAndMclassIcon2);
-    IconStrip("SkillAndMclassBlockNotBtnIcon", sheet, -360, component->_parentContentALLSkillAndMclassIconNotBtnIcon,
+    IconStrip("SkillAndMclassBlockNotBtnIcon", sheet, -360,
+              component->_parentContentALLSkillAndMclassIconNotBtnIcon,
               component->_contentALLSkillAndMclassIconNotBtnIcon);
 
     // Templates: copies keep the name the icon strip looks for.

@@ -13,6 +13,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Resources.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/NewLevelConst.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -30,7 +31,9 @@ void ShowPicture(lp::Image* image, const std::string& path) {
     if (image != nullptr && !path.empty() && lp::Resources::SpriteExists(path)) image->SetSprite(path);
 }
 
-void Absent(const char* what) { lp::Log::Info(std::string("Level-up sheet: ") + what + " is not in this build"); }
+void Absent(const char* what) {
+    lp::Log::Info(std::string("Level-up sheet: ") + what + " is not in this build");
+}
 
 }  // namespace
 
@@ -42,7 +45,6 @@ OpenNewLevelPanel::Links& OpenNewLevelPanel::Links::Get() {
         l.MasterClasses = [](int) { return std::optional<std::vector<MClassCharModel::Data>>{}; };
         l.NeededPropertyType = [](int) { return 0; };
         l.PropertyIcon = [](int) { return std::string(); };
-        l.IsSkillLearnt = [](int) { return false; };
         l.OpenProfilePlayerPanel = [] { Absent("the profile panel"); };
         l.OpenSkillPanels = [](int) { Absent("the skill panel"); };
         l.OpenMasterClass = [](int, bool) { Absent("the master-class panel"); };
@@ -158,7 +160,8 @@ void OpenNewLevelPanel::RenderOpenBtn(std::vector<ButtonsStatusesModel::Data>& f
             item = _bigIconOne.get();
         } else if (lp::GameObject* block = _allIconsBlockParentBigIcon.get()) {
             block->SetActive(true);
-            if (lp::GameObject* child = block->Find(kBigIconName)) item = child->GetComponent<NewLevelBtnUI>();
+            if (lp::GameObject* child = block->Find(kBigIconName))
+                item = child->GetComponent<NewLevelBtnUI>();
             oldIcon = item;
         }
         if (item != nullptr) {
@@ -184,7 +187,8 @@ void OpenNewLevelPanel::RenderSkillAndMClass(bool noFeatures, const std::vector<
                                              const std::vector<MClassCharModel::Data>& masterClasses) {
     lp::GameObject* strip =
         noFeatures ? _contentALLSkillAndMclassIconNotBtnIcon.get() : _contentALLSkillAndMclassIcon2.get();
-    Show(noFeatures ? _parentContentALLSkillAndMclassIconNotBtnIcon : _parentContentALLSkillAndMclassIcon2, true);
+    Show(noFeatures ? _parentContentALLSkillAndMclassIconNotBtnIcon : _parentContentALLSkillAndMclassIcon2,
+         true);
 
     lp::Ref<OpenNewLevelPanel> self = this;
     for (const auto& skill : skills) {
@@ -243,19 +247,19 @@ void OpenNewLevelPanel::DressFeature(NewLevelBtnUI& item, const ButtonsStatusesM
 void OpenNewLevelPanel::FeatureJump(NewLevelBtnUI& item, const std::string& acronym) {
     lp::Button* button = item.OpenFunctionalBtn.get();
     if (button == nullptr) return;
-    button->onClick.AddListener([self = lp::Ref<OpenNewLevelPanel>(this), ui = lp::Ref<NewLevelBtnUI>(&item),
-                                 acronym] {
-        lp::GameObject* feature = lp::FindWithTag(acronym);
-        lp::GameObject* target = feature ? feature->Find(kFeatureButton) : nullptr;
-        lp::Button* press = target ? target->GetComponent<lp::Button>() : nullptr;
-        if (press == nullptr) {
-            lp::Log::Error("Find Button == null: " + acronym);
-            return;
-        }
-        if (ui && ui->OpenFunctionalBtn) ui->OpenFunctionalBtn->onClick.RemoveAllListeners();
-        press->Invoke();
-        if (self) self->ClosePanel();
-    });
+    button->onClick.AddListener(
+        [self = lp::Ref<OpenNewLevelPanel>(this), ui = lp::Ref<NewLevelBtnUI>(&item), acronym] {
+            lp::GameObject* feature = lp::FindWithTag(acronym);
+            lp::GameObject* target = feature ? feature->Find(kFeatureButton) : nullptr;
+            lp::Button* press = target ? target->GetComponent<lp::Button>() : nullptr;
+            if (press == nullptr) {
+                lp::Log::Error("Find Button == null: " + acronym);
+                return;
+            }
+            if (ui && ui->OpenFunctionalBtn) ui->OpenFunctionalBtn->onClick.RemoveAllListeners();
+            press->Invoke();
+            if (self) self->ClosePanel();
+        });
 }
 
 void OpenNewLevelPanel::SkillJump(const SkillModel::Data& skill) {
@@ -268,14 +272,16 @@ void OpenNewLevelPanel::SkillJump(const SkillModel::Data& skill) {
 
 void OpenNewLevelPanel::MasterClassJump(const MClassCharModel::Data& masterClass) {
     auto& links = Links::Get();
-    if (links.IsSkillLearnt(masterClass.lifestyle_id)) {
+    const auto* training = LifeStylesDictionary::Instance().TrainingUserSkill.Find(masterClass.lifestyle_id);
+    if (training != nullptr && training->is_training_end()) {
         links.ChangesFindMClass(masterClass.mclass_level_id);
         links.OpenMasterClass(masterClass.mclass_level_id, false);
     } else {
         int category = 0;
         if (auto table = links.Skills(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID))) {
-            auto skill = std::find_if(table->begin(), table->end(),
-                                      [&](const auto& s) { return s.lifestyle_id == masterClass.lifestyle_id; });
+            auto skill = std::find_if(table->begin(), table->end(), [&](const auto& s) {
+                return s.lifestyle_id == masterClass.lifestyle_id;
+            });
             if (skill != table->end()) category = skill->lifestyle_category_id;
         }
         links.OpenProfilePlayerPanel();

@@ -33,8 +33,6 @@ class OpenNewLevelPanel : public lp::Component {
         std::function<int(int lifestyleId)> NeededPropertyType;
         // The picture of a property type; "" for a type without one.
         std::function<std::string(int propertyTypeId)> PropertyIcon;
-        // The player's training of the lifestyle exists and has ended.
-        std::function<bool(int lifestyleId)> IsSkillLearnt;
         // The profile panel, the skill panel on a category, the master-class panel, and the
         // guidance toward a skill or a master class.
         std::function<void()> OpenProfilePlayerPanel;

@@ -3,9 +3,46 @@
 #include <string>
 
 #include "core/FeatureLinks.h"
+#include "core/HomePanelRegistry.h"
+#include "core/HomePanels.h"
+#include "core/IFooterActivityBlock.h"
+#include "core/SliderPanel.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Spawn.h"
+#include "player/NewLevelPanelBuilder.h"
+#include "player/OpenNewLevelPanel.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
+
+namespace {
+
+// The level-up sheet in its shell, with the other panels it closes and the footer.
+void BuildLevelUpSheet(const HomePanelContext& context) {
+    lp::GameObject* panelObject = context.shell.panel.get();
+    lp::GameObject* list = context.shell.list.get();
+    if (panelObject == nullptr || list == nullptr) return;
+    OpenNewLevelPanel* panel = BuildNewLevelPanel(*panelObject, *list);
+    const HomeSceneParts& home = context.home;
+    panel->_profilePlayer = home.Shell(HomePanelNames::ProfilePlayerPanel).sheet;
+    panel->_taskDisable = home.Shell(HomePanelNames::TaskPanel).sheet;
+    panel->_skillPanel = home.Shell(HomePanelNames::SkillPanel).panel;
+    panel->_masterClassPanel = home.Shell(HomePanelNames::MasterClassPanel).panel;
+    lp::Ref<IFooterActivityBlock> footer = home.footer;
+    panel->_closeAllPanelOtherScene = [footer] {
+        if (footer) footer->CloseAllPanelOtherScene();
+    };
+    HomePanelShell shell = context.shell;
+    lp::Ref<lp::GameObject> homePanels = home.homePanels;
+    lp::Ref<OpenNewLevelPanel> self = panel;
+    panel->_openNewLevelPanel = [shell, homePanels, self] {
+        if (homePanels) homePanels->SetActive(true);
+        if (shell.panel) shell.panel->SetActive(true);
+        if (shell.sheet) shell.sheet->OpenPanel();
+        if (self) self->LoadingDataPanel();
+    };
+}
+
+}  // namespace
 
 void RegisterPlayer() {
     FeatureLinks& links = FeatureLinks::Get();
@@ -13,4 +50,5 @@ void RegisterPlayer() {
         PlayerAssetManagement::Instance().SetClientsideData(key, value, isSaveServerFile);
     };
     links.CreateGuest = [] { lp::Spawn(Player::Instance().CreateGuest()); };
+    HomePanelRegistry::Register(HomePanelNames::NewLevelPanel, BuildLevelUpSheet);
 }

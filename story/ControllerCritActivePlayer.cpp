@@ -24,7 +24,8 @@ void ControllerCritActivePlayer::StartRedAnimation() {
 
 void ControllerCritActivePlayer::StartGreenAnimation() {
     CloseAnimation();
-    if (StartCoroutinesConst* host = StartCoroutinesConst::Instance()) host->StopRoutine(_endCorHealthAnimation);
+    if (StartCoroutinesConst* host = StartCoroutinesConst::Instance())
+        host->StopRoutine(_endCorHealthAnimation);
     if (lp::ParticleSystem* particles = _addHealthParticle.get()) {
         particles->gameObject()->SetActive(true);
         particles->Play();

@@ -86,7 +86,8 @@ void HealthPanel::AddHealth(const HealthModel& model) {
     else
         assets.AddDiamonds(-model.DiamondPrice, false);
     double healed = model.AddHealthData;
-    if (assets.PlayerHealth + healed > PlayerConst::HEALTH) healed = PlayerConst::HEALTH - assets.PlayerHealth;
+    if (assets.PlayerHealth + healed > PlayerConst::HEALTH)
+        healed = PlayerConst::HEALTH - assets.PlayerHealth;
     assets.SetHealth(static_cast<float>(model.AddHealthData), true);
     PlayerLinks::Get().CalculateHealer(static_cast<float>(healed));
     if (ControllerCritActivePlayer* flash = _animationAddHealth.get()) flash->StartGreenAnimation();

@@ -8,6 +8,7 @@
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Spawn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,9 +16,11 @@
 #include "player/AssetCalculation.h"
 #include "player/LoadCharacterLevel.h"
 #include "player/PlayerConst.h"
+#include "player/UserSideOperationController.h"
 #include "player/ViewPLayerLevel.h"
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/FooterActivityBlock.h"
+#include "story/HomeModals.h"
 #include "story/StoryUi.h"
 
 namespace {
@@ -60,7 +63,11 @@ void BuildHomePanels(FooterActivityBlock* footer) {
 
 }  // namespace
 
-void HomeScene::Start() { PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE); }
+void HomeScene::Start() {
+    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
+    // The first use starts the 70-second poll; this pass runs at once.
+    lp::Spawn(UserSideOperationController::Instance().GetUserOperationInServer());
+}
 
 void BuildHomeScene() {
     lp::GameObject::Create("HomeScene")->AddComponent<HomeScene>();
@@ -93,6 +100,8 @@ void BuildHomeScene() {
     view->_levelPlayer = text;
 
     auto* footer = lp::GameObject::Create("FooterActivityBlock")->AddComponent<FooterActivityBlock>();
+    // Before the panels, whose builders reach the shared modals.
+    BuildHomeModals(footer);
     BuildHomePanels(footer);
 
     BuildLifeEndCheck();

@@ -17,8 +17,8 @@ void LinkPopupNoPlayerResource::OpenNotEnoughTimePopupWindow(bool isWorkNotEnoug
     CloseProgressPanel();
     ShowHomePanels();
     if (LocalizeStringEvent* description = _descriptionNotEnoughTime.get()) {
-        description->SetEntry(kTexts,
-                              isWorkNotEnough ? "not_enough_free_time_for_job_desc" : "not_enough_free_time_desc");
+        description->SetEntry(
+            kTexts, isWorkNotEnough ? "not_enough_free_time_for_job_desc" : "not_enough_free_time_desc");
     }
     Open(NotEnoughTimePopupWindow, NotEnoughTimePopupWindowSl, "scene_not_enough_free_time");
 }

@@ -38,5 +38,6 @@ class LinkPopupNoPlayerResource : public lp::Component {
  private:
     void CloseProgressPanel();
     void ShowHomePanels();
-    static void Open(const lp::Ref<lp::GameObject>& window, const lp::Ref<SliderPanel>& sheet, const char* visit);
+    static void Open(const lp::Ref<lp::GameObject>& window, const lp::Ref<SliderPanel>& sheet,
+                     const char* visit);
 };

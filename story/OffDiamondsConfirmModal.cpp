@@ -17,7 +17,8 @@ void OffDiamondsConfirmModal::OnDestroy() {
     if (Instanse == this) Instanse = nullptr;
 }
 
-bool OffDiamondsConfirmModal::OpenOffDiamondsConfirmModal(std::function<void()> eventClick, int currentDiamonds) {
+bool OffDiamondsConfirmModal::OpenOffDiamondsConfirmModal(std::function<void()> eventClick,
+                                                          int currentDiamonds) {
     if (IFooterActivityBlock* footer = _closeSelfDevelop.get()) footer->CloseAllPanelOtherScene();
     // A back-out arranged for an earlier confirmation is no business of this one.
     DropOneShots();

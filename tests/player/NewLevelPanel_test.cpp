@@ -19,6 +19,7 @@
 #include "platform/ui/UiTree.h"
 #include "player/ControlScroll.h"
 #include "player/ControlTooltip.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/NewLevelPanelBuilder.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
@@ -35,7 +36,8 @@ ButtonsStatusesModel::Data Row(const char* acronym, int level) {
     return row;
 }
 
-SkillModel::Data Skill(int lifestyle, int category, int level, const char* name, const char* icon, int ptype = 0) {
+SkillModel::Data Skill(int lifestyle, int category, int level, const char* name, const char* icon,
+                       int ptype = 0) {
     SkillModel::Data s;
     s.lifestyle_id = lifestyle;
     s.lifestyle_category_id = category;
@@ -78,17 +80,23 @@ class NewLevelPanel : public ::testing::Test {
             return std::vector<MClassCharModel::Data>{MasterClass(70, 7, 4, "Sprint"),
                                                       MasterClass(71, 9, 6, "Marathon")};
         };
-        links.IsSkillLearnt = [this](int lifestyle) { return lifestyle == learnt; };
         links.OpenProfilePlayerPanel = [this] { calls.push_back("profile"); };
-        links.OpenSkillPanels = [this](int category) { calls.push_back("skills " + std::to_string(category)); };
-        links.OpenMasterClass = [this](int id, bool) { calls.push_back("master class " + std::to_string(id)); };
+        links.OpenSkillPanels = [this](int category) {
+            calls.push_back("skills " + std::to_string(category));
+        };
+        links.OpenMasterClass = [this](int id, bool) {
+            calls.push_back("master class " + std::to_string(id));
+        };
         links.ChangesFindSkill = [this](int id, const std::string& step) {
             calls.push_back("find skill " + std::to_string(id) + " " + step);
         };
-        links.ChangesFindMClass = [this](int id) { calls.push_back("find master class " + std::to_string(id)); };
+        links.ChangesFindMClass = [this](int id) {
+            calls.push_back("find master class " + std::to_string(id));
+        };
 
         auto& texts = lp::Services::Localization();
-        texts.LoadTable("HomeScene", R"({"new_level_title": {"en": "Level {0}"}, "new_level_opens": {"en": "Also"}})");
+        texts.LoadTable("HomeScene",
+                        R"({"new_level_title": {"en": "Level {0}"}, "new_level_opens": {"en": "Also"}})");
         texts.LoadTable("HomePanel", R"({"scene_job": {"en": "Job"}, "scene_education": {"en": "Education"},
             "scene_iq_test": {"en": "IQ test"}, "scene_rating": {"en": "Rating"},
             "scene_achievements": {"en": "Achievements"}})");
@@ -106,14 +114,19 @@ class NewLevelPanel : public ::testing::Test {
         panel = BuildNewLevelPanel(*shell, *list);
         world.Frame();
     }
-    void TearDown() override { OpenNewLevelPanel::Links::Get() = saved_; }
+    void TearDown() override {
+        OpenNewLevelPanel::Links::Get() = saved_;
+        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
+    }
 
     void Fill(int level) {
         PlayerAssetManagement::Instance().PlayerLevel = level;
         panel->LoadingDataPanel();
         world.Frame();
     }
-    lp::GameObject* At(const std::string& path) const { return canvas->Find("NewLevelPanel/Content/NewLevelSheet/" + path); }
+    lp::GameObject* At(const std::string& path) const {
+        return canvas->Find("NewLevelPanel/Content/NewLevelSheet/" + path);
+    }
     bool Shown(const std::string& path) const {
         lp::GameObject* object = At(path);
         return object && object->activeInHierarchy();
@@ -145,7 +158,6 @@ class NewLevelPanel : public ::testing::Test {
     lp::GameObject* canvas = nullptr;
     OpenNewLevelPanel* panel = nullptr;
     std::vector<std::string> calls;
-    int learnt = 0;
 
  private:
     OpenNewLevelPanel::Links saved_;
@@ -160,22 +172,48 @@ TEST_F(NewLevelPanel, ALevelListsItsFeaturesSkillsAndMasterClasses) {
         const char* name;
         int character;
         int level;
-        bool bigAlone;                       // BigIconOne shown
-        std::string big;                     // the big item's text, "" when none
-        Texts beside;                        // next to the big one
-        Texts others;                        // when no big one
-        bool stripBelowFeatures;             // which strip is shown
-        Texts icons;                         // of the shown strip
+        bool bigAlone;            // BigIconOne shown
+        std::string big;          // the big item's text, "" when none
+        Texts beside;             // next to the big one
+        Texts others;             // when no big one
+        bool stripBelowFeatures;  // which strip is shown
+        Texts icons;              // of the shown strip
         bool description;
     };
     const Case cases[] = {
         {"one big feature alone", 2, 3, true, "Job", {}, {}, true, {}, false},
-        {"two big features: the later one is big", 2, 4, false, "Education", {"Job", "IQ test"}, {}, true,
-         {"Running", "Sprint"}, true},
-        {"features of which none is big", 2, 2, false, "", {}, {"Achievements", "Rating"}, true, {"Reading"}, true},
+        {"two big features: the later one is big",
+         2,
+         4,
+         false,
+         "Education",
+         {"Job", "IQ test"},
+         {},
+         true,
+         {"Running", "Sprint"},
+         true},
+        {"features of which none is big",
+         2,
+         2,
+         false,
+         "",
+         {},
+         {"Achievements", "Rating"},
+         true,
+         {"Reading"},
+         true},
         {"nothing opens", 2, 5, false, "", {}, {}, false, {}, false},
         {"a master class alone", 2, 6, false, "", {}, {}, false, {"Marathon"}, true},
-        {"a character without tables lists none", 9, 4, false, "Education", {"Job", "IQ test"}, {}, true, {}, true},
+        {"a character without tables lists none",
+         9,
+         4,
+         false,
+         "Education",
+         {"Job", "IQ test"},
+         {},
+         true,
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +243,8 @@ TEST_F(NewLevelPanel, ALevelListsItsFeaturesSkillsAndMasterClasses) {
 TEST_F(NewLevelPanel, ARefillReplacesTheCopiesAndTheBigItemKeepsOneAction) {
     Fill(4);
     Fill(4);
-    EXPECT_EQ(Items("AllIconsBlockParentBigIcon/ContentBigIconAndAllIcon", "Description"), (Texts{"Job", "IQ test"}));
+    EXPECT_EQ(Items("AllIconsBlockParentBigIcon/ContentBigIconAndAllIcon", "Description"),
+              (Texts{"Job", "IQ test"}));
     EXPECT_EQ(Items(kStrip2, "Help"), (Texts{"Running", "Sprint"}));
     EXPECT_EQ(panel->_oldCreateElement.size(), 4u);
     EXPECT_EQ(ButtonAt("AllIconsBlockParentBigIcon/BigHomeBtnIcon")->onClick.listenerCount(), 1u);
@@ -238,19 +277,34 @@ TEST_F(NewLevelPanel, AFeatureItemPressesTheFeaturesHomeButtonOrLogsWhenItIsMiss
 TEST_F(NewLevelPanel, SkillAndMasterClassItemsLeadToTheirPanels) {
     struct Case {
         const char* name;
-        int item;  // in the strip: 0 the skill, 1 the master class
-        int learnt;
+        int item;              // in the strip: 0 the skill, 1 the master class
+        const char* training;  // the end of the skill's training; none: never started
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"a skill", 0, 0, {"profile", "find skill 7 learn_skill", "skills 3"}},
-        {"a master class of a learnt skill", 1, 7, {"find master class 70", "master class 70"}},
-        {"a master class of a skill not learnt", 1, 0, {"profile", "find skill 7 learn_skill", "skills 3"}},
+        {"a skill", 0, nullptr, {"profile", "find skill 7 learn_skill", "skills 3"}},
+        {"a master class of a learnt skill",
+         1,
+         "01.01.2025 10:00:00",
+         {"find master class 70", "master class 70"}},
+        {"a master class of a skill in training", 1, "", {"profile", "find skill 7 learn_skill", "skills 3"}},
+        {"a master class of a skill never started",
+         1,
+         nullptr,
+         {"profile", "find skill 7 learn_skill", "skills 3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        learnt = c.learnt;
+        auto& trainings = LifeStylesDictionary::Instance().TrainingUserSkill;
+        trainings.Clear();
+        if (c.training != nullptr) {
+            SkillTraningModel::Data training;
+            training.lifestyle_id = 7;
+            training.training_begin = "+";
+            training.training_end = c.training;
+            trainings.Set(7, training);
+        }
         panel->gameObject()->SetActive(true);
         Fill(4);
         At(kStrip2)->child(c.item)->GetComponent<lp::Button>()->Invoke();
