@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "core/FeatureLinks.h"
 #include "core/PlayerPrefsSafe.h"
-#include "core/RegistrationVisit.h"
 #include "core/SelectLanguage.h"
 #include "core/SoundConst.h"
 #include "platform/scene/GameObject.h"
@@ -66,7 +66,7 @@ void OpenNewLevelPanel::OnDestroy() {
 }
 
 void OpenNewLevelPanel::OpenPanel() {
-    RegistrationVisit::Viziting(kVisit, true);
+    FeatureLinks::Get().Viziting(kVisit, true);
     if (_closeAllPanelOtherScene) _closeAllPanelOtherScene();
     if (_openNewLevelPanel) {
         _openNewLevelPanel();

@@ -36,23 +36,25 @@ constexpr Package kDiamondPackage = {"DiamondPackage", 0, 5, 100};
 constexpr Package kAdsPackage = {"AdsPackage", 0, 0, 15};
 
 HealthModel* PackageCard(lp::GameObject* list, const Package& package, const char* currencyPicture) {
-    lp::GameObject* card = storyui::Image(package.name, list, {0.5f, 1.0f}, {kWidth, 180}, kPackage)->gameObject();
+    lp::GameObject* card =
+        storyui::Image(package.name, list, {0.5f, 1.0f}, {kWidth, 180}, kPackage)->gameObject();
     card->AddComponent<lp::Button>();
     auto* model = card->AddComponent<HealthModel>();
     model->MoneyPrice = package.moneyPrice;
     model->DiamondPrice = package.diamondPrice;
     model->AddHealthData = package.health;
     modalsui::Picture("Icon", card, {0.0f, 0.5f}, {120, 120}, "HomeModals/Healing/heart", {100, 0});
-    lp::Text* amount = storyui::Text("AddHealth", card, {0.0f, 0.5f}, {300, 120}, "", 60, storyui::kMoney, {330, 0});
+    lp::Text* amount =
+        storyui::Text("AddHealth", card, {0.0f, 0.5f}, {300, 120}, "", 60, storyui::kMoney, {330, 0});
     amount->SetBold(true);
     model->_setHealth = amount;
     modalsui::Picture("Currency", card, {1.0f, 0.5f}, {90, 90}, currencyPicture, {-330, 0});
     if (package.moneyPrice != 0 || package.diamondPrice != 0) {
-        model->_currentPriceUI = storyui::Text("Price", card, {1.0f, 0.5f}, {240, 110}, "", 50,
-                                               storyui::kLightText, {-150, 0});
+        model->_currentPriceUI =
+            storyui::Text("Price", card, {1.0f, 0.5f}, {240, 110}, "", 50, storyui::kLightText, {-150, 0});
     } else {
-        modalsui::LocText("Price", card, {1.0f, 0.5f}, {240, 110}, 38, kTexts, "watch_advert", storyui::kLightText,
-                          {-150, 0});
+        modalsui::LocText("Price", card, {1.0f, 0.5f}, {240, 110}, 38, kTexts, "watch_advert",
+                          storyui::kLightText, {-150, 0});
     }
     return model;
 }
@@ -76,7 +78,8 @@ void BuildHealingPanel(const HomePanelContext& context) {
         ->GetComponent<lp::Text>()
         ->SetBold(true);
     lp::GameObject* help =
-        storyui::Image("HelpBtn", header, {1.0f, 0.5f}, {100, 100}, storyui::kSecondButton, {-60, 0})->gameObject();
+        storyui::Image("HelpBtn", header, {1.0f, 0.5f}, {100, 100}, storyui::kSecondButton, {-60, 0})
+            ->gameObject();
     help->AddComponent<lp::Button>();
     storyui::Text("Label", help, {0.5f, 0.5f}, {100, 100}, "?", 50);
     auto* opener = help->AddComponent<OpenHelp>();
@@ -92,7 +95,8 @@ void BuildHealingPanel(const HomePanelContext& context) {
 
     lp::GameObject* current = storyui::Rect("CurrentHealth", list, {0.5f, 1.0f}, {kWidth, 120});
     modalsui::Picture("Icon", current, {0.5f, 0.5f}, {90, 90}, "HomeModals/Healing/heart", {-130, 0});
-    panel->_helthPlayer = storyui::Text("Value", current, {0.5f, 0.5f}, {160, 110}, "", 56, storyui::kLightText, {0, 0});
+    panel->_helthPlayer =
+        storyui::Text("Value", current, {0.5f, 0.5f}, {160, 110}, "", 56, storyui::kLightText, {0, 0});
     storyui::Text("Max", current, {0.5f, 0.5f}, {160, 110}, "/100", 44, storyui::kMutedText, {130, 0});
 
     lp::Ref<HealthPanel> self = panel;

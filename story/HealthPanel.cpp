@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/AppodealInitialization.h"
-#include "core/RegistrationVisit.h"
+#include "core/FeatureLinks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
@@ -99,7 +99,7 @@ void HealthPanel::OpenHealthPanel() {
     if (lp::GameObject* home = HomePanel.get()) home->SetActive(true);
     if (lp::GameObject* panel = HealingPanel.get()) panel->SetActive(true);
     if (sheet != nullptr) sheet->OpenPanel();
-    RegistrationVisit::Viziting(kVisit, false);
+    FeatureLinks::Get().Viziting(kVisit, false);
 }
 
 void HealthPanel::CloseHealthPanel() {

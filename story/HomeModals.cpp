@@ -51,7 +51,8 @@ ControllerCritActivePlayer* BuildAlert(lp::GameObject* canvas) {
     alert->EndColor = lp::Color{1, 1, 1, 0};
     alert->HealingMusic = object->AddComponent<AudioSource>();
 
-    lp::Image* sparkles = storyui::Image("HealthParticle", object, {0.5f, 0.62f}, {360, 360}, lp::Color::white());
+    lp::Image* sparkles =
+        storyui::Image("HealthParticle", object, {0.5f, 0.62f}, {360, 360}, lp::Color::white());
     sparkles->SetRaycastTarget(false);
     storyui::ShowPicture(sparkles, "HomeModals/Alert/sparkles");
     alert->_addHealthParticle = sparkles->gameObject()->AddComponent<lp::ParticleSystem>();
@@ -59,15 +60,17 @@ ControllerCritActivePlayer* BuildAlert(lp::GameObject* canvas) {
     return alert;
 }
 
-OffDiamondsConfirmModal* BuildDiamondConfirmation(lp::GameObject* canvas, lp::Ref<IFooterActivityBlock> footer) {
+OffDiamondsConfirmModal* BuildDiamondConfirmation(lp::GameObject* canvas,
+                                                  lp::Ref<IFooterActivityBlock> footer) {
     lp::GameObject* root = modalsui::ModalRoot("OffDiamondsConfirmModal", canvas);
     auto* modal = root->AddComponent<OffDiamondsConfirmModal>();
     modal->_popup = root->GetComponent<OpenPopupAnimation>();
     modal->_closeSelfDevelop = footer;
-    lp::GameObject* card = storyui::Image("Card", root, {0.5f, 0.5f}, {900, 660}, modalsui::kCard)->gameObject();
+    lp::GameObject* card =
+        storyui::Image("Card", root, {0.5f, 0.5f}, {900, 660}, modalsui::kCard)->gameObject();
     modalsui::Picture("Icon", card, {0.5f, 1.0f}, {150, 150}, "HomeModals/Confirm/diamond", {0, -120});
-    LocalizeStringEvent* title =
-        modalsui::LocText("Title", card, {0.5f, 0.55f}, {820, 200}, 46, "HomeScene", "confirm_diamonds_title");
+    LocalizeStringEvent* title = modalsui::LocText("Title", card, {0.5f, 0.55f}, {820, 200}, 46, "HomeScene",
+                                                   "confirm_diamonds_title");
     title->AddIntVariable("price", 0);
     modal->_locText = title;
 
@@ -75,11 +78,10 @@ OffDiamondsConfirmModal* BuildDiamondConfirmation(lp::GameObject* canvas, lp::Re
     auto close = [self] {
         if (self) self->CloseOffDiamondsConfirmModal();
     };
-    modal->_okBtn = modalsui::LocButton("OkBtn", card, {0.72f, 0.14f}, {360, 130}, kTexts, "confirm_ok",
-                                        [self] {
-                                            if (self) self->ClickOkBtn();
-                                        })
-                        ->GetComponent<lp::Button>();
+    modal->_okBtn =
+        modalsui::LocButton("OkBtn", card, {0.72f, 0.14f}, {360, 130}, kTexts, "confirm_ok", [self] {
+            if (self) self->ClickOkBtn();
+        })->GetComponent<lp::Button>();
     lp::GameObject* cancel = modalsui::LocButton("CancelBtn", card, {0.28f, 0.14f}, {360, 130}, kTexts,
                                                  "confirm_cancel", close, storyui::kSecondButton);
     lp::GameObject* cross = modalsui::CloseCross(card, close);
@@ -94,15 +96,15 @@ struct MissingPopup {
     lp::GameObject* buttons = nullptr;
 };
 
-MissingPopup MissingResourcePopup(lp::GameObject* canvas, const std::string& name, const std::string& resource,
-                                  const std::string& descriptionKey) {
+MissingPopup MissingResourcePopup(lp::GameObject* canvas, const std::string& name,
+                                  const std::string& resource, const std::string& descriptionKey) {
     MissingPopup popup;
     popup.shell = MakeHomePanelShell(canvas, name);
     lp::GameObject* list = popup.shell.list.get();
     lp::GameObject* body = storyui::Rect("Body", list, {0.5f, 1.0f}, {1000, 760});
     modalsui::Picture("Icon", body, {0.5f, 1.0f}, {220, 220}, "HomeModals/NotEnough/" + resource, {0, -130});
-    modalsui::LocText("Title", body, {0.5f, 1.0f}, {960, 100}, 54, kTexts, "not_enough_" + resource + "_title",
-                      storyui::kLightText, {0, -300})
+    modalsui::LocText("Title", body, {0.5f, 1.0f}, {960, 100}, 54, kTexts,
+                      "not_enough_" + resource + "_title", storyui::kLightText, {0, -300})
         ->GetComponent<lp::Text>()
         ->SetBold(true);
     popup.description = modalsui::LocText("Description", body, {0.5f, 1.0f}, {940, 200}, 40, kTexts,
@@ -128,7 +130,8 @@ LinkPopupNoPlayerResource* BuildMissingResourcePopups(lp::GameObject* canvas,
     auto* popups = holder->AddComponent<LinkPopupNoPlayerResource>();
     popups->_allOpenBtn = footer;
 
-    MissingPopup time = MissingResourcePopup(holder, "NotEnoughTimePopupWindow", "free_time", "not_enough_free_time_desc");
+    MissingPopup time =
+        MissingResourcePopup(holder, "NotEnoughTimePopupWindow", "free_time", "not_enough_free_time_desc");
     popups->NotEnoughTimePopupWindow = time.shell.panel;
     popups->NotEnoughTimePopupWindowSl = time.shell.sheet;
     popups->_descriptionNotEnoughTime = time.description;
@@ -146,12 +149,13 @@ LinkPopupNoPlayerResource* BuildMissingResourcePopups(lp::GameObject* canvas,
     opener->_currentPanel = iq.shell.sheet;
     opener->_footerActivityBlock = footer;
 
-    MissingPopup diamonds =
-        MissingResourcePopup(holder, "MainNotEnoughDiamondsPopupWindow", "diamonds", "not_enough_diamonds_desc");
+    MissingPopup diamonds = MissingResourcePopup(holder, "MainNotEnoughDiamondsPopupWindow", "diamonds",
+                                                 "not_enough_diamonds_desc");
     popups->MainNotEnoughDiamondsPopupWindow = diamonds.shell.panel;
     popups->NotEnoughDiamondsPopupWindow = diamonds.shell.sheet;
 
-    MissingPopup money = MissingResourcePopup(holder, "MainNotEnoughMoneyPopupWindow", "money", "not_enough_money_desc");
+    MissingPopup money =
+        MissingResourcePopup(holder, "MainNotEnoughMoneyPopupWindow", "money", "not_enough_money_desc");
     popups->MainNotEnoughMoneyPopupWindow = money.shell.panel;
     popups->NotEnoughMoneyPopupWindow = money.shell.sheet;
     return popups;
@@ -161,11 +165,12 @@ void BuildHelpModal(lp::GameObject* canvas, HomeModals& modals) {
     lp::GameObject* root = modalsui::ModalRoot("HelpModal", canvas);
     auto* popup = root->GetComponent<OpenPopupAnimation>();
     modals.helpModal = popup;
-    lp::GameObject* card = storyui::Image("Card", root, {0.5f, 0.5f}, {920, 1100}, modalsui::kCard)->gameObject();
-    modals.helpLabel = modalsui::LocText("Title", card, {0.5f, 1.0f}, {760, 120}, 50, "", "", storyui::kLightText,
-                                         {0, -90});
-    modals.helpText = modalsui::LocText("Text", card, {0.5f, 0.5f}, {840, 760}, 38, "", "", storyui::kMutedText,
-                                        {0, -40});
+    lp::GameObject* card =
+        storyui::Image("Card", root, {0.5f, 0.5f}, {920, 1100}, modalsui::kCard)->gameObject();
+    modals.helpLabel =
+        modalsui::LocText("Title", card, {0.5f, 1.0f}, {760, 120}, 50, "", "", storyui::kLightText, {0, -90});
+    modals.helpText =
+        modalsui::LocText("Text", card, {0.5f, 0.5f}, {840, 760}, 38, "", "", storyui::kMutedText, {0, -40});
     modalsui::CloseCross(card, [ref = lp::Ref<OpenPopupAnimation>(popup)] {
         if (ref) ref->Close(OpenPopupAnimation::kDefaultOut);
     });

@@ -9,18 +9,18 @@
 
 namespace modalsui {
 
-LocalizeStringEvent* LocText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                             float fontSize, const std::string& table, const std::string& key, lp::Color color,
-                             lp::Vector2 position) {
+LocalizeStringEvent* LocText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                             lp::Vector2 size, float fontSize, const std::string& table,
+                             const std::string& key, lp::Color color, lp::Vector2 position) {
     lp::Text* text = storyui::Text(name, parent, anchor, size, "", fontSize, color, position);
     auto* localized = text->gameObject()->AddComponent<LocalizeStringEvent>();
     if (!key.empty()) localized->SetEntry(table, key);
     return localized;
 }
 
-lp::GameObject* LocButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                          const std::string& table, const std::string& key, std::function<void()> onClick,
-                          lp::Color color) {
+lp::GameObject* LocButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                          lp::Vector2 size, const std::string& table, const std::string& key,
+                          std::function<void()> onClick, lp::Color color) {
     lp::GameObject* button = storyui::Image(name, parent, anchor, size, color)->gameObject();
     auto* control = button->AddComponent<lp::Button>();
     if (onClick) control->onClick.AddListener(std::move(onClick));
@@ -47,9 +47,8 @@ lp::GameObject* ModalRoot(const std::string& name, lp::GameObject* parent) {
 }
 
 lp::GameObject* CloseCross(lp::GameObject* card, std::function<void()> onClick) {
-    lp::GameObject* cross =
-        storyui::Button("CloseBtn", card, {1.0f, 1.0f}, {100, 100}, "×", std::move(onClick), storyui::kSecondButton,
-                        {-70, -70});
+    lp::GameObject* cross = storyui::Button("CloseBtn", card, {1.0f, 1.0f}, {100, 100}, "×",
+                                            std::move(onClick), storyui::kSecondButton, {-70, -70});
     return cross;
 }
 

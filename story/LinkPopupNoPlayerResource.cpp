@@ -1,6 +1,6 @@
 #include "story/LinkPopupNoPlayerResource.h"
 
-#include "core/RegistrationVisit.h"
+#include "core/FeatureLinks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 
@@ -51,5 +51,5 @@ void LinkPopupNoPlayerResource::Open(const lp::Ref<lp::GameObject>& window, cons
                                      const char* visit) {
     if (lp::GameObject* object = window.get()) object->SetActive(true);
     if (SliderPanel* slider = sheet.get()) slider->OpenPanel();
-    RegistrationVisit::Viziting(visit, true);
+    FeatureLinks::Get().Viziting(visit, true);
 }
