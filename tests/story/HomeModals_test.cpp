@@ -8,9 +8,9 @@
 
 #include "core/HomePanels.h"
 #include "core/Language.h"
-#include "core/PlayerPrefsSafe.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
+#include "core/PlayerPrefsSafe.h"
 #include "core/SliderPanel.h"
 #include "core/SurvivingServices.h"
 #include "platform/scene/GameObject.h"
@@ -72,7 +72,9 @@ class HomeModalsTest : public StoryTest {
     SliderPanel* Sheet(const std::string& window) {
         return Component<SliderPanel>(kPopups + window + "/" + HomePanelShell::kSheetPath);
     }
-    bool SheetOpen(const std::string& window) { return game().IsActive(kPopups + window) && Sheet(window)->IsOpen(); }
+    bool SheetOpen(const std::string& window) {
+        return game().IsActive(kPopups + window) && Sheet(window)->IsOpen();
+    }
     lp::Button* ButtonAt(const std::string& path) { return Component<lp::Button>(path); }
     HealthModel* Package(const std::string& name) {
         return Component<HealthModel>("HomePanels/HealingPanel/" + HomePanelShell::kListPath + "/" + name);
@@ -170,15 +172,19 @@ TEST_F(HomeModalsTest, EachMissingResourcePopupOpensItsSheetAndReportsItsScreen)
         const char* description;  // of the free-time popup
     };
     const Row rows[] = {
-        {"NotEnoughTimePopupWindow", [&] { popups->OpenNotEnoughTimePopupWindow(true); }, "scene_not_enough_free_time",
-         "This job needs more free time than you have. Free some time: change your lifestyle or finish your studies."},
-        {"NotEnoughTimePopupWindow", [&] { popups->OpenNotEnoughTimePopupWindow(false); }, "scene_not_enough_free_time",
+        {"NotEnoughTimePopupWindow", [&] { popups->OpenNotEnoughTimePopupWindow(true); },
+         "scene_not_enough_free_time",
+         "This job needs more free time than you have. Free some time: change your lifestyle or finish your "
+         "studies."},
+        {"NotEnoughTimePopupWindow", [&] { popups->OpenNotEnoughTimePopupWindow(false); },
+         "scene_not_enough_free_time",
          "You do not have enough free time for this. Change your lifestyle or wait until your studies end."},
-        {"MainNotEnoughIqPopupWindow", [&] { popups->OpenNotEnoughIQPopupWindow(); }, "scene_not_enough_iq", nullptr},
+        {"MainNotEnoughIqPopupWindow", [&] { popups->OpenNotEnoughIQPopupWindow(); }, "scene_not_enough_iq",
+         nullptr},
         {"MainNotEnoughDiamondsPopupWindow", [&] { popups->OpenNotEnoughDiamondsPopupWindow(); },
          "scene_not_enough_diamonds", nullptr},
-        {"MainNotEnoughMoneyPopupWindow", [&] { popups->OpenNotEnoughMoneyPopupWindow(); }, "scene_not_enough_money",
-         nullptr},
+        {"MainNotEnoughMoneyPopupWindow", [&] { popups->OpenNotEnoughMoneyPopupWindow(); },
+         "scene_not_enough_money", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.visit);
@@ -229,10 +235,28 @@ TEST_F(HomeModalsTest, APackageSellsHealthOnlyWhenThePriceCanBePaidAndHealthIsNo
     const Row rows[] = {
         {"full health buys nothing", "MoneyPackage1", 5000, 10, 100, 5000, 10, 100, {}, nullptr},
         {"money above the price", "MoneyPackage1", 1001, 0, 40, 1, 0, 50, {10}, nullptr},
-        {"money equal to the price", "MoneyPackage1", 1000, 0, 40, 1000, 0, 40, {}, "MainNotEnoughMoneyPopupWindow"},
+        {"money equal to the price",
+         "MoneyPackage1",
+         1000,
+         0,
+         40,
+         1000,
+         0,
+         40,
+         {},
+         "MainNotEnoughMoneyPopupWindow"},
         {"the heal stops at 100", "MoneyPackage1", 5000, 0, 95, 4000, 0, 100, {5}, nullptr},
         {"diamonds equal to the price", "DiamondPackage", 5000, 5, 30, 5000, 0, 100, {70}, nullptr},
-        {"too few diamonds", "DiamondPackage", 5000, 4, 30, 5000, 4, 30, {}, "MainNotEnoughDiamondsPopupWindow"},
+        {"too few diamonds",
+         "DiamondPackage",
+         5000,
+         4,
+         30,
+         5000,
+         4,
+         30,
+         {},
+         "MainNotEnoughDiamondsPopupWindow"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
