@@ -16,9 +16,9 @@
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "player/UserServerSideOperations.h"
-#include "story/HealthPanel.h"
 #include "server/GameServer.h"
 #include "server/ServerSideOperations.h"
+#include "story/HealthPanel.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -73,7 +73,8 @@ TEST_F(HomeBookings, ABookingMadeWhileAwayIsAppliedOnceAcknowledgedAndPushed) {
     StartAtHome();
     EXPECT_EQ(assets.PlayerMoney, 6000);
     EXPECT_EQ(assets.PlayerDiamonds, 53);
-    EXPECT_EQ(game.server().db().QueryInt("SELECT received FROM server_operations WHERE id = ?", *booking), 1);
+    EXPECT_EQ(game.server().db().QueryInt("SELECT received FROM server_operations WHERE id = ?", *booking),
+              1);
     EXPECT_TRUE(UserServerSideOperations::GetSaveLocalServerOperation().EndServerOperation.empty());
     EXPECT_EQ(ServerInt("SELECT money FROM users WHERE uid = ?"), 6000);
     EXPECT_EQ(ServerInt("SELECT diamonds FROM users WHERE uid = ?"), 53);
