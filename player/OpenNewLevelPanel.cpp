@@ -31,6 +31,22 @@ void ShowPicture(lp::Image* image, const std::string& path) {
     if (image != nullptr && !path.empty() && lp::Resources::SpriteExists(path)) image->SetSprite(path);
 }
 
+// The rows of a character's table that open at the level; none, with one line, without a table.
+template <class Row>
+std::vector<Row> OfLevel(const std::optional<std::vector<Row>>& table, int Row::*levelOf, int level,
+                         const char* what, int character) {
+    std::vector<Row> rows;
+    if (!table) {
+        lp::Log::Info(std::string("Level-up sheet: no ") + what + " table of character " +
+                      std::to_string(character) + "; none listed");
+        return rows;
+    }
+    for (const Row& row : *table) {
+        if (row.*levelOf == level) rows.push_back(row);
+    }
+    return rows;
+}
+
 void Absent(const char* what) {
     lp::Log::Info(std::string("Level-up sheet: ") + what + " is not in this build");
 }
@@ -93,24 +109,11 @@ void OpenNewLevelPanel::LoadingDataPanel() {
         if (row.character_level == level) features.push_back(row);
     }
     const int character = PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID);
-    std::vector<MClassCharModel::Data> masterClasses;
-    if (auto table = Links::Get().MasterClasses(character)) {
-        for (const auto& row : *table) {
-            if (row.opens_character_level_id == level) masterClasses.push_back(row);
-        }
-    } else {
-        lp::Log::Info("Level-up sheet: no master-class table of character " + std::to_string(character) +
-                      "; none listed");
-    }
-    std::vector<SkillModel::Data> skills;
-    if (auto table = Links::Get().Skills(character)) {
-        for (const auto& row : *table) {
-            if (row.character_level_id == level) skills.push_back(row);
-        }
-    } else {
-        lp::Log::Info("Level-up sheet: no skill table of character " + std::to_string(character) +
-                      "; none listed");
-    }
+    const auto masterClasses =
+        OfLevel(Links::Get().MasterClasses(character), &MClassCharModel::Data::opens_character_level_id,
+                level, "master-class", character);
+    const auto skills = OfLevel(Links::Get().Skills(character), &SkillModel::Data::character_level_id, level,
+                                "skill", character);
 
     RenderData(features, skills, masterClasses);
     if (LocalizeStringEvent* title = _titleLevel.get()) title->SetIntVariable("0", level);

@@ -26,9 +26,9 @@ void LinkTables() {
     auto& links = OpenNewLevelPanel::Links::Get();
     links.AccessRows = [] {
         std::vector<ButtonsStatusesModel::Data> rows;
-        const char* acronyms[] = {"scene_job",    "scene_quests",       "scene_budget",  "scene_shop",
-                                  "scene_health", "scene_achievements", "scene_rating",  "scene_iq_test",
-                                  "scene_property"};
+        const char* acronyms[] = {"scene_job",    "scene_quests",  "scene_budget",
+                                  "scene_shop",   "scene_health",  "scene_achievements",
+                                  "scene_rating", "scene_iq_test", "scene_property"};
         for (int i = 0; i < 9; ++i) {
             ButtonsStatusesModel::Data row;
             row.scene_acronym = acronyms[i];
