@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "core/CheckInternerMonitoring.h"
 #include "core/InternetMonitoring.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
+#include "player/Player.h"
+#include "support/FailingAtOnceTransport.h"
 #include "tests/core/KitWorld.h"
 
 namespace {
@@ -106,6 +111,80 @@ TEST(InternetMonitoring, LaterCopyRemovesItself) {
     EXPECT_EQ(lp::FindObject("InternetMonitoring"), world.watch->gameObject());
     world.Run(5.2);
     EXPECT_EQ(world.http->Of("getAPIVersion").size(), 1u);
+}
+
+// The two ways a request fails inside the call: no base URL (the game started offline), and a
+// transport that fails before Post returns.
+enum class Offline { NoBaseUrl, TransportFailsAtOnce };
+
+struct OfflineWorld : WatchWorld {
+    explicit OfflineWorld(Offline how) {
+        if (how == Offline::NoBaseUrl) {
+            HttpClient::SetServerPath("");
+        } else {
+            lp::Services::SetHttp(failing);
+        }
+    }
+    // The server is reachable again at the scripted address.
+    void ServerBack() {
+        lp::Services::SetHttp(http);
+        HttpClient::SetServerPath("http://game.test/");
+    }
+    std::shared_ptr<lptest::FailingAtOnceTransport> failing =
+        std::make_shared<lptest::FailingAtOnceTransport>();
+};
+
+int Lines(const std::vector<std::string>& log, const std::string& text) {
+    int n = 0;
+    for (const auto& line : log) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+TEST(InternetMonitoring, StartedOfflineTheWatchKeepsProbingAndFindsTheServer) {
+    for (Offline how : {Offline::NoBaseUrl, Offline::TransportFailsAtOnce}) {
+        SCOPED_TRACE(how == Offline::NoBaseUrl ? "no base URL" : "transport fails at once");
+        OfflineWorld world(how);
+        std::vector<std::string> log;
+        const int listener =
+            lp::Log::AddListener([&log](lp::LogType, const std::string& line) { log.push_back(line); });
+        world.watch->StartInternetMonitoring("WatchInternet");
+        world.Run(30.1);
+        // One failed probe every 5 s, each starting the next wait.
+        EXPECT_EQ(Lines(log, "getAPIVersion gave no answer"), 6);
+        EXPECT_FALSE(Server::Instance().IsConnectToServer);
+
+        world.ServerBack();
+        world.Run(5.1);
+        EXPECT_TRUE(Server::Instance().IsConnectToServer);
+        world.Run(10);
+        EXPECT_EQ(world.http->Of("getAPIVersion").size(), 3u);
+        lp::Log::RemoveListener(listener);
+    }
+}
+
+TEST(InternetMonitoring, StartedOfflineTheGuestRetryGoesOnUntilAGuestExists) {
+    for (Offline how : {Offline::NoBaseUrl, Offline::TransportFailsAtOnce}) {
+        SCOPED_TRACE(how == Offline::NoBaseUrl ? "no base URL" : "transport fails at once");
+        OfflineWorld world(how);
+        std::vector<std::string> log;
+        const int listener =
+            lp::Log::AddListener([&log](lp::LogType, const std::string& line) { log.push_back(line); });
+        PlayerPrefsSafe::SetString("PlayerUID", "");
+        // The first creation fails at once and starts the retry itself.
+        Player::Instance().InitPlayer(false);
+        world.Run(20.1);
+        EXPECT_EQ(Lines(log, "Invoke_CreateGuest"), 5);
+        EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "");
+
+        world.http->Answer("createGuest",
+                           R"({"status":1,"data":{"id":4,"uid":"guest-4","nickname":"Guest"}})");
+        world.ServerBack();
+        world.Run(5.1);
+        EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "guest-4");
+        world.Run(15);
+        EXPECT_EQ(world.http->Of("createGuest").size(), 1u) << "no retry once the guest exists";
+        lp::Log::RemoveListener(listener);
+    }
 }
 
 }  // namespace
