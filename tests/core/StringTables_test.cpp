@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using lptest::StringUseScanner;
 
-const std::vector<std::string> kGameFolders = {"app", "core", "player", "story", "career", "development", "goals"};
+const std::vector<std::string> kGameFolders = {"app",    "core",        "player", "story",
+                                               "career", "development", "goals"};
 const char* const kLanguages[] = {"ru", "en", "pt"};
 
 // Table name -> the parsed file.
@@ -55,14 +56,16 @@ TEST(StringTables, EveryEntryHasATextInEveryLanguage) {
 
 TEST(StringTables, EveryEntryTheCodeBindsExists) {
     const auto tables = LoadTables();
-    const auto uses = StringUseScanner::Scan(StringUseScanner::ReadSources(LIFEPATH_SOURCE_DIR, kGameFolders));
+    const auto uses =
+        StringUseScanner::Scan(StringUseScanner::ReadSources(LIFEPATH_SOURCE_DIR, kGameFolders));
     std::set<StringUseScanner::Use> seen;
     for (const auto& [use, file] : uses) {
         seen.insert(use);
         const auto& [table, entry] = use;
         const auto found = tables.find(table);
         if (found == tables.end()) {
-            ADD_FAILURE() << file << " binds " << table << "/" << entry << ", but there is no table " << table;
+            ADD_FAILURE() << file << " binds " << table << "/" << entry << ", but there is no table "
+                          << table;
             continue;
         }
         EXPECT_TRUE(found->second.is_object() && found->second.contains(entry))
@@ -111,8 +114,12 @@ TEST(StringTables, TheScanFollowsConstantsChoicesJoinsAndHelpers) {
     std::set<StringUseScanner::Use> found;
     for (const auto& [use, file] : StringUseScanner::Scan(files)) found.insert(use);
     const std::set<StringUseScanner::Use> expected = {
-        {"Feature", "title"},      {"Feature", "caption_money"},    {"Feature", "dialogue_1_row_1"},
-        {"Other", "button"},       {"Feature", "count"},            {"Errors", "connection_error"},
+        {"Feature", "title"},
+        {"Feature", "caption_money"},
+        {"Feature", "dialogue_1_row_1"},
+        {"Other", "button"},
+        {"Feature", "count"},
+        {"Errors", "connection_error"},
         {"Errors", "error_not_identified"},
     };
     EXPECT_EQ(found, expected);

@@ -230,7 +230,8 @@ class Scanner {
 
     static std::vector<Sink> BaseSinks() {
         std::vector<Sink> out;
-        for (const char* name : {"SetEntry", "SetReference"}) out.push_back({name, {Param(0)}, {Param(1)}, true});
+        for (const char* name : {"SetEntry", "SetReference"})
+            out.push_back({name, {Param(0)}, {Param(1)}, true});
         out.push_back({"OpenSnackbar", {Param(-1)}, {Param(-2)}, true});
         for (const char* name : {"Get", "Format", "Bind", "HasEntry"}) {
             Sink s{name, {Param(0)}, {Param(1)}, true};
@@ -340,7 +341,8 @@ class Scanner {
                         next.push_back(std::move(p));
                     }
                 } else {
-                    const int index = piece.index < 0 ? static_cast<int>(args.size()) + piece.index : piece.index;
+                    const int index =
+                        piece.index < 0 ? static_cast<int>(args.size()) + piece.index : piece.index;
                     if (index < 0 || index >= static_cast<int>(args.size())) return std::nullopt;
                     auto value = Eval(args[index].first, args[index].second, ctx);
                     if (!value) return std::nullopt;
@@ -374,7 +376,7 @@ class Scanner {
         // that function bind them.
         for (const Function& fn : Enclosing(files_[ctx.file], ctx.pos)) {
             if (fn.lambda) continue;
-            Sink helper{fn.name, table, entry, false, false, ctx.file, static_cast<int>(fn.params.size()),
+            Sink helper{fn.name,    table, entry, false, false, ctx.file, static_cast<int>(fn.params.size()),
                         fn.defaults};
             const bool known = std::any_of(sinks_.begin(), sinks_.end(), [&](const Sink& s) {
                 return !s.base && s.name == helper.name && s.file == helper.file && s.table == helper.table &&
@@ -479,13 +481,15 @@ class Scanner {
                 if (f.match[open] == e - 1) return Eval(open + 1, e - 1, ctx);
             }
         }
-        const bool identifier = std::all_of(expr.begin(), expr.end(), [](char ch) { return IsIdent(ch) || ch == ':'; });
+        const bool identifier =
+            std::all_of(expr.begin(), expr.end(), [](char ch) { return IsIdent(ch) || ch == ':'; });
         if (!identifier) return std::nullopt;
         return Resolve(expr, ctx);
     }
 
     // The statement's value after "name =", for declarations and assignments at `at`.
-    std::optional<std::pair<int, int>> ValueAfter(const Parsed& f, std::size_t at, const std::string& bare) const {
+    std::optional<std::pair<int, int>> ValueAfter(const Parsed& f, std::size_t at,
+                                                  const std::string& bare) const {
         const std::string& c = f.code;
         if (at > 0 && (IsIdent(c[at - 1]) || c[at - 1] == '.' || c[at - 1] == '>' || c[at - 1] == ':'))
             return std::nullopt;
@@ -544,7 +548,8 @@ class Scanner {
                 std::optional<std::pair<int, int>> last;
                 int lastAt = 0;
                 for (std::size_t at = f.code.find(bare, fn.bodyBegin);
-                     at != std::string::npos && static_cast<int>(at) < ctx.pos; at = f.code.find(bare, at + 1)) {
+                     at != std::string::npos && static_cast<int>(at) < ctx.pos;
+                     at = f.code.find(bare, at + 1)) {
                     if (auto value = ValueAfter(f, at, bare)) {
                         last = value;
                         lastAt = static_cast<int>(at);
@@ -584,11 +589,13 @@ class Scanner {
     }
 
     // The bodies of `class name` and `struct name` in the file.
-    static std::vector<std::pair<std::size_t, std::size_t>> ClassBodies(const Parsed& f, const std::string& name) {
+    static std::vector<std::pair<std::size_t, std::size_t>> ClassBodies(const Parsed& f,
+                                                                        const std::string& name) {
         std::vector<std::pair<std::size_t, std::size_t>> out;
         for (const char* keyword : {"class ", "struct "}) {
             const std::string head = keyword + name;
-            for (std::size_t at = f.code.find(head); at != std::string::npos; at = f.code.find(head, at + 1)) {
+            for (std::size_t at = f.code.find(head); at != std::string::npos;
+                 at = f.code.find(head, at + 1)) {
                 const std::size_t after = at + head.size();
                 if ((at > 0 && IsIdent(f.code[at - 1])) || (after < f.code.size() && IsIdent(f.code[after])))
                     continue;
@@ -625,7 +632,8 @@ std::vector<StringUseScanner::File> StringUseScanner::ReadSources(const std::fil
     return files;
 }
 
-std::set<std::pair<StringUseScanner::Use, std::string>> StringUseScanner::Scan(const std::vector<File>& files) {
+std::set<std::pair<StringUseScanner::Use, std::string>> StringUseScanner::Scan(
+    const std::vector<File>& files) {
     return Scanner(files).Run();
 }
 
