@@ -43,10 +43,13 @@ class ServerProgram {
         const std::string program = (self.parent_path().parent_path() / "lifepath-server").string();
         folder_ = fs::temp_directory_path() / ("lp-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
-        std::vector<std::string> args = {program,       "--port",
-                                         "0",           "--db",
+        std::vector<std::string> args = {program,
+                                         "--port",
+                                         "0",
+                                         "--db",
                                          (folder_ / "server.sqlite").string(),
-                                         "--answer-delay", std::to_string(answerDelayMs)};
+                                         "--answer-delay",
+                                         std::to_string(answerDelayMs)};
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CheckInternerMonitoring.h"
 #include "core/InternetMonitoring.h"
@@ -114,43 +115,47 @@ TEST(InternetMonitoring, LaterCopyRemovesItself) {
 }
 
 // The two ways a request fails inside the call: no base URL (the game started offline), and a
-// transport that fails before Post returns.
+// transport that fails before Post returns. The world records the log lines meanwhile.
 enum class Offline { NoBaseUrl, TransportFailsAtOnce };
+const Offline kOfflineWays[] = {Offline::NoBaseUrl, Offline::TransportFailsAtOnce};
 
 struct OfflineWorld : WatchWorld {
-    explicit OfflineWorld(Offline how) {
+    explicit OfflineWorld(Offline how)
+        : trace(__FILE__, __LINE__, how == Offline::NoBaseUrl ? "no base URL" : "transport fails at once") {
         if (how == Offline::NoBaseUrl) {
             HttpClient::SetServerPath("");
         } else {
             lp::Services::SetHttp(failing);
         }
+        listener =
+            lp::Log::AddListener([this](lp::LogType, const std::string& line) { log.push_back(line); });
     }
+    ~OfflineWorld() { lp::Log::RemoveListener(listener); }
     // The server is reachable again at the scripted address.
     void ServerBack() {
         lp::Services::SetHttp(http);
         HttpClient::SetServerPath("http://game.test/");
     }
+    int Lines(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : log) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+    ::testing::ScopedTrace trace;
     std::shared_ptr<lptest::FailingAtOnceTransport> failing =
         std::make_shared<lptest::FailingAtOnceTransport>();
+    std::vector<std::string> log;
+    int listener = 0;
 };
 
-int Lines(const std::vector<std::string>& log, const std::string& text) {
-    int n = 0;
-    for (const auto& line : log) n += line.find(text) != std::string::npos;
-    return n;
-}
-
 TEST(InternetMonitoring, StartedOfflineTheWatchKeepsProbingAndFindsTheServer) {
-    for (Offline how : {Offline::NoBaseUrl, Offline::TransportFailsAtOnce}) {
-        SCOPED_TRACE(how == Offline::NoBaseUrl ? "no base URL" : "transport fails at once");
+    for (Offline how : kOfflineWays) {
         OfflineWorld world(how);
-        std::vector<std::string> log;
-        const int listener =
-            lp::Log::AddListener([&log](lp::LogType, const std::string& line) { log.push_back(line); });
         world.watch->StartInternetMonitoring("WatchInternet");
         world.Run(30.1);
         // One failed probe every 5 s, each starting the next wait.
-        EXPECT_EQ(Lines(log, "getAPIVersion gave no answer"), 6);
+        EXPECT_EQ(world.Lines("getAPIVersion gave no answer"), 6);
         EXPECT_FALSE(Server::Instance().IsConnectToServer);
 
         world.ServerBack();
@@ -158,22 +163,17 @@ TEST(InternetMonitoring, StartedOfflineTheWatchKeepsProbingAndFindsTheServer) {
         EXPECT_TRUE(Server::Instance().IsConnectToServer);
         world.Run(10);
         EXPECT_EQ(world.http->Of("getAPIVersion").size(), 3u);
-        lp::Log::RemoveListener(listener);
     }
 }
 
 TEST(InternetMonitoring, StartedOfflineTheGuestRetryGoesOnUntilAGuestExists) {
-    for (Offline how : {Offline::NoBaseUrl, Offline::TransportFailsAtOnce}) {
-        SCOPED_TRACE(how == Offline::NoBaseUrl ? "no base URL" : "transport fails at once");
+    for (Offline how : kOfflineWays) {
         OfflineWorld world(how);
-        std::vector<std::string> log;
-        const int listener =
-            lp::Log::AddListener([&log](lp::LogType, const std::string& line) { log.push_back(line); });
         PlayerPrefsSafe::SetString("PlayerUID", "");
         // The first creation fails at once and starts the retry itself.
         Player::Instance().InitPlayer(false);
         world.Run(20.1);
-        EXPECT_EQ(Lines(log, "Invoke_CreateGuest"), 5);
+        EXPECT_EQ(world.Lines("Invoke_CreateGuest"), 5);
         EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "");
 
         world.http->Answer("createGuest",
@@ -183,7 +183,6 @@ TEST(InternetMonitoring, StartedOfflineTheGuestRetryGoesOnUntilAGuestExists) {
         EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "guest-4");
         world.Run(15);
         EXPECT_EQ(world.http->Of("createGuest").size(), 1u) << "no retry once the guest exists";
-        lp::Log::RemoveListener(listener);
     }
 }
 

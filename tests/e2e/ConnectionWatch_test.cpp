@@ -53,12 +53,20 @@ void BootAgainst(lp::GameHarness& game, const std::string& url) {
     game.LoadScene("MainScene");
 }
 
+// The stand-in server listening on the port (0: any free one); none when the port is taken.
+std::unique_ptr<lpserver::HttpServer> Serve(lpserver::GameServer& state, int port) {
+    auto server = std::make_unique<lpserver::HttpServer>(state);
+    const int bound = server->Bind(port);
+    if (bound <= 0 || (port != 0 && bound != port)) return nullptr;
+    server->ListenInBackground();
+    return server;
+}
+
 TEST(ConnectionWatch, FlagFollowsTheStandInServer) {
     lpserver::GameServer serverState({});
-    auto server = std::make_unique<lpserver::HttpServer>(serverState);
-    const int port = server->Bind(0);
-    ASSERT_GT(port, 0);
-    server->ListenInBackground();
+    auto server = Serve(serverState, 0);
+    ASSERT_TRUE(server);
+    const int port = server->port();
 
     lp::GameHarness game;
     BootAgainst(game, server->BaseUrl());
@@ -71,9 +79,8 @@ TEST(ConnectionWatch, FlagFollowsTheStandInServer) {
     server.reset();
     EXPECT_TRUE(RunUntil(game, 8, [&] { return !connected(); })) << "the flag missed the lost server";
 
-    server = std::make_unique<lpserver::HttpServer>(serverState);
-    ASSERT_EQ(server->Bind(port), port);
-    server->ListenInBackground();
+    server = Serve(serverState, port);
+    ASSERT_TRUE(server);
     EXPECT_TRUE(RunUntil(game, 8.5, connected)) << "the flag missed the server's return";
     server->Stop();
 }
@@ -83,10 +90,9 @@ TEST(ConnectionWatch, FlagFollowsTheStandInServer) {
 // going, creates the guest.
 TEST(ConnectionWatch, AGameStartedOfflineFindsItsServerAndItsGuest) {
     lpserver::GameServer serverState({});
-    auto server = std::make_unique<lpserver::HttpServer>(serverState);
-    const int port = server->Bind(0);
-    ASSERT_GT(port, 0);
-    server->ListenInBackground();
+    auto server = Serve(serverState, 0);
+    ASSERT_TRUE(server);
+    const int port = server->port();
     const std::string url = server->BaseUrl();
     server->Stop();
     server.reset();  // the port is free again: nothing answers there yet
@@ -101,9 +107,8 @@ TEST(ConnectionWatch, AGameStartedOfflineFindsItsServerAndItsGuest) {
     EXPECT_FALSE(Server::Instance().IsConnectToServer);
     EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerUID"), "");
 
-    server = std::make_unique<lpserver::HttpServer>(serverState);
-    ASSERT_EQ(server->Bind(port), port);
-    server->ListenInBackground();
+    server = Serve(serverState, port);
+    ASSERT_TRUE(server);
     const auto online = [] {
         return Server::Instance().IsConnectToServer && !PlayerPrefsSafe::GetString("PlayerUID").empty();
     };

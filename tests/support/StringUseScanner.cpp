@@ -22,6 +22,18 @@ using Choices = std::vector<Template>;  // the texts it may be
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// Every text of `left` followed by every text of `right`.
+Choices Join(const Choices& left, const Choices& right) {
+    Choices out;
+    for (const auto& l : left)
+        for (const auto& r : right) {
+            Template t = l;
+            t.insert(t.end(), r.begin(), r.end());
+            out.push_back(std::move(t));
+        }
+    return out;
+}
+
 bool Concrete(const Template& t) {
     return std::none_of(t.begin(), t.end(), [](const Piece& p) { return p.param; });
 }
@@ -264,9 +276,7 @@ class Scanner {
 
     bool Applies(const Sink& sink, int file, int argc) const {
         if (sink.base) {
-            const int need = 1 + std::max({0, -1 - MinIndex(sink.table), MaxIndex(sink.table),
-                                           -1 - MinIndex(sink.entry), MaxIndex(sink.entry)});
-            return argc >= need;
+            return argc >= std::max(ArgumentsNeeded(sink.table), ArgumentsNeeded(sink.entry));
         }
         if (argc > sink.params || argc < sink.params - sink.defaults) return false;
         if (sink.file == file) return true;
@@ -276,19 +286,13 @@ class Scanner {
                }) == 0;
     }
 
-    static int MinIndex(const Choices& choices) {
-        int m = 0;
+    // How many arguments a call needs for the parameters the texts name (negative: from the end).
+    static int ArgumentsNeeded(const Choices& choices) {
+        int need = 0;
         for (const auto& t : choices)
             for (const auto& p : t)
-                if (p.param) m = std::min(m, p.index);
-        return m;
-    }
-    static int MaxIndex(const Choices& choices) {
-        int m = 0;
-        for (const auto& t : choices)
-            for (const auto& p : t)
-                if (p.param) m = std::max(m, p.index);
-        return m;
+                if (p.param) need = std::max(need, p.index < 0 ? -p.index : p.index + 1);
+        return need;
     }
 
     void Calls(const Sink& sink, int fi) {
@@ -334,26 +338,15 @@ class Scanner {
         for (const Template& t : pattern) {
             Choices partial{Template{}};
             for (const Piece& piece : t) {
-                Choices next;
                 if (!piece.param) {
-                    for (auto p : partial) {
-                        p.push_back(piece);
-                        next.push_back(std::move(p));
-                    }
-                } else {
-                    const int index =
-                        piece.index < 0 ? static_cast<int>(args.size()) + piece.index : piece.index;
-                    if (index < 0 || index >= static_cast<int>(args.size())) return std::nullopt;
-                    auto value = Eval(args[index].first, args[index].second, ctx);
-                    if (!value) return std::nullopt;
-                    for (const auto& p : partial)
-                        for (const auto& v : *value) {
-                            Template joined = p;
-                            joined.insert(joined.end(), v.begin(), v.end());
-                            next.push_back(std::move(joined));
-                        }
+                    partial = Join(partial, {Template{piece}});
+                    continue;
                 }
-                partial = std::move(next);
+                const int index = piece.index < 0 ? static_cast<int>(args.size()) + piece.index : piece.index;
+                if (index < 0 || index >= static_cast<int>(args.size())) return std::nullopt;
+                auto value = Eval(args[index].first, args[index].second, ctx);
+                if (!value) return std::nullopt;
+                partial = Join(partial, *value);
             }
             out.insert(out.end(), partial.begin(), partial.end());
         }
@@ -453,14 +446,7 @@ class Scanner {
             for (const auto& [pb, pe] : parts) {
                 auto value = Eval(pb, pe, ctx);
                 if (!value) return std::nullopt;
-                Choices next;
-                for (const auto& left : joined)
-                    for (const auto& right : *value) {
-                        Template t = left;
-                        t.insert(t.end(), right.begin(), right.end());
-                        next.push_back(std::move(t));
-                    }
-                joined = std::move(next);
+                joined = Join(joined, *value);
             }
             return joined;
         }
