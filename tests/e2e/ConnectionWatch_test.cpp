@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "core/GameScenes.h"
+#include "app/GameComposition.h"
 #include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
@@ -49,7 +49,7 @@ void BootAgainst(lp::GameHarness& game, const std::string& url) {
     Global::UseServer(url);
     HttpClient::ResetServerPath();
     Server::Instance().IsConnectToServer = false;
-    RegisterGameScenes();
+    ComposeGame();
     game.LoadScene("MainScene");
 }
 
