@@ -4,7 +4,6 @@
 #include <string>
 
 #include "EconomyTestData.h"
-#include "career/JobQualificationManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/JsonHelper.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "player/AssetCalculation.h"
+#include "player/JobQualificationManager.h"
 #include "player/PlayerConst.h"
 #include "story/CheckMoveSceneGameOver.h"
 
