@@ -4,7 +4,10 @@
 
 #include "core/PlayerPrefsSafe.h"
 
+#include <map>
+
 #include "core/models/MCTrainingModel.h"
+#include "core/models/MClassCharModel.h"
 #include "player/OrderedDictionary.h"
 
 class MClassCharacterIdDirectory {
@@ -14,6 +17,9 @@ class MClassCharacterIdDirectory {
         return instance;
     }
 
+    // The master-class catalogue of each character: character id -> mclass_level_id -> row; empty
+    // until the self-development feature loads it.
+    std::map<int, OrderedDictionary<int, MClassCharModel::Data>> MClassCharacterId;
     // The player's master-class trainings by mclass_level_id.
     OrderedDictionary<int, MCTrainingModel::Data> UserMasterClass;
 

@@ -80,7 +80,8 @@ bool FooterActivityBlock::CloseAllAndCheck(const std::string& name) {
     return false;
 }
 
-void FooterActivityBlock::ShowAndOpen(const lp::Ref<lp::GameObject>& panel, const lp::Ref<SliderPanel>& sheet) {
+void FooterActivityBlock::ShowAndOpen(const lp::Ref<lp::GameObject>& panel,
+                                      const lp::Ref<SliderPanel>& sheet) {
     if (panel) panel->SetActive(true);
     if (sheet) sheet->OpenPanel();
 }
@@ -172,7 +173,9 @@ void FooterActivityBlock::ClosingMasterClass() {
     }
 }
 
-void FooterActivityBlock::CloseOtherScene() { RegVizitAwaitOneMinute::Instance().ChangesRegVizitInHomeScene(); }
+void FooterActivityBlock::CloseOtherScene() {
+    RegVizitAwaitOneMinute::Instance().ChangesRegVizitInHomeScene();
+}
 
 void FooterActivityBlock::CloseSkillPanel() {
     RegVizitAwaitOneMinute::Instance().ChangesSceneUpdate("open_profile");
@@ -180,9 +183,9 @@ void FooterActivityBlock::CloseSkillPanel() {
 
 void FooterActivityBlock::CloseAllPanel() {
     for (const auto* panel :
-         {&_vacanciesPanel, &_educationPanel, &_shopPanel, &_taskPanel, &_jobPanel, &_healingPanel, &_ratingPanel,
-          &_iqTestPanel, &_profilePlayerPanel, &_budgetPanel, &_targetPanel, &_newLevelPanel, &_skillPanel,
-          &_masterClassPanel, &_progressWindow}) {
+         {&_vacanciesPanel, &_educationPanel, &_shopPanel, &_taskPanel, &_jobPanel, &_healingPanel,
+          &_ratingPanel, &_iqTestPanel, &_profilePlayerPanel, &_budgetPanel, &_targetPanel, &_newLevelPanel,
+          &_skillPanel, &_masterClassPanel, &_progressWindow}) {
         Hide(*panel);
     }
     if (_progressPanel) _progressPanel->ClosePanel();
@@ -206,6 +209,7 @@ void FooterActivityBlock::FixedUpdate() {
     if (!SheetOpen(_propertySwiperWrapper)) Hide(_propertyPanel);
     if (!SheetOpen(_iqTestSwiperWrapper)) {
         AudioManager* audio = AudioManager::Instance();
-        if (audio && audio->ActiveMusic() != SoundConst::MX_HOMESCENE) audio->PlayMusic(SoundConst::MX_HOMESCENE);
+        if (audio && audio->ActiveMusic() != SoundConst::MX_HOMESCENE)
+            audio->PlayMusic(SoundConst::MX_HOMESCENE);
     }
 }

@@ -20,13 +20,13 @@ struct HomePanelShell;
 class FooterActivityBlock : public IFooterActivityBlock {
  public:
     lp::Ref<SliderPanel> _vacanciesPanelSwiperWrapper, _jobPanelSwiperWrapper, _educationPanelSwiperWrapper,
-        _shopPanelSwiperWrapper, _taskPanelSwiperWrapper, _healingPanelSwiperWrapper, _ratingPanelSwiperWrapper,
-        _iqTestSwiperWrapper, _profilePlayerPanelSwiperWrapper, _budgetSwiperWrapper, _targetSwiperWrapper,
-        _newLevelSwiperWrapper, _skillSwiperWrapper, _masterClassSwiperWrapper, _mainAchievementsSwiperWrapper,
-        _propertySwiperWrapper;
-    lp::Ref<lp::GameObject> _vacanciesPanel, _jobPanel, _educationPanel, _shopPanel, _taskPanel, _healingPanel,
-        _ratingPanel, _iqTestPanel, _profilePlayerPanel, _budgetPanel, _targetPanel, _newLevelPanel, _skillPanel,
-        _masterClassPanel, _mainAchievementsPanel, _propertyPanel;
+        _shopPanelSwiperWrapper, _taskPanelSwiperWrapper, _healingPanelSwiperWrapper,
+        _ratingPanelSwiperWrapper, _iqTestSwiperWrapper, _profilePlayerPanelSwiperWrapper,
+        _budgetSwiperWrapper, _targetSwiperWrapper, _newLevelSwiperWrapper, _skillSwiperWrapper,
+        _masterClassSwiperWrapper, _mainAchievementsSwiperWrapper, _propertySwiperWrapper;
+    lp::Ref<lp::GameObject> _vacanciesPanel, _jobPanel, _educationPanel, _shopPanel, _taskPanel,
+        _healingPanel, _ratingPanel, _iqTestPanel, _profilePlayerPanel, _budgetPanel, _targetPanel,
+        _newLevelPanel, _skillPanel, _masterClassPanel, _mainAchievementsPanel, _propertyPanel;
     lp::Ref<lp::GameObject> _homePanels;
     lp::Ref<ProgressPanel> _progressPanel;
     lp::Ref<lp::GameObject> _progressWindow;
