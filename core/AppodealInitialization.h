@@ -15,10 +15,11 @@ class AppodealInitialization : public lp::Component {
 
     static void EndAdsRewardEvent(std::function<void()> reward);
     static void NameTypeReward(const std::string& label);
-    static bool HasPendingReward() { return static_cast<bool>(_endAdsRewardEvent); }
+    static bool HasEndAdsRewardEvent() { return static_cast<bool>(_endAdsRewardEvent); }
+    static const std::string& NameTypeReward() { return _nameTypeReward; }
 
     // Whether a rewarded video is ready to show.
-    bool IsLoadingVideo() const { return false; }
+    bool IsLoadingVideo = false;
     void OneShowAdvertising();
 
  private:
