@@ -8,7 +8,9 @@ AppodealInitialization& AppodealInitialization::Instance() {
     return *unplaced;
 }
 
-void AppodealInitialization::EndAdsRewardEvent(std::function<void()> reward) { _endAdsRewardEvent = std::move(reward); }
+void AppodealInitialization::EndAdsRewardEvent(std::function<void()> reward) {
+    _endAdsRewardEvent = std::move(reward);
+}
 
 void AppodealInitialization::NameTypeReward(const std::string& label) { _nameTypeReward = label; }
 

@@ -1,5 +1,6 @@
 #include "platform/services/Culture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -216,6 +217,37 @@ std::string Culture::FormatDouble(double value) const {
         out.replace(dot, 1, decimal_);
     }
     return out;
+}
+
+std::string Culture::FormatFixed(double value, int decimals) const {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    decimals = std::clamp(decimals, 0, 15);
+    // printf rounds an exact tie to even; ties are exact only where the scaled value is, so they
+    // are found and pushed away from zero here.
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::fabs(value) * scale;
+    if (scaled < 1e15 && scaled - std::floor(scaled) == 0.5) {
+        value = std::copysign((std::floor(scaled) + 1) / scale, value);
+    }
+    char text[400];
+    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    std::string out(text);
+    if (const size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, decimal_);
+    return out;
+}
+
+double Culture::RoundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
+    const double scaled = value * scale;
+    // Beyond 2^52 a double has no fraction left to round.
+    if (std::fabs(scaled) >= 4503599627370496.0) return value;
+    const double floor = std::floor(scaled);
+    const double fraction = scaled - floor;
+    double rounded = floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0)) rounded = floor + 1;
+    return rounded / scale;
 }
 
 std::optional<double> Culture::ParseDouble(std::string_view text) const {
