@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "development/MClassCharacterIdDirectory.h"
 #include "platform/services/Log.h"
+#include "player/MClassCharacterIdDirectory.h"
 
 PlayerActive MClassOpenPanel::GetMaxCategoryMClass(int lifestyle_id) {
     PlayerActive sum;

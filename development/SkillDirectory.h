@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "core/OrderedDictionary.h"
 #include "core/models/SkillModel.h"
-#include "player/OrderedDictionary.h"
 
 class SkillDirectory {
  public:

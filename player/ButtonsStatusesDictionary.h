@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/OrderedDictionary.h"
 #include "core/models/ButtonsStatusesModel.h"
-#include "player/OrderedDictionary.h"
 
 class ButtonsStatusesDictionary {
  public:

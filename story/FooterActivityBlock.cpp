@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "career/JobDictionary.h"
 #include "core/AudioManager.h"
 #include "core/FeatureLinks.h"
 #include "core/HomePanels.h"
@@ -10,11 +9,12 @@
 #include "core/RegVizitAwaitOneMinute.h"
 #include "core/SliderPanel.h"
 #include "core/SoundConst.h"
-#include "development/ProgressPanel.h"
-#include "goals/ChangesActiveTaskView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
+#include "player/ChangesActiveTaskView.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerConst.h"
+#include "player/ProgressPanel.h"
 
 namespace {
 

@@ -44,6 +44,7 @@ void HSButtonEvents::ClosePanel() {
 }
 
 void HSButtonEvents::FixedUpdate() {
-    if (_shopPanelSwiperWrapper && !_shopPanelSwiperWrapper->IsOpen() && _shopPanel && _shopPanel->activeSelf())
+    if (_shopPanelSwiperWrapper && !_shopPanelSwiperWrapper->IsOpen() && _shopPanel &&
+        _shopPanel->activeSelf())
         _shopPanel->SetActive(false);
 }

@@ -1,8 +1,8 @@
 #include "story/HSSetPhotoPerson.h"
 
-#include "career/JobDictionary.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/ui/Resources.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerConst.h"
 
 namespace {

@@ -12,7 +12,8 @@
 void LoadButtonsStatuses::Start() { StartRoutine(Load()); }
 
 void LoadButtonsStatuses::GetMockButtonsStatuses() {
-    const auto rows = CatalogueCache::Read<ButtonsStatusesModel::Data>(CacheFile{_pathNewMData, _mockButtonsStatuses});
+    const auto rows =
+        CatalogueCache::Read<ButtonsStatusesModel::Data>(CacheFile{_pathNewMData, _mockButtonsStatuses});
     if (rows.empty()) return;
     ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap(rows);
 }
@@ -22,7 +23,8 @@ lp::Task<void> LoadButtonsStatuses::Load() {
     try {
         const ButtonsStatusesModel answer = co_await HttpClient().GetButtonsStatusesAsync();
         if (answer.status == 1 && !answer.data.empty()) {
-            ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap(answer.data);
+            ButtonsStatusesDictionary::Instance().BSDictionary =
+                ButtonsStatusesDictionary::MakeMap(answer.data);
             useFile = false;
             CatalogueCache::Write(CacheFile{_pathNewMData, _mockButtonsStatuses}, answer.data);
         }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "career/JobDictionary.h"
 #include "core/AudioManager.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -14,6 +13,7 @@
 #include "core/SliderPanel.h"
 #include "core/SurvivingServices.h"
 #include "platform/scene/GameObject.h"
+#include "player/JobDictionary.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/story/StoryFixture.h"
 

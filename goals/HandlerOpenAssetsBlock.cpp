@@ -1,7 +1,0 @@
-#include "goals/HandlerOpenAssetsBlock.h"
-
-#include "platform/services/Log.h"
-
-void HandlerOpenAssetsBlock::HandlerOpenTaskPanel() {
-    lp::Log::Info("HandlerOpenAssetsBlock: the task list is not in this build");
-}
