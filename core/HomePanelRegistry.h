@@ -18,6 +18,8 @@ struct HomeSceneParts {
     // The shop and level-up openers.
     lp::Ref<IHSButtonEvents> buttonEvents;
     lp::Ref<lp::GameObject> homePanels;  // the container of the shells
+    // The self-development progress popup (hidden), for its feature to fill.
+    lp::Ref<lp::GameObject> progressPanel;
     // The header's menu pair, shown in turn while the menu sheet slides (hidden until the menu's
     // builder shows them).
     lp::Ref<lp::GameObject> menuBtnBurger;
