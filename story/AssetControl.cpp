@@ -123,12 +123,13 @@ void AssetControl::Animate(const lp::Ref<lp::Text>& text, double from, double to
                            std::string (*format)(const AssetControl&, double)) {
     // A tween of the progress: the counted value stays exact at both ends for any amount.
     lp::Ref<AssetControl> self(this);
-    lp::Tweens::Float(0, 1, HomeSceneConst::NUMBER_NUMERATOR_DELAY, [self, text, from, to, whole, format](float t) {
-        if (!self || !text) return;
-        double value = t >= 1 ? to : from + (to - from) * t;
-        if (whole) value = std::round(value);
-        text->SetText(format(*self, value));
-    });
+    lp::Tweens::Float(0, 1, HomeSceneConst::NUMBER_NUMERATOR_DELAY,
+                      [self, text, from, to, whole, format](float t) {
+                          if (!self || !text) return;
+                          double value = t >= 1 ? to : from + (to - from) * t;
+                          if (whole) value = std::round(value);
+                          text->SetText(format(*self, value));
+                      });
 }
 
 void AssetControl::Refresh() {
@@ -166,7 +167,8 @@ void AssetControl::Refresh() {
         if (assets.TotalLiveValue != _dynamicHealth) {
             _dynamicHealth = assets.TotalLiveValue;
             const bool up = assets.TotalLiveValue > 0;
-            _dynamicHealthText->SetText((up ? "+" : "") + lp::Culture::Current().FormatFixed(assets.TotalLiveValue, 1));
+            _dynamicHealthText->SetText((up ? "+" : "") +
+                                        lp::Culture::Current().FormatFixed(assets.TotalLiveValue, 1));
             _dynamicHealthText->SetColor(up ? kGreen : ColorConst::GetRedSoft());
         }
         if (assets.TotalMoneyValue != _dynamicMoney) {

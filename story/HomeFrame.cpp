@@ -59,8 +59,8 @@ lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 
 }
 
 // A tooltip balloon above (or beside) a button: hidden, faded in by its opener.
-lp::GameObject* Tooltip(const std::string& name, lp::GameObject* layer, lp::Vector2 anchor, lp::Vector2 position,
-                        CloseControllerToolltip* tooltips) {
+lp::GameObject* Tooltip(const std::string& name, lp::GameObject* layer, lp::Vector2 anchor,
+                        lp::Vector2 position, CloseControllerToolltip* tooltips) {
     lp::Image* balloon = storyui::Image(name, layer, anchor, {520, 150}, kTooltip, position);
     balloon->SetRaycastTarget(false);
     storyui::MakePopup(balloon->gameObject());
@@ -151,16 +151,18 @@ struct TooltipPlace {
 };
 
 lp::GameObject* Feature(const std::string& acronym, lp::GameObject* parent, lp::Vector2 anchor, float size,
-                        lp::Vector2 position, const Opener& opener, bool inBuild, lp::GameObject* tooltipLayer,
-                        const TooltipPlace& tooltipAt, lp::GameObject* offlineTooltip,
-                        CloseControllerToolltip* tooltips) {
-    lp::GameObject* button = storyui::Image(acronym, parent, anchor, {size, size}, kFeature, position)->gameObject();
+                        lp::Vector2 position, const Opener& opener, bool inBuild,
+                        lp::GameObject* tooltipLayer, const TooltipPlace& tooltipAt,
+                        lp::GameObject* offlineTooltip, CloseControllerToolltip* tooltips) {
+    lp::GameObject* button =
+        storyui::Image(acronym, parent, anchor, {size, size}, kFeature, position)->gameObject();
     button->SetTag(acronym);
     Picture("Icon", button, {0.5f, 0.6f}, {size * 0.55f, size * 0.55f}, kButtonPictures + acronym);
     LocalizedText("Label", button, {0.5f, 0.15f}, {size + 20, 50}, kPanelTable, acronym, 26);
     if (opener.open) button->AddComponent<lp::Button>()->onClick.AddListener(opener.open);
 
-    lp::GameObject* lockTooltip = LevelTooltip(acronym, tooltipLayer, tooltipAt.anchor, tooltipAt.position, tooltips);
+    lp::GameObject* lockTooltip =
+        LevelTooltip(acronym, tooltipLayer, tooltipAt.anchor, tooltipAt.position, tooltips);
     Covers(button, lockTooltip, offlineTooltip);
     // A feature not in this build stays hidden: the access overlays only find shown objects.
     button->SetActive(inBuild);
@@ -185,9 +187,9 @@ lp::GameObject* CounterObject(const Counter& counter, lp::GameObject* parent, fl
 
 // A "+" link on a counter, tagged with the feature it leads to.
 lp::Button* Link(const std::string& name, const std::string& acronym, lp::GameObject* counter, bool inBuild,
-                 lp::GameObject* tooltipLayer, lp::GameObject* offlineTooltip, CloseControllerToolltip* tooltips) {
-    lp::GameObject* link =
-        storyui::Image(name, counter, {1, 1}, {64, 64}, kLink, {-10, -10})->gameObject();
+                 lp::GameObject* tooltipLayer, lp::GameObject* offlineTooltip,
+                 CloseControllerToolltip* tooltips) {
+    lp::GameObject* link = storyui::Image(name, counter, {1, 1}, {64, 64}, kLink, {-10, -10})->gameObject();
     link->SetTag(acronym);
     Picture("Icon", link, {0.5f, 0.5f}, {44, 44}, "HomeScene/Assets/plus");
     auto* button = link->AddComponent<lp::Button>();
@@ -203,17 +205,10 @@ lp::Button* Link(const std::string& name, const std::string& acronym, lp::GameOb
 
 const std::vector<FeatureButton>& FeatureButtons() {
     static const std::vector<FeatureButton> buttons = {
-        {"scene_job", true},
-        {"scene_education", true},
-        {"scene_quests", true},
-        {"scene_job_tasks", true},
-        {"scene_iq_test", true},
-        {"scene_achievements", false},
-        {"scene_property", false},
-        {"scene_budget", false},
-        {"scene_rating", false},
-        {"scene_business", false},
-        {"scene_politics", false},
+        {"scene_job", true},       {"scene_education", true}, {"scene_quests", true},
+        {"scene_job_tasks", true}, {"scene_iq_test", true},   {"scene_achievements", false},
+        {"scene_property", false}, {"scene_budget", false},   {"scene_rating", false},
+        {"scene_business", false}, {"scene_politics", false},
     };
     return buttons;
 }
@@ -223,7 +218,8 @@ void BuildHomeFrame(lp::GameObject* canvas, const FrameParts& parts, lp::Ref<lp:
     FooterActivityBlock& footer = *parts.footer;
 
     // The hero, full height in the middle of the screen.
-    lp::Image* person = storyui::Image("PersonImage", canvas, {0.5f, 0.5f}, {720, 900}, lp::Color::clear(), {-60, 40});
+    lp::Image* person =
+        storyui::Image("PersonImage", canvas, {0.5f, 0.5f}, {720, 900}, lp::Color::clear(), {-60, 40});
     person->SetRaycastTarget(false);
     parts.portrait->_personImage = person;
 
@@ -232,16 +228,19 @@ void BuildHomeFrame(lp::GameObject* canvas, const FrameParts& parts, lp::Ref<lp:
     parts.portrait->_characterIconInPanel = icon;
     if (parts.profileInBuild) {
         auto* profile = icon->gameObject()->AddComponent<PPPlayerEvents>();
-        icon->gameObject()->AddComponent<lp::Button>()->onClick.AddListener([profile = lp::Ref<PPPlayerEvents>(profile)] {
-            if (profile) profile->OpenProfilePlayerPanel();
-        });
+        icon->gameObject()->AddComponent<lp::Button>()->onClick.AddListener(
+            [profile = lp::Ref<PPPlayerEvents>(profile)] {
+                if (profile) profile->OpenProfilePlayerPanel();
+            });
     }
 
     // The menu pair at the top right, shown in turn by the menu once it is in this build.
     for (const char* name : {"MenuBtnBurger", "MenuBtnClose"}) {
-        lp::GameObject* button = storyui::Image(name, canvas, {0.91f, 0.955f}, {130, 130}, kCounter)->gameObject();
+        lp::GameObject* button =
+            storyui::Image(name, canvas, {0.91f, 0.955f}, {130, 130}, kCounter)->gameObject();
         const bool burger = std::string(name) == "MenuBtnBurger";
-        Picture("Icon", button, {0.5f, 0.5f}, {80, 80}, burger ? "HomeScene/Header/menu" : "HomeScene/Header/close");
+        Picture("Icon", button, {0.5f, 0.5f}, {80, 80},
+                burger ? "HomeScene/Header/menu" : "HomeScene/Header/close");
         button->AddComponent<lp::Button>();
         button->SetActive(false);
         (burger ? menuBtnBurger : menuBtnClose) = button;
@@ -250,7 +249,8 @@ void BuildHomeFrame(lp::GameObject* canvas, const FrameParts& parts, lp::Ref<lp:
     // Made now and moved to the end below, so the balloons draw over the buttons.
     lp::GameObject* tooltipLayer = lp::GameObject::Create("Tooltips", canvas);
     tooltipLayer->AddComponent<lp::RectTransform>()->Stretch();
-    lp::GameObject* offlineTooltip = Tooltip("Tooltip_no_connection", tooltipLayer, {0.5f, 0.5f}, {0, 0}, parts.tooltips);
+    lp::GameObject* offlineTooltip =
+        Tooltip("Tooltip_no_connection", tooltipLayer, {0.5f, 0.5f}, {0, 0}, parts.tooltips);
     LocalizedText("Text", offlineTooltip, {0.5f, 0.5f}, {480, 130}, kSceneTable, "tooltip_no_connection", 34,
                   storyui::kDarkText);
 
@@ -263,24 +263,26 @@ void BuildHomeFrame(lp::GameObject* canvas, const FrameParts& parts, lp::Ref<lp:
                                 {"IQ", "iq", false}};
     AssetControl& control = *parts.counters;
     lp::GameObject* objects[5];
-    for (int i = 0; i < 5; ++i) objects[i] = CounterObject(counters[i], assets, 0.1f + 0.2f * static_cast<float>(i));
+    for (int i = 0; i < 5; ++i)
+        objects[i] = CounterObject(counters[i], assets, 0.1f + 0.2f * static_cast<float>(i));
     control._moneyObj = objects[0];
     control._diamondsObj = objects[1];
     control._healthObj = objects[2];
     control._timeObj = objects[3];
     control._iqObj = objects[4];
     const bool shopInBuild = footer.IsFilled(HomePanelNames::ShopPanel);
-    control._moneyLinkShopButton =
-        Link("MoneyLink", "scene_shop", objects[0], shopInBuild, tooltipLayer, offlineTooltip, parts.tooltips);
-    control._diamondsLinkShopButton =
-        Link("DiamondsLink", "scene_shop", objects[1], shopInBuild, tooltipLayer, offlineTooltip, parts.tooltips);
-    control._HealthLinkButton = Link("HealthLink", "scene_health", objects[2],
-                                     footer.IsFilled(HomePanelNames::HealingPanel), tooltipLayer, offlineTooltip,
-                                     parts.tooltips);
+    control._moneyLinkShopButton = Link("MoneyLink", "scene_shop", objects[0], shopInBuild, tooltipLayer,
+                                        offlineTooltip, parts.tooltips);
+    control._diamondsLinkShopButton = Link("DiamondsLink", "scene_shop", objects[1], shopInBuild,
+                                           tooltipLayer, offlineTooltip, parts.tooltips);
+    control._HealthLinkButton =
+        Link("HealthLink", "scene_health", objects[2], footer.IsFilled(HomePanelNames::HealingPanel),
+             tooltipLayer, offlineTooltip, parts.tooltips);
     parts.access->_shopNoConnectBg = objects[0]->Find("MoneyLink/NoConnectBg");
 
     // The footer bar with the main features, and the side rail with the others.
-    lp::GameObject* bar = storyui::Image("Footer", canvas, {0.5f, 0}, {1080, 250}, kFooterBar, {0, 125})->gameObject();
+    lp::GameObject* bar =
+        storyui::Image("Footer", canvas, {0.5f, 0}, {1080, 250}, kFooterBar, {0, 125})->gameObject();
     const auto openers = Openers(parts);
     int footerIndex = 0;
     int railIndex = 0;
@@ -291,14 +293,14 @@ void BuildHomeFrame(lp::GameObject* canvas, const FrameParts& parts, lp::Ref<lp:
             // Above the button, kept on the screen at the ends of the bar.
             const float x = -432 + 216 * static_cast<float>(footerIndex++);
             const TooltipPlace above{{0.5f, 0}, {std::clamp(x, -270.0f, 270.0f), 125 + kFooterButton}};
-            Feature(feature.acronym, bar, {0.5f, 0.5f}, kFooterButton, {x, 0}, opener, inBuild, tooltipLayer, above,
-                    offlineTooltip, parts.tooltips);
+            Feature(feature.acronym, bar, {0.5f, 0.5f}, kFooterButton, {x, 0}, opener, inBuild, tooltipLayer,
+                    above, offlineTooltip, parts.tooltips);
         } else {
             // To the left of the button.
             const float y = 330 - 170 * static_cast<float>(railIndex++);
             const TooltipPlace left{{0.91f, 0.5f}, {-340, y}};
-            Feature(feature.acronym, canvas, {0.91f, 0.5f}, kRailButton, {0, y}, opener, inBuild, tooltipLayer, left,
-                    offlineTooltip, parts.tooltips);
+            Feature(feature.acronym, canvas, {0.91f, 0.5f}, kRailButton, {0, y}, opener, inBuild,
+                    tooltipLayer, left, offlineTooltip, parts.tooltips);
         }
     }
     tooltipLayer->SetAsLastSibling();

@@ -223,17 +223,22 @@ std::string Culture::FormatFixed(double value, int decimals) const {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     decimals = std::clamp(decimals, 0, 15);
-    // printf rounds an exact tie to even; ties are exact only where the scaled value is, so they
-    // are found and pushed away from zero here.
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = std::fabs(value) * scale;
-    if (scaled < 1e15 && scaled - std::floor(scaled) == 0.5) {
-        value = std::copysign((std::floor(scaled) + 1) / scale, value);
+    // printf rounds the exact binary value correctly but an exact tie to even; a tie is found in
+    // the exact digits (every double's expansion ends well within 60 more places at these
+    // magnitudes) and pushed away from zero.
+    char digits[512];
+    std::snprintf(digits, sizeof(digits), "%.*f", decimals + 60, std::fabs(value));
+    const std::string_view exact(digits);
+    const size_t dot = exact.find('.');
+    const std::string_view rest = exact.substr(dot + 1 + static_cast<size_t>(decimals));
+    if (rest.size() > 1 && rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos) {
+        const double scale = std::pow(10.0, decimals);
+        value = std::copysign((std::floor(std::fabs(value) * scale) + 1) / scale, value);
     }
-    char text[400];
+    char text[512];
     std::snprintf(text, sizeof(text), "%.*f", decimals, value);
     std::string out(text);
-    if (const size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, decimal_);
+    if (const size_t point = out.find('.'); point != std::string::npos) out.replace(point, 1, decimal_);
     return out;
 }
 
