@@ -96,8 +96,8 @@ TEST_F(AccessTest, EachStatusSetsTheObjectAndItsCovers) {
         {"limited_open", 1, false, true, false, true}, {"limited_open", 0, true, true, false, false},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.status << " internet " << row.internet << " connected "
-                                        << row.connected);
+        SCOPED_TRACE(testing::Message()
+                     << row.status << " internet " << row.internet << " connected " << row.connected);
         Table() = ButtonsStatusesDictionary::MakeMap({MakeRow("scene_budget", row.status, 1, row.internet)});
         Server::Instance().IsConnectToServer = row.connected;
         LoadFeatures({"scene_budget"});
@@ -191,8 +191,9 @@ class AccessLoaderTest : public AccessTest {
 };
 
 TEST_F(AccessLoaderTest, TheServerRowsReplaceTheTableAndBecomeTheCacheFile) {
-    transport().Answer("getCharacterLevelSceneStatuses",
-                       R"({"status":1,"data":[{"scene_acronym":"scene_job","scene_status_acronym":"closed"}]})");
+    transport().Answer(
+        "getCharacterLevelSceneStatuses",
+        R"({"status":1,"data":[{"scene_acronym":"scene_job","scene_status_acronym":"closed"}]})");
     Load();
     EXPECT_EQ(Table()->Count(), 1u);
     EXPECT_EQ(StatusOf("scene_job"), "closed");
@@ -205,15 +206,18 @@ TEST_F(AccessLoaderTest, WithoutGoodRowsTheCacheFileThenTheBuiltInCopyFillsTheTa
         const char* name;
         std::function<void(lp::RecordingTransport&)> script;
     } answers[] = {
-        {"status 1 without rows", [](auto& t) { t.Answer("getCharacterLevelSceneStatuses", R"({"status":1,"data":[]})"); }},
+        {"status 1 without rows",
+         [](auto& t) { t.Answer("getCharacterLevelSceneStatuses", R"({"status":1,"data":[]})"); }},
         {"another status", [](auto& t) { t.Answer("getCharacterLevelSceneStatuses", R"({"status":-1})"); }},
-        {"no answer", [](auto& t) { t.Fail("getCharacterLevelSceneStatuses", lp::HttpResult::ConnectionError); }},
+        {"no answer",
+         [](auto& t) { t.Fail("getCharacterLevelSceneStatuses", lp::HttpResult::ConnectionError); }},
     };
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.name);
         answer.script(transport());
         // The cache file wins over the built-in copy...
-        ChangesFileUtil::SetFile("/MockButtonsStatuses.dat", ItemsJson({MakeRow("scene_job", "hidden", 1, 1)}));
+        ChangesFileUtil::SetFile("/MockButtonsStatuses.dat",
+                                 ItemsJson({MakeRow("scene_job", "hidden", 1, 1)}));
         Load();
         EXPECT_EQ(Table()->Count(), 1u);
         EXPECT_EQ(StatusOf("scene_job"), "hidden");
