@@ -24,7 +24,8 @@ class HomeTest : public StoryTest {
  protected:
     void SetUp() override {
         StoryTest::SetUp();
-        FillShells(std::vector<const std::string*>(std::begin(HomePanelNames::kAll), std::end(HomePanelNames::kAll)));
+        FillShells(std::vector<const std::string*>(std::begin(HomePanelNames::kAll),
+                                                   std::end(HomePanelNames::kAll)));
         JobDictionary::Instance().UserHRRecordsData[0].reset();
         ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
         // A live hero, so the life-end check lifts its cover.

@@ -52,7 +52,8 @@ TEST_F(HomeFrameTest, ATapOnEachFeatureButtonOpensItsPanel) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.acronym);
         const auto& buttons = homeframe::FeatureButtons();
-        const auto button = std::find_if(buttons.begin(), buttons.end(), [&](const auto& b) { return b.acronym == row.acronym; });
+        const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                         [&](const auto& b) { return b.acronym == row.acronym; });
         ASSERT_NE(button, buttons.end());
         lp::GameObject* object = game().Find(ButtonPath(*button));
         ASSERT_NE(object, nullptr);
