@@ -1,6 +1,7 @@
 #include "story/HSSetPhotoPerson.h"
 
 #include "core/PlayerPrefsSafe.h"
+#include "platform/scene/Color.h"
 #include "platform/ui/Resources.h"
 #include "player/JobDictionary.h"
 #include "player/PlayerConst.h"
@@ -8,7 +9,10 @@
 namespace {
 
 void Show(const lp::Ref<lp::Image>& image, const std::string& sprite) {
-    if (image && !sprite.empty()) image->SetSprite(sprite);
+    if (!image || sprite.empty()) return;
+    image->SetSprite(sprite);
+    // Until the first picture the image stands empty (clear); a picture is drawn untinted.
+    image->SetColor(lp::Color::white());
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ lp::GameObject* Feature(const std::string& acronym, lp::GameObject* parent, lp::
         storyui::Image(acronym, parent, anchor, {size, size}, kFeature, position)->gameObject();
     button->SetTag(acronym);
     Picture("Icon", button, {0.5f, 0.6f}, {size * 0.55f, size * 0.55f}, kButtonPictures + acronym);
-    LocalizedText("Label", button, {0.5f, 0.15f}, {size + 20, 50}, kPanelTable, acronym, 26);
+    LocalizedText("Label", button, {0.5f, 0.14f}, {size + 16, 50}, kPanelTable, acronym,
+                  size > 160 ? 26.0f : 21.0f);
     if (opener.open) button->AddComponent<lp::Button>()->onClick.AddListener(opener.open);
 
     lp::GameObject* lockTooltip =
@@ -179,9 +180,9 @@ struct Counter {
 lp::GameObject* CounterObject(const Counter& counter, lp::GameObject* parent, float x) {
     lp::GameObject* object =
         storyui::Image(counter.name, parent, {x, 0.5f}, {204, 150}, kCounter)->gameObject();
-    Picture("Icon", object, {0.22f, 0.62f}, {64, 64}, std::string("HomeScene/Assets/") + counter.picture);
-    storyui::Text("CountValue", object, {0.62f, 0.62f}, {130, 60}, "", 34);
-    if (counter.dynamic) storyui::Text("DynamicCount", object, {0.5f, 0.2f}, {190, 44}, "", 26);
+    Picture("Icon", object, {0.2f, 0.76f}, {52, 52}, std::string("HomeScene/Assets/") + counter.picture);
+    storyui::Text("CountValue", object, {0.5f, 0.45f}, {196, 56}, "", 34);
+    if (counter.dynamic) storyui::Text("DynamicCount", object, {0.5f, 0.16f}, {190, 40}, "", 26);
     return object;
 }
 
@@ -189,7 +190,7 @@ lp::GameObject* CounterObject(const Counter& counter, lp::GameObject* parent, fl
 lp::Button* Link(const std::string& name, const std::string& acronym, lp::GameObject* counter, bool inBuild,
                  lp::GameObject* tooltipLayer, lp::GameObject* offlineTooltip,
                  CloseControllerToolltip* tooltips) {
-    lp::GameObject* link = storyui::Image(name, counter, {1, 1}, {64, 64}, kLink, {-10, -10})->gameObject();
+    lp::GameObject* link = storyui::Image(name, counter, {0.86f, 0.76f}, {56, 56}, kLink)->gameObject();
     link->SetTag(acronym);
     Picture("Icon", link, {0.5f, 0.5f}, {44, 44}, "HomeScene/Assets/plus");
     auto* button = link->AddComponent<lp::Button>();
@@ -224,7 +225,7 @@ void BuildHomeFrame(lp::GameObject* canvas, const FrameParts& parts, lp::Ref<lp:
     parts.portrait->_personImage = person;
 
     // The round icon at the top left opens the profile when it is in this build.
-    lp::Image* icon = storyui::Image("CharacterIcon", canvas, {0.1f, 0.955f}, {150, 150}, kCounter);
+    lp::Image* icon = storyui::Image("CharacterIcon", canvas, {0.09f, 0.955f}, {150, 150}, kCounter);
     parts.portrait->_characterIconInPanel = icon;
     if (parts.profileInBuild) {
         auto* profile = icon->gameObject()->AddComponent<PPPlayerEvents>();

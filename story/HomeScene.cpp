@@ -9,6 +9,7 @@
 #include "core/HomePanels.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/SliderPanel.h"
 #include "core/SoundConst.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
@@ -127,6 +128,29 @@ void BuildHomePanels(HomeSceneParts& parts, FooterActivityBlock* footer, HSButto
     rating->_isRatingInBuild = footer->IsFilled(HomePanelNames::RatingPanel);
 }
 
+// The counters' shop and healing links: the shop through its opener, healing by its sheet.
+void LinkCounters(AssetControl& counters, const HomeSceneParts& parts) {
+    const lp::Ref<IHSButtonEvents> events = parts.buttonEvents;
+    auto openShop = [events] {
+        if (events) events->OpenShopPanel();
+    };
+    counters._openMoneyPanel = openShop;
+    counters._openDiamondsPanel = openShop;
+    counters._closeShop = [events] {
+        if (events) events->ClosePanel();
+    };
+    counters._openShopObject = parts.Shell(HomePanelNames::ShopPanel).panel;
+    const HomePanelShell healing = parts.Shell(HomePanelNames::HealingPanel);
+    counters._healthPanelObject = healing.panel;
+    counters._openHealthPanel = [healing] {
+        if (healing.panel) healing.panel->SetActive(true);
+        if (healing.sheet) healing.sheet->OpenPanel();
+    };
+    counters._closeHealthPanel = [healing] {
+        if (healing.sheet) healing.sheet->ClosePanel();
+    };
+}
+
 }  // namespace
 
 void HomeScene::Awake() {
@@ -158,12 +182,7 @@ void BuildHomeScene() {
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
     levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
 
-    lp::GameObject* canvas = lp::GameObject::Create("HomeCanvas");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>();
-    lp::GameObject* background = lp::GameObject::Create("Background", canvas);
-    background->AddComponent<lp::RectTransform>()->Stretch();
-    background->AddComponent<lp::Image>()->SetColor(storyui::kBackground);
+    lp::GameObject* canvas = storyui::Canvas("HomeCanvas");
     BuildLevelBar(canvas);
 
     frame.footer = lp::GameObject::Create("FooterActivityBlock")->AddComponent<FooterActivityBlock>();
@@ -175,6 +194,7 @@ void BuildHomeScene() {
     HomeSceneParts parts;
     BuildHomePanels(parts, frame.footer, frame.buttonEvents, frame.rating);
     frame.counters->_progressPanel = frame.footer->_progressPanel;
+    LinkCounters(*frame.counters, parts);
     frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);
     homeframe::BuildHomeFrame(canvas, frame, parts.menuBtnBurger, parts.menuBtnClose);
     // The menu comes last: it finds the header's pair built.

@@ -48,7 +48,8 @@ class HomeWorld {
         for (const std::string* name : HomePanelNames::kAll) {
             HomePanelRegistry::Register(*name, [](const HomePanelContext& context) {
                 for (int i = 0; i < 12; ++i) {
-                    lp::GameObject* row = lp::GameObject::Create("Row" + std::to_string(i), context.shell.list.get());
+                    lp::GameObject* row =
+                        lp::GameObject::Create("Row" + std::to_string(i), context.shell.list.get());
                     row->AddComponent<lp::RectTransform>()->Place({0.5f, 1}, {1000, 160});
                     lp::GameObject::Create("Title", row)->AddComponent<lp::Text>("Row");
                 }

@@ -89,14 +89,16 @@ TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
         if (row.opensAt != 0) {
             // The lock takes the tap and says from which level the feature opens.
             EXPECT_FALSE(game.IsActive(panel));
-            const std::string acronym = std::string(row.button).substr(std::string(row.button).rfind('/') + 1);
+            const std::string acronym =
+                std::string(row.button).substr(std::string(row.button).rfind('/') + 1);
             EXPECT_EQ(game.TextOf("HomeCanvas/Tooltips/Tooltip_" + acronym + "/Text"),
                       lp::Services::Localization().Get("HomeScene", "tooltip_opens_at_level",
                                                        {std::to_string(row.opensAt)}));
             continue;
         }
         EXPECT_TRUE(game.IsActive(panel));
-        EXPECT_TRUE(game.Find(panel + "/" + HomePanelShell::kSheetPath)->GetComponent<SliderPanel>()->IsOpen());
+        EXPECT_TRUE(
+            game.Find(panel + "/" + HomePanelShell::kSheetPath)->GetComponent<SliderPanel>()->IsOpen());
         if (*row.visit) {
             EXPECT_EQ(VisitsOf(game, row.visit), before + 1);
         }
