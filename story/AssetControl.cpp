@@ -186,26 +186,26 @@ void AssetControl::Refresh() {
     }
 }
 
-void AssetControl::OnMoneyButton() {
+void AssetControl::BeforeOpening(bool shop) {
     if (isMainScene && _progressPanel) _progressPanel->ClosePanel();
     if (_handlerOpenAssetsBlock) _handlerOpenAssetsBlock->HandlerOpenTaskPanel();
-    if (_healthPanelObject) _healthPanelObject->SetActive(false);
-    if (_closeHealthPanel) _closeHealthPanel();
+    // The other sheet of the two goes away first.
+    const lp::Ref<lp::GameObject>& other = shop ? _healthPanelObject : _openShopObject;
+    if (other) other->SetActive(false);
+    if (const auto& close = shop ? _closeHealthPanel : _closeShop) close();
+}
+
+void AssetControl::OnMoneyButton() {
+    BeforeOpening(true);
     if (_openMoneyPanel) _openMoneyPanel();
 }
 
 void AssetControl::OnDiamondsButton() {
-    if (isMainScene && _progressPanel) _progressPanel->ClosePanel();
-    if (_handlerOpenAssetsBlock) _handlerOpenAssetsBlock->HandlerOpenTaskPanel();
-    if (_healthPanelObject) _healthPanelObject->SetActive(false);
-    if (_closeHealthPanel) _closeHealthPanel();
+    BeforeOpening(true);
     if (_openDiamondsPanel) _openDiamondsPanel();
 }
 
 void AssetControl::OnHealthButton() {
-    if (isMainScene && _progressPanel) _progressPanel->ClosePanel();
-    if (_handlerOpenAssetsBlock) _handlerOpenAssetsBlock->HandlerOpenTaskPanel();
-    if (_openShopObject) _openShopObject->SetActive(false);
-    if (_closeShop) _closeShop();
+    BeforeOpening(false);
     if (_openHealthPanel) _openHealthPanel();
 }

@@ -55,6 +55,8 @@ class AssetControl : public lp::Component {
 
  private:
     void SetAssetValues();
+    // Closes the progress panel, sends the task list behind and closes the other sheet.
+    void BeforeOpening(bool shop);
     void OnMoneyButton();
     void OnDiamondsButton();
     void OnHealthButton();
