@@ -65,6 +65,13 @@ std::string HashPassword(std::string_view password, int iterations) {
            "$" + ToHex(hash, kHashBytes);
 }
 
+std::string DecoyPasswordHash(int iterations) {
+    // A fixed salt and an all-zero digest: finding a password that derives to it is as hard as
+    // breaking the hash, and nothing about it needs to be secret.
+    return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + std::string(kSaltBytes * 2, '0') +
+           "$" + std::string(kHashBytes * 2, '0');
+}
+
 bool VerifyPassword(std::string_view password, std::string_view stored) {
     auto next = [&stored](std::string_view& part) {
         auto cut = stored.find('$');
