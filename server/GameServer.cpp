@@ -61,6 +61,13 @@ bool GameServer::HasOperation(std::string_view name) const {
     return operations_.find(name) != operations_.end();
 }
 
+std::vector<std::string> GameServer::OperationNames() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& entry : operations_) names.push_back(entry.first);
+    return names;
+}
+
 std::chrono::system_clock::time_point GameServer::Now() const {
     std::lock_guard lock(mutex_);
     return clock_ ? clock_() : std::chrono::system_clock::now();

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,8 @@ class GameServer {
     void RegisterOperation(std::string name, OperationHandler handler);
     void RegisterUnlockedOperation(std::string name, UnlockedHandler handler);
     bool HasOperation(std::string_view name) const;
+    // Every registered operation's name, in order.
+    std::vector<std::string> OperationNames() const;
 
     // Runs work(OpRequest&) as one transaction under the store's lock, for unlocked handlers: the
     // transaction commits when work returns and rolls back when it throws.

@@ -22,7 +22,8 @@ constexpr const char* kEmail = "someone@example.org";
 class SecretsInLog : public ::testing::Test {
  protected:
     SecretsInLog() {
-        listener_ = lp::Log::AddListener([this](lp::LogType, const std::string& line) { lines_.push_back(line); });
+        listener_ =
+            lp::Log::AddListener([this](lp::LogType, const std::string& line) { lines_.push_back(line); });
     }
     ~SecretsInLog() override { lp::Log::RemoveListener(listener_); }
 
@@ -40,8 +41,9 @@ class SecretsInLog : public ::testing::Test {
     }
 
     std::string AccountAnswer() const {
-        return std::string(R"({"status":1,"data":{"id":8,"uid":")") + kUid + R"(","nickname":"Nick","email":")" +
-               kEmail + R"(","money":5,"health":50,"free_time":20,"character_level_id":1,"fcm_token":"tok-abcdef"}})";
+        return std::string(R"({"status":1,"data":{"id":8,"uid":")") + kUid +
+               R"(","nickname":"Nick","email":")" + kEmail +
+               R"(","money":5,"health":50,"free_time":20,"character_level_id":1,"fcm_token":"tok-abcdef"}})";
     }
 
     KitWorld world;
@@ -55,8 +57,8 @@ TEST_F(SecretsInLog, LoadingTheAccountAndTheJobRecordsNamesNeither) {
     PlayerPrefsSafe::SetInt("EntryAccount", 1);
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, kUid);
     world.http->Answer("getUser", AccountAnswer());
-    world.http->Answer("getUserHRRecords", std::string(R"({"status":1,"data":[{"hr_record_id":1,"uid":")") + kUid +
-                                               R"(","profession_acronym":"profession_janitor"}]})");
+    world.http->Answer("getUserHRRecords", std::string(R"({"status":1,"data":[{"hr_record_id":1,"uid":")") +
+                                               kUid + R"(","profession_acronym":"profession_janitor"}]})");
     Player::Instance().InitPlayer(true);
     world.Run(1.0);
     ASSERT_EQ(Player::Instance().Email, kEmail);

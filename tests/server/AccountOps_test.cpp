@@ -175,10 +175,13 @@ TEST_F(AccountOps, SetUserHoldsNumbersToTheClientsBounds) {
             EXPECT_GE(v, std::numeric_limits<int>::min()) << field;
             EXPECT_LE(v, std::numeric_limits<int>::max()) << field;
         }
-        // The public profile counts the experience in, past the client's int if it must.
+        // The public profile adds the levels' thresholds in, and stays within the client's int.
         json profile = Call("getUserProfile", {{"nickname", nickname}});
         ASSERT_EQ(profile["status"], 1);
-        EXPECT_TRUE(profile["data"]["profile"]["total_experience"].is_number_integer());
+        const json& total = profile["data"]["profile"]["total_experience"];
+        ASSERT_TRUE(total.is_number_integer());
+        EXPECT_GE(total.get<std::int64_t>(), std::numeric_limits<int>::min());
+        EXPECT_LE(total.get<std::int64_t>(), std::numeric_limits<int>::max());
     }
 }
 

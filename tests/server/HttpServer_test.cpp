@@ -1,12 +1,8 @@
 #include "server/HttpServer.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -20,9 +16,11 @@
 #include "ServerTestSupport.h"
 #include "server/GameServer.h"
 #include "support/ChildProcess.h"
+#include "support/LoopbackClient.h"
 
 namespace {
 
+using lp::testing::LoopbackClient;
 using nlohmann::json;
 
 httplib::Result PostForm(int port, const std::string& body, const std::string& path = "/") {
@@ -87,42 +85,6 @@ TEST(HttpServer, AnswersSeveralClientsAtOnce) {
     EXPECT_EQ(game.db().QueryInt("SELECT count(*) FROM hits"), kClients * kEach);
 }
 
-// A loopback TCP connection driven byte by byte, as a slow or idle client would.
-class RawClient {
- public:
-    explicit RawClient(int port) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawClient() { close(fd_); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    bool connected() const { return connected_; }
-    bool Send(const std::string& bytes) { return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
-    // Reads until the peer has sent at least one whole answer or closed.
-    std::string ReadAnswer() {
-        std::string text;
-        char buffer[4096];
-        timeval wait{5, 0};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        while (text.find("\r\n\r\n") == std::string::npos || text.find("}") == std::string::npos) {
-            const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-        return text;
-    }
-
- private:
-    int fd_ = -1;
-    bool connected_ = false;
-};
-
 // Clients that trickle their headers and kept-alive connections left idle each hold a worker;
 // the game's own requests must still be answered within its 3-second request limit.
 TEST(HttpServer, SlowAndIdleClientsLeaveOthersAnswered) {
@@ -132,21 +94,17 @@ TEST(HttpServer, SlowAndIdleClientsLeaveOthersAnswered) {
     ASSERT_GT(port, 0);
     http.ListenInBackground();
 
-    std::vector<std::unique_ptr<RawClient>> idle;
+    std::vector<std::unique_ptr<LoopbackClient>> idle;
     for (int i = 0; i < 30; ++i) {
-        idle.push_back(std::make_unique<RawClient>(port));
+        idle.push_back(std::make_unique<LoopbackClient>(port));
         ASSERT_TRUE(idle.back()->connected());
-        const std::string body = "method=getAPIVersion";
-        idle.back()->Send(
-            "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-            "application/x-www-form-urlencoded\r\nContent-Length: " +
-            std::to_string(body.size()) + "\r\n\r\n" + body);
+        idle.back()->Send(LoopbackClient::FormRequest("method=getAPIVersion"));
         ASSERT_NE(idle.back()->ReadAnswer().find("\"status\":1"), std::string::npos);
     }
     std::atomic<bool> stop{false};
-    std::vector<std::unique_ptr<RawClient>> slow;
+    std::vector<std::unique_ptr<LoopbackClient>> slow;
     for (int i = 0; i < 20; ++i) {
-        slow.push_back(std::make_unique<RawClient>(port));
+        slow.push_back(std::make_unique<LoopbackClient>(port));
         ASSERT_TRUE(slow.back()->connected());
         slow.back()->Send("POST / HTTP/1.1\r\nX-Slow: ");
     }

@@ -38,7 +38,8 @@ TEST(NumberCast, CheckedTruncRefusesWhatDoesNotFit) {
     // 2^63 is the first double beyond the 64-bit range; the one just below it still fits.
     EXPECT_EQ(lp::CheckedTrunc<std::int64_t>(9223372036854775808.0), std::nullopt);
     EXPECT_EQ(lp::CheckedTrunc<std::int64_t>(9223372036854774784.0), 9223372036854774784);
-    EXPECT_EQ(lp::CheckedTrunc<std::int64_t>(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(lp::CheckedTrunc<std::int64_t>(-9223372036854775808.0),
+              std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(lp::CheckedTrunc<std::uint8_t>(255.5), 255);
     EXPECT_EQ(lp::CheckedTrunc<std::uint8_t>(256.0), std::nullopt);
     EXPECT_EQ(lp::CheckedTrunc<unsigned>(-0.5), 0u);
