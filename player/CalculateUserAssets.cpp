@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "career/JobDictionary.h"
-#include "career/JobExpManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "platform/services/Log.h"
 #include "player/AssetArithmetic.h"
 #include "player/CalculateLifeStyle.h"
 #include "player/CalculateWork.h"
 #include "player/EductionCalculate.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/PlayerLinks.h"
 
 CalculateUserAssets::CalculateUserAssets() : CalculateUserAssets(std::make_unique<CalculateLifeStyle>()) {}
 
@@ -26,14 +26,7 @@ CalculateUserAssets::CalculateUserAssets(std::unique_ptr<ICalculate> lifeStyleSo
 PlayerActive CalculateUserAssets::CalculateUserResource() {
     PlayerActive sum;
     for (auto& source : _calculates) {
-        PlayerActive part;
-        try {
-            part = source->CalculateData();
-        } catch (const std::exception& e) {
-            lp::Log::Error(std::string("CalculateUserResource: a source failed and counts as no change: ") +
-                           e.what());
-            continue;
-        }
+        const PlayerActive part = source->CalculateData();
         sum.Money += part.Money;
         sum.FreeTime += part.FreeTime;
         sum.AddExpVacancy += part.AddExpVacancy;
@@ -59,18 +52,16 @@ void CalculateUserAssets::RemoveActive(const PlayerActive& addAssetsUserActive) 
     assets.AddExperience(addAssetsUserActive.AddExpVacancy, false, true);
 
     if (const auto* record = JobDictionary::Instance().CurrentRecord()) {
-        if (JobExpManager::Instanse == nullptr) {
-            lp::Log::Warning(
-                "RemoveActive: no profession-experience service in this scene; the job experience of this "
-                "minute is not added to the profession");
-        } else {
-            try {
-                JobExpManager::Instanse->AddExpProfession(
-                    record->profession_id, AssetArithmetic::TruncateToInt(addAssetsUserActive.AddExpVacancy));
-            } catch (const std::exception& e) {
-                lp::Log::Error(std::string("RemoveActive: adding the profession experience failed: ") +
-                               e.what());
+        try {
+            if (!PlayerLinks::Get().AddExpProfession(
+                    record->profession_id,
+                    AssetArithmetic::TruncateToInt(addAssetsUserActive.AddExpVacancy))) {
+                lp::Log::Warning(
+                    "RemoveActive: no profession-experience service in this scene; the job experience of "
+                    "this minute is not added to the profession");
             }
+        } catch (const std::exception& e) {
+            lp::Log::Error(std::string("RemoveActive: adding the profession experience failed: ") + e.what());
         }
     }
     assets.UpdateDataInFile(true);
@@ -95,5 +86,14 @@ void CalculateUserAssets::GetCalculate() {
 }
 
 void CalculateUserAssets::UpdateActiveTotalCalculateRes() {
-    SetTotalCalculationActive(CalculateUserResource());
+    PlayerActive totals;
+    try {
+        totals = CalculateUserResource();
+    } catch (const std::exception& e) {
+        // Callers go on with their flow (a scene change, a panel update): the totals stay as they were.
+        lp::Log::Error(std::string("UpdateActiveTotalCalculateRes: a source failed; the totals stay: ") +
+                       e.what());
+        return;
+    }
+    SetTotalCalculationActive(totals);
 }

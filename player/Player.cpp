@@ -3,10 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "career/JobDictionary.h"
-#include "career/SaveWorkStruct.h"
 #include "core/FeatureLinks.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
@@ -23,9 +22,10 @@
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
 #include "player/AssetCalculation.h"
-#include "player/GetPlayerDataFromServer.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/SaveWorkStruct.h"
 
 namespace {
 
@@ -201,12 +201,12 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
     const std::string storedStep = PlayerPrefsSafe::GetString(MEMORY_LAST_STEP);
     const bool finished = storedStep == "finish" || data.character_level_id > 2;
     const std::string finishRule = finished ? "finish" : storedStep;
-    // An absent clientside_data reads as "", the blank form.
-    const std::string& clientside = data.clientside_data;
+    const bool missing = !data.clientside_data.has_value();
+    const std::string clientside = data.clientside_data.value_or("");
 
     PlayerAssetManagement::ClientsideDataModel record = assets.ClientsideDataObject();
     bool replacedWhole = false;
-    if (clientside != HOME_SCENE && GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
+    if (!missing && clientside != HOME_SCENE && GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
         try {
             record = lp::ParseRecordOrThrow<PlayerAssetManagement::ClientsideDataModel>(clientside);
             replacedWhole = true;
@@ -216,7 +216,12 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
         }
     }
     if (!replacedWhole) {
-        if (clientside == HOME_SCENE || home) record.DefaultScene = HOME_SCENE;
+        if (clientside == HOME_SCENE || home) {
+            record.DefaultScene = HOME_SCENE;
+        } else if (missing) {
+            // A record without client-side data off the home scene resumes nowhere saved.
+            record.DefaultScene = "";
+        }
         record.MemoryLastStep = finishRule;
     }
     assets.ClientsideDataObject(record);

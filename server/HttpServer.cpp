@@ -41,6 +41,7 @@ class Listener : public httplib::Server {
 struct HttpServer::Impl {
     Listener http;
     std::atomic<bool> ended{false};
+    std::chrono::milliseconds answerDelay{0};
 };
 
 namespace {
@@ -64,8 +65,8 @@ HttpServer::HttpServer(GameServer& game) : impl_(std::make_unique<Impl>()) {
     http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     // The body is read here rather than by the library, which refuses form bodies above 8 KiB
     // before the server's own limit applies.
-    http.Post(".*", [&game](const httplib::Request&, httplib::Response& res,
-                            const httplib::ContentReader& content) {
+    http.Post(".*", [&game, impl = impl_.get()](const httplib::Request&, httplib::Response& res,
+                                                const httplib::ContentReader& content) {
         std::string body;
         bool tooLarge = false;
         const bool read = content([&](const char* data, std::size_t length) {
@@ -75,7 +76,11 @@ HttpServer::HttpServer(GameServer& game) : impl_(std::make_unique<Impl>()) {
         });
         // The library marks a declared length above the limit with 413.
         if (tooLarge || res.status == 413) return Send(res, GameServer::BadRequest("body too large"));
-        Send(res, read ? game.HandleBody(body) : GameServer::BadRequest("body not read"));
+        Reply reply = read ? game.HandleBody(body) : GameServer::BadRequest("body not read");
+        // Only the answer is late: the operation itself has already taken effect, as on a network
+        // that is slow on the way back.
+        if (impl->answerDelay.count() > 0) std::this_thread::sleep_for(impl->answerDelay);
+        Send(res, reply);
     });
     // The library refuses oversize bodies with 413 and unknown routes with 404 before any handler;
     // the game's protocol has one answer for every refused request.
@@ -91,6 +96,8 @@ HttpServer::~HttpServer() {
     Stop();
     if (thread_.joinable()) thread_.join();
 }
+
+void HttpServer::SetAnswerDelay(std::chrono::milliseconds delay) { impl_->answerDelay = delay; }
 
 int HttpServer::Bind(int port) {
     auto& http = impl_->http;

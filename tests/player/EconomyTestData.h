@@ -4,27 +4,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/GameComposition.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
-#include "career/EducationDirectory.h"
 #include "career/JPLoadUserHRRecords.h"
-#include "career/JobDictionary.h"
 #include "career/JobExpManager.h"
-#include "career/VacanciesDictionary.h"
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
 #include "development/LoadUserProperty.h"
-#include "development/MClassCharacterIdDirectory.h"
-#include "development/PropertyDirectory.h"
 #include "development/SkillLoadUser.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/IPrefsStore.h"
+#include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
+#include "player/EducationDirectory.h"
+#include "player/JobDictionary.h"
 #include "player/LevelDirectory.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/PropertyDirectory.h"
+#include "player/VacanciesDictionary.h"
 
 namespace economy_test {
 
@@ -166,15 +173,41 @@ inline void AddLevel(int id, int threshold) {
 
 namespace economy_test {
 inline void ResetStore() { lp::Services::Prefs().DeleteAll(); }
+
+// An in-memory store whose reads of one protected value can be made to fail, as reads of a store
+// that cannot be read do: the way an economy source fails in these tests.
+class BreakableStore : public lp::MemoryPrefsStore {
+ public:
+    // Reads of the entries that hold the protected int `key` fail from now on.
+    void BreakReadsOf(const std::string& key) {
+        const int value = PlayerPrefsSafe::GetInt(key);
+        PlayerPrefsSafe::DeleteKey(key);
+        const std::vector<std::string> before = Keys();
+        PlayerPrefsSafe::SetInt(key, value);
+        for (const std::string& entry : Keys()) {
+            if (std::find(before.begin(), before.end(), entry) == before.end()) broken_.insert(entry);
+        }
+    }
+    void Repair() { broken_.clear(); }
+
+    std::optional<lp::PrefsValue> Get(const std::string& key) const override {
+        if (broken_.count(key) != 0) throw std::runtime_error("the store cannot be read");
+        return lp::MemoryPrefsStore::Get(key);
+    }
+
+ private:
+    std::set<std::string> broken_;
+};
 }  // namespace economy_test
 
 namespace economy_test {
 // Empty tables, store and assets, with the save gate open as after the boot sequence, on a
-// running engine.
+// running engine with the features' links connected.
 class Fixture : public ::testing::Test {
  protected:
     lp::Engine engine;
     void SetUp() override {
+        ConnectFeatures();
         ResetStore();
         ResetTables();
         ResetAssets();

@@ -25,7 +25,8 @@ LoopbackClient::~LoopbackClient() {
 }
 
 bool LoopbackClient::Send(const std::string& bytes) {
-    return connected_ && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    return connected_ &&
+           send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
 std::string LoopbackClient::ReadAnswer() {
@@ -37,7 +38,8 @@ std::string LoopbackClient::ReadAnswer() {
         const auto headerEnd = text.find("\r\n\r\n");
         if (headerEnd != std::string::npos) {
             const auto at = text.find("Content-Length: ");
-            const std::size_t length = at == std::string::npos ? 0 : std::strtoul(text.c_str() + at + 16, nullptr, 10);
+            const std::size_t length =
+                at == std::string::npos ? 0 : std::strtoul(text.c_str() + at + 16, nullptr, 10);
             if (text.size() >= headerEnd + 4 + length) return text;
         }
         const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);

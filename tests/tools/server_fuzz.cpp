@@ -35,10 +35,10 @@ struct Settings {
 
 // Field names the operations read, and a few they do not.
 const std::vector<std::string> kFields = {
-    "uid",          "money",      "diamonds",      "health",       "free_time", "iq_attempts", "experience",
-    "level",        "clientside_data", "email",    "pwd",          "nickname",  "appearance_id", "character_id",
-    "profession_id", "records_ids", "remark",      "scene",        "language",  "fcm_token",   "quest_id",
-    "lifestyle_id", "x",
+    "uid",           "money",        "diamonds",        "health",       "free_time", "iq_attempts",
+    "experience",    "level",        "clientside_data", "email",        "pwd",       "nickname",
+    "appearance_id", "character_id", "profession_id",   "records_ids",  "remark",    "scene",
+    "language",      "fcm_token",    "quest_id",        "lifestyle_id", "x",
 };
 
 // What the game sends to each operation, as plausible values; "$uid" stands for a player's uid.
@@ -137,7 +137,8 @@ class Fuzzer {
 
     // Returns the number of answers that did not hold.
     int Run() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settings_.seconds);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(settings_.seconds);
         long sent = 0;
         for (; sent < settings_.forms && std::chrono::steady_clock::now() < deadline; ++sent) {
             std::string method;
@@ -146,7 +147,8 @@ class Fuzzer {
             const lpserver::Reply reply = server_.HandleBody(body);
             Check(method, body, reply);
             // What a write took in must read back well too.
-            if (!uid.empty() && reply.httpStatus == 200 && reply.body.find(R"("status":1)") != std::string::npos) {
+            if (!uid.empty() && reply.httpStatus == 200 &&
+                reply.body.find(R"("status":1)") != std::string::npos) {
                 const std::string readBack = "method=getUser&uid=" + uid;
                 Check("getUser", readBack, server_.HandleBody(readBack));
             }
@@ -169,7 +171,8 @@ class Fuzzer {
             case 4: {
                 // A random decimal, sometimes with a fraction or an exponent.
                 std::string text = std::to_string(std::uniform_int_distribution<long long>(
-                    std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max())(random_) >>
+                                                      std::numeric_limits<long long>::min(),
+                                                      std::numeric_limits<long long>::max())(random_) >>
                                                   Pick(64));
                 if (Pick(3) == 0) text += (Pick(2) ? "." : ",") + std::to_string(Pick(1000));
                 if (Pick(5) == 0) text += "e" + std::to_string(static_cast<int>(Pick(700)) - 350);
@@ -221,8 +224,8 @@ class Fuzzer {
 
     // Bytes that need not be a form at all: broken escapes, repeated names, missing "=".
     std::string RawBody() {
-        static const std::vector<std::string> pieces = {"method=getUser", "&", "=", "%", "%zz", "%00", "%ff",
-                                                        "uid=",           "&&", "method=", "+", "a=b"};
+        static const std::vector<std::string> pieces = {
+            "method=getUser", "&", "=", "%", "%zz", "%00", "%ff", "uid=", "&&", "method=", "+", "a=b"};
         std::string body;
         const std::size_t n = Pick(10);
         for (std::size_t i = 0; i < n; ++i) body += Pick(3) ? pieces[Pick(pieces.size())] : Value();
@@ -247,8 +250,9 @@ class Fuzzer {
         }
         if (problem.empty()) return;
         ++faults_;
-        if (faults_ <= 20) std::cout << "fault: " << problem << "\n  form: " << Printable(body) << "\n  answer: "
-                                     << reply.body.substr(0, 300) << "\n";
+        if (faults_ <= 20)
+            std::cout << "fault: " << problem << "\n  form: " << Printable(body)
+                      << "\n  answer: " << reply.body.substr(0, 300) << "\n";
     }
 
     // The game reads the server's whole numbers into ints.
@@ -312,8 +316,8 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("lp-server-fuzz-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lp-server-fuzz-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     int faults = 0;
     {

@@ -75,7 +75,8 @@ class Times {
         std::lock_guard lock(mutex_);
         if (ms_.empty()) return 0;
         std::sort(ms_.begin(), ms_.end());
-        const auto at = std::min(ms_.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms_.size())));
+        const auto at =
+            std::min(ms_.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms_.size())));
         return ms_[at];
     }
 
@@ -276,12 +277,12 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
     const double knownMedian = known.Quantile(0.5);
     const double unknownMedian = unknown.Quantile(0.5);
     std::cout << "lp_server_load: " << players.count() << " player requests from " << uids.size()
-              << " players beside " << settings.slow << " slow and " << settings.idle << " idle connections and "
-              << settings.logins << " login clients\n"
+              << " players beside " << settings.slow << " slow and " << settings.idle
+              << " idle connections and " << settings.logins << " login clients\n"
               << "  player answers: median " << players.Quantile(0.5) << " ms, 99% " << p99 << " ms, max "
               << players.Quantile(1.0) << " ms\n"
-              << "  logins: " << known.count() << " known (median " << knownMedian << " ms), " << unknown.count()
-              << " unknown (median " << unknownMedian << " ms)\n"
+              << "  logins: " << known.count() << " known (median " << knownMedian << " ms), "
+              << unknown.count() << " unknown (median " << unknownMedian << " ms)\n"
               << "  failed requests: " << failed << ", lost writes: " << lost << "\n";
     bool held = failed == 0 && lost == 0 && players.count() > 0;
     if (p99 > settings.maxMs) {
@@ -302,8 +303,8 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
 int main(int argc, char** argv) {
     const auto settings = Parse(argc, argv);
     if (!settings) return Usage();
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("lp-server-load-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lp-server-load-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     const int code = Run(*settings, dir);
     std::error_code ignored;
