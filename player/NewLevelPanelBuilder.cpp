@@ -141,6 +141,7 @@ void IconStrip(const std::string& name, lp::GameObject* parent, float y, lp::Ref
 OpenNewLevelPanel* BuildNewLevelPanel(lp::GameObject& panel, lp::GameObject& list) {
     lp::GameObject* sheet = Rect("NewLevelSheet", &list, {0.5f, 1.0f}, {kSheetWidth, kSheetHeight});
     auto* component = panel.AddComponent<OpenNewLevelPanel>();
+    OpenNewLevelPanel::Register(component);
 
     lp::Text* title = Label("TitleLevel", sheet, {0.5f, 1.0f}, {kSheetWidth, 110}, 60, kLight, {0, -70});
     title->SetBold(true);

@@ -13,7 +13,9 @@
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Resources.h"
+#include "player/ButtonsStatusesDictionary.h"
 #include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
 #include "player/NewLevelConst.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -47,6 +49,15 @@ std::vector<Row> OfLevel(const std::optional<std::vector<Row>>& table, int Row::
     return rows;
 }
 
+std::optional<std::vector<MClassCharModel::Data>> MasterClassesOf(int character) {
+    const auto& tables = MClassCharacterIdDirectory::Instance().MClassCharacterId;
+    const auto table = tables.find(character);
+    if (table == tables.end()) return std::nullopt;
+    std::vector<MClassCharModel::Data> rows;
+    for (const auto& [id, row] : table->second) rows.push_back(row);
+    return rows;
+}
+
 void Absent(const char* what) {
     lp::Log::Info(std::string("Level-up sheet: ") + what + " is not in this build");
 }
@@ -56,12 +67,8 @@ void Absent(const char* what) {
 OpenNewLevelPanel::Links& OpenNewLevelPanel::Links::Get() {
     static Links links = [] {
         Links l;
-        l.AccessRows = [] { return std::vector<ButtonsStatusesModel::Data>{}; };
         l.Skills = [](int) { return std::optional<std::vector<SkillModel::Data>>{}; };
-        l.MasterClasses = [](int) { return std::optional<std::vector<MClassCharModel::Data>>{}; };
-        l.NeededPropertyType = [](int) { return 0; };
         l.PropertyIcon = [](int) { return std::string(); };
-        l.OpenProfilePlayerPanel = [] { Absent("the profile panel"); };
         l.OpenSkillPanels = [](int) { Absent("the skill panel"); };
         l.OpenMasterClass = [](int, bool) { Absent("the master-class panel"); };
         l.ChangesFindSkill = [](int, const std::string&) {};
@@ -71,21 +78,21 @@ OpenNewLevelPanel::Links& OpenNewLevelPanel::Links::Get() {
     return links;
 }
 
-void OpenNewLevelPanel::Awake() {
-    if (Instance != nullptr && Instance != this) lp::Destroy(Instance->gameObject());
-    Instance = this;
+void OpenNewLevelPanel::Register(OpenNewLevelPanel* panel) {
+    if (Instance && Instance != panel) lp::Destroy(Instance->gameObject());
+    Instance = panel;
 }
 
 void OpenNewLevelPanel::OnDestroy() {
     DeletedOldElement();
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) Instance.reset();
 }
 
 void OpenNewLevelPanel::OpenPanel() {
     FeatureLinks::Get().Viziting(kVisit, true);
-    if (_closeAllPanelOtherScene) _closeAllPanelOtherScene();
-    if (_openNewLevelPanel) {
-        _openNewLevelPanel();
+    if (IFooterActivityBlock* footer = _footerActivityBlock.get()) footer->CloseAllPanelOtherScene();
+    if (IHSButtonEvents* opener = _openNewLevelPanel.get()) {
+        opener->OpenNewLevelPanel();
     } else {
         gameObject()->SetActive(true);
         LoadingDataPanel();
@@ -105,13 +112,15 @@ void OpenNewLevelPanel::LoadingDataPanel() {
 
     const int level = PlayerAssetManagement::Instance().PlayerLevel;
     std::vector<ButtonsStatusesModel::Data> features;
-    for (const auto& row : Links::Get().AccessRows()) {
+    // A copy of the handle: a loader may replace the table meanwhile.
+    const auto access = ButtonsStatusesDictionary::Instance().BSDictionary;
+    for (const auto& [acronym, row] : *access) {
         if (row.character_level == level) features.push_back(row);
     }
     const int character = PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID);
     const auto masterClasses =
-        OfLevel(Links::Get().MasterClasses(character), &MClassCharModel::Data::opens_character_level_id,
-                level, "master-class", character);
+        OfLevel(MasterClassesOf(character), &MClassCharModel::Data::opens_character_level_id, level,
+                "master-class", character);
     const auto skills = OfLevel(Links::Get().Skills(character), &SkillModel::Data::character_level_id, level,
                                 "skill", character);
 
@@ -267,7 +276,7 @@ void OpenNewLevelPanel::FeatureJump(NewLevelBtnUI& item, const std::string& acro
 
 void OpenNewLevelPanel::SkillJump(const SkillModel::Data& skill) {
     auto& links = Links::Get();
-    links.OpenProfilePlayerPanel();
+    OpenProfilePlayerPanel();
     links.ChangesFindSkill(skill.lifestyle_id, kSkillStep);
     links.OpenSkillPanels(skill.lifestyle_category_id);
     ClosePanel();
@@ -287,16 +296,25 @@ void OpenNewLevelPanel::MasterClassJump(const MClassCharModel::Data& masterClass
             });
             if (skill != table->end()) category = skill->lifestyle_category_id;
         }
-        links.OpenProfilePlayerPanel();
+        OpenProfilePlayerPanel();
         links.ChangesFindSkill(masterClass.lifestyle_id, kSkillStep);
         links.OpenSkillPanels(category);
     }
     ClosePanel();
 }
 
+void OpenNewLevelPanel::OpenProfilePlayerPanel() {
+    if (!_playerProfile) _playerProfile = lp::FindObjectOfType<PPPlayerEvents>();
+    if (PPPlayerEvents* profile = _playerProfile.get())
+        profile->OpenProfilePlayerPanel();
+    else
+        Absent("the profile panel");
+}
+
 std::string OpenNewLevelPanel::GetSkillIcon(const SkillModel::Data& skill) const {
     auto& links = Links::Get();
-    const int propertyType = links.NeededPropertyType(skill.lifestyle_id);
+    const auto* lifestyle = LifeStylesDictionary::Instance().AllLifestylesDictionary.Find(skill.lifestyle_id);
+    const int propertyType = lifestyle ? lifestyle->needed_ptype_id : 0;
     if (propertyType == 0) return "HomeScene/Skill/" + skill.icon_name;
     lp::Log::Error("Получение_картинки_с_GetSkillIcon: " + std::to_string(skill.lifestyle_id) +
                    " needs the property type " + std::to_string(propertyType));

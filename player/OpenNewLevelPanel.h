@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IFooterActivityBlock.h"
+#include "core/IHSButtonEvents.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/SliderPanel.h"
 #include "core/models/ButtonsStatusesModel.h"
@@ -17,25 +19,20 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/ParticleSystem.h"
 #include "player/NewLevelBtnUI.h"
+#include "player/PPPlayerEvents.h"
 
 class OpenNewLevelPanel : public lp::Component {
  public:
-    // What the sheet reads and where its items lead that lives in the features above the player
-    // layer; each feature points its entries at its own code when the game starts. The stand-ins
-    // list nothing and go nowhere (with one log line).
+    // What the sheet reads and where its items lead that lives in self-development, above the
+    // player layer; that feature points the entries at its own code when the game starts. The
+    // stand-ins list nothing and go nowhere (with one log line).
     struct Links {
-        // The access table's rows in the table's order.
-        std::function<std::vector<ButtonsStatusesModel::Data>()> AccessRows;
-        // The character's skills and master classes; none when the character has no table.
+        // The character's skills; none when the character has no table.
         std::function<std::optional<std::vector<SkillModel::Data>>(int characterId)> Skills;
-        std::function<std::optional<std::vector<MClassCharModel::Data>>(int characterId)> MasterClasses;
-        // The property type a lifestyle needs (0: none, also for an unknown lifestyle).
-        std::function<int(int lifestyleId)> NeededPropertyType;
         // The picture of a property type; "" for a type without one.
         std::function<std::string(int propertyTypeId)> PropertyIcon;
-        // The profile panel, the skill panel on a category, the master-class panel, and the
-        // guidance toward a skill or a master class.
-        std::function<void()> OpenProfilePlayerPanel;
+        // The skill panel on a category, the master-class panel, and the guidance toward a skill
+        // or a master class.
         std::function<void(int categoryId)> OpenSkillPanels;
         std::function<void(int mclassLevelId, bool isTutorial)> OpenMasterClass;
         std::function<void(int lifestyleId, const std::string& step)> ChangesFindSkill;
@@ -44,8 +41,9 @@ class OpenNewLevelPanel : public lp::Component {
         static Links& Get();
     };
 
-    // The live panel: a new one replaces (and destroys) the one registered before it.
-    static inline OpenNewLevelPanel* Instance = nullptr;
+    // The live panel: a new one replaces (and destroys) the one registered before it; empty once
+    // the registered panel is gone.
+    static inline lp::Ref<OpenNewLevelPanel> Instance;
     static constexpr const char* kVisit = "scene_hero_level_up";
     static constexpr const char* kSkillStep = "learn_skill";
     static constexpr const char* kBigIconName = "BigHomeBtnIcon";
@@ -68,15 +66,21 @@ class OpenNewLevelPanel : public lp::Component {
     lp::Ref<lp::GameObject> _skillPanel;
     lp::Ref<lp::GameObject> _masterClassPanel;
     std::vector<lp::Ref<lp::ParticleSystem>> _allConfetti;
-    // The home screen's part of opening: closing the progress panel, and showing the home
-    // panels with this sheet open, which then fills it.
-    std::function<void()> _closeAllPanelOtherScene;
-    std::function<void()> _openNewLevelPanel;
+    // The home screen's opener of this sheet (it shows the home panels and the sheet and has it
+    // filled) and the footer, which closes the progress panel first.
+    lp::Ref<IHSButtonEvents> _openNewLevelPanel;
+    lp::Ref<IFooterActivityBlock> _footerActivityBlock;
+    // The profile panel's opener; the scene's when none is set.
+    lp::Ref<PPPlayerEvents> _playerProfile;
 
     std::vector<lp::Ref<NewLevelBtnUI>> _oldCreateElement;
     lp::Ref<NewLevelBtnUI> oldIcon;
 
-    void Awake() override;
+    // Makes the panel the registered one (destroying an older one). Awake does it, and the builder
+    // at once, since the sheet's object starts hidden and wakes only when first shown.
+    static void Register(OpenNewLevelPanel* panel);
+
+    void Awake() override { Register(this); }
     void OnDestroy() override;
 
     void OpenPanel();
@@ -101,4 +105,5 @@ class OpenNewLevelPanel : public lp::Component {
     void SkillJump(const SkillModel::Data& skill);
     void MasterClassJump(const MClassCharModel::Data& masterClass);
     std::string GetSkillIcon(const SkillModel::Data& skill) const;
+    void OpenProfilePlayerPanel();
 };

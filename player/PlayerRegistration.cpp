@@ -27,19 +27,8 @@ void BuildLevelUpSheet(const HomePanelContext& context) {
     panel->_taskDisable = home.Shell(HomePanelNames::TaskPanel).sheet;
     panel->_skillPanel = home.Shell(HomePanelNames::SkillPanel).panel;
     panel->_masterClassPanel = home.Shell(HomePanelNames::MasterClassPanel).panel;
-    lp::Ref<IFooterActivityBlock> footer = home.footer;
-    panel->_closeAllPanelOtherScene = [footer] {
-        if (footer) footer->CloseAllPanelOtherScene();
-    };
-    HomePanelShell shell = context.shell;
-    lp::Ref<lp::GameObject> homePanels = home.homePanels;
-    lp::Ref<OpenNewLevelPanel> self = panel;
-    panel->_openNewLevelPanel = [shell, homePanels, self] {
-        if (homePanels) homePanels->SetActive(true);
-        if (shell.panel) shell.panel->SetActive(true);
-        if (shell.sheet) shell.sheet->OpenPanel();
-        if (self) self->LoadingDataPanel();
-    };
+    panel->_footerActivityBlock = home.footer;
+    panel->_openNewLevelPanel = home.buttonEvents;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void HealthPanel::Awake() {
     if (lp::Button* diamonds = _addHealthDiamonds.get()) {
         diamonds->onClick.AddListener([self] {
             if (!self || !self->_diamondsHealthModel) return;
-            OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse;
+            OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse.get();
             if (confirm == nullptr) {
                 lp::Log::Error("HealthPanel: no diamond confirmation in this scene");
                 return;
@@ -58,7 +58,7 @@ void HealthPanel::FixedUpdate() {
 
 LinkPopupNoPlayerResource* HealthPanel::Popups() const {
     if (LinkPopupNoPlayerResource* popups = _linkPopupNoPlayerResource.get()) return popups;
-    return LinkPopupNoPlayerResource::Instance;
+    return LinkPopupNoPlayerResource::Instance.get();
 }
 
 bool HealthPanel::CheckMoneyAndDiamonds(const HealthModel& model) {

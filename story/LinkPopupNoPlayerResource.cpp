@@ -5,12 +5,12 @@
 #include "platform/scene/Objects.h"
 
 void LinkPopupNoPlayerResource::Awake() {
-    if (Instance != nullptr && Instance != this) lp::Destroy(Instance->gameObject());
+    if (Instance && Instance != this) lp::Destroy(Instance->gameObject());
     Instance = this;
 }
 
 void LinkPopupNoPlayerResource::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) Instance.reset();
 }
 
 void LinkPopupNoPlayerResource::OpenNotEnoughTimePopupWindow(bool isWorkNotEnough) {

@@ -14,7 +14,7 @@ class LinkPopupNoPlayerResource : public lp::Component {
 
     // The registered popups: a new copy replaces (and destroys) the one before; a destroyed copy
     // clears the registration only while it is the registered one.
-    static inline LinkPopupNoPlayerResource* Instance = nullptr;
+    static inline lp::Ref<LinkPopupNoPlayerResource> Instance;
 
     lp::Ref<lp::GameObject> NotEnoughTimePopupWindow;
     lp::Ref<SliderPanel> NotEnoughTimePopupWindowSl;

@@ -8,13 +8,13 @@
 #include "story/LinkPopupNoPlayerResource.h"
 
 void OffDiamondsConfirmModal::Awake() {
-    if (Instanse != nullptr && Instanse != this) lp::Destroy(Instanse->gameObject());
+    if (Instanse && Instanse != this) lp::Destroy(Instanse->gameObject());
     Instanse = this;
 }
 
 void OffDiamondsConfirmModal::OnDestroy() {
     DropOneShots();
-    if (Instanse == this) Instanse = nullptr;
+    if (Instanse == this) Instanse.reset();
 }
 
 bool OffDiamondsConfirmModal::OpenOffDiamondsConfirmModal(std::function<void()> eventClick,
@@ -23,7 +23,7 @@ bool OffDiamondsConfirmModal::OpenOffDiamondsConfirmModal(std::function<void()> 
     // A back-out arranged for an earlier confirmation is no business of this one.
     DropOneShots();
     if (PlayerAssetManagement::Instance().PlayerDiamonds < currentDiamonds) {
-        if (LinkPopupNoPlayerResource* popups = LinkPopupNoPlayerResource::Instance)
+        if (LinkPopupNoPlayerResource* popups = LinkPopupNoPlayerResource::Instance.get())
             popups->OpenNotEnoughDiamondsPopupWindow();
         else
             lp::Log::Error("OffDiamondsConfirmModal: no popup for missing diamonds in this scene");

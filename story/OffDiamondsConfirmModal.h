@@ -22,7 +22,7 @@ class OffDiamondsConfirmModal : public lp::Component {
 
     // The registered modal: a new one replaces (and destroys) the one before; a destroyed modal
     // clears the registration only while it is the registered one.
-    static inline OffDiamondsConfirmModal* Instanse = nullptr;
+    static inline lp::Ref<OffDiamondsConfirmModal> Instanse;
 
     std::function<void()> _conformationClick;
     // The title, whose string has the int variable "price".

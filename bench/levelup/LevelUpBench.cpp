@@ -13,6 +13,8 @@
 #include "platform/services/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "player/ButtonsStatusesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
 #include "player/NewLevelPanelBuilder.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
@@ -22,22 +24,19 @@ namespace {
 
 constexpr int kLevel = 7;
 
-void LinkTables() {
-    auto& links = OpenNewLevelPanel::Links::Get();
-    links.AccessRows = [] {
-        std::vector<ButtonsStatusesModel::Data> rows;
-        const char* acronyms[] = {"scene_job",    "scene_quests",  "scene_budget",
-                                  "scene_shop",   "scene_health",  "scene_achievements",
-                                  "scene_rating", "scene_iq_test", "scene_property"};
-        for (int i = 0; i < 9; ++i) {
-            ButtonsStatusesModel::Data row;
-            row.scene_acronym = acronyms[i];
-            row.character_level = i < 8 ? kLevel : kLevel + 1;
-            rows.push_back(row);
-        }
-        return rows;
-    };
-    links.Skills = [](int) {
+void FillTables() {
+    std::vector<ButtonsStatusesModel::Data> rows;
+    const char* acronyms[] = {"scene_job",    "scene_quests",  "scene_budget",
+                              "scene_shop",   "scene_health",  "scene_achievements",
+                              "scene_rating", "scene_iq_test", "scene_property"};
+    for (int i = 0; i < 9; ++i) {
+        ButtonsStatusesModel::Data row;
+        row.scene_acronym = acronyms[i];
+        row.character_level = i < 8 ? kLevel : kLevel + 1;
+        rows.push_back(row);
+    }
+    ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap(rows);
+    OpenNewLevelPanel::Links::Get().Skills = [](int) {
         std::vector<SkillModel::Data> skills(10);
         for (int i = 0; i < 10; ++i) {
             skills[i].lifestyle_id = i + 1;
@@ -47,21 +46,20 @@ void LinkTables() {
         }
         return std::optional(skills);
     };
-    links.MasterClasses = [](int) {
-        std::vector<MClassCharModel::Data> classes(10);
-        for (int i = 0; i < 10; ++i) {
-            classes[i].mclass_level_id = 100 + i;
-            classes[i].opens_character_level_id = kLevel;
-            classes[i].mclass_level_name_en = "Master class " + std::to_string(i);
-            classes[i].mclass_icon_name = "mclass";
-        }
-        return std::optional(classes);
-    };
+    auto& classes = MClassCharacterIdDirectory::Instance().MClassCharacterId[2];
+    for (int i = 0; i < 10; ++i) {
+        MClassCharModel::Data row;
+        row.mclass_level_id = 100 + i;
+        row.opens_character_level_id = kLevel;
+        row.mclass_level_name_en = "Master class " + std::to_string(i);
+        row.mclass_icon_name = "mclass";
+        classes.Set(row.mclass_level_id, row);
+    }
 }
 
 void BM_LevelUpFill(benchmark::State& state) {
     lp::Log::SetStderr(false);
-    LinkTables();
+    FillTables();
     lp::Engine engine;
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
     PlayerAssetManagement::Instance().PlayerLevel = kLevel;

@@ -1,9 +1,10 @@
 // The home screen of a resumed player against the in-process stand-in server: a booking the server
 // made while the game was away is applied once, acknowledged and pushed; a health package heals
-// and charges.
+// and charges; reaching level 2 opens the level-up sheet with what the access table opens there.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,12 @@
 #include "core/HomePanels.h"
 #include "core/Language.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/SliderPanel.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "player/UserServerSideOperations.h"
@@ -108,6 +114,30 @@ TEST_F(HomeBookings, AHealthPackageBoughtOnTheHealingSheetHealsAndCharges) {
     EXPECT_EQ(ServerInt("SELECT money FROM users WHERE uid = ?"), 2800);
     EXPECT_EQ(ServerInt("SELECT CAST(health AS INTEGER) FROM users WHERE uid = ?"), 85);
     EXPECT_TRUE(game.IsActive("HomeModals/CritActivePlayer/GreenImage"));
+}
+
+TEST_F(HomeBookings, ReachingLevel2OpensTheSheetWithTheLevel2RowsOfTheAccessTable) {
+    StartAtHome();
+    ASSERT_EQ(assets.PlayerLevel, 1);
+    assets.AddExperience(100, true, false);
+    game.Run(1);
+    EXPECT_EQ(assets.PlayerLevel, 2);
+
+    const std::string sheet = "HomePanels/NewLevelPanel/" + HomePanelShell::kListPath + "/NewLevelSheet/";
+    ASSERT_TRUE(game.IsActive("HomePanels/NewLevelPanel"));
+    auto* slider =
+        game.Find("HomePanels/NewLevelPanel/" + HomePanelShell::kSheetPath)->GetComponent<SliderPanel>();
+    EXPECT_TRUE(slider->IsOpen());
+    EXPECT_EQ(game.TextOf(sheet + "TitleLevel"), "Level 2!");
+    // The built-in access table opens the achievements and the rating at level 2, neither of them big.
+    std::vector<std::string> items;
+    for (lp::GameObject* item : game.Find(sheet + "ContentAllIcon")->children())
+        items.push_back(item->Find("DescriptionText")->GetComponent<lp::Text>()->text());
+    auto& texts = lp::Services::Localization();
+    EXPECT_EQ(items, (std::vector<std::string>{texts.Get("HomePanel", "scene_achievements"),
+                                               texts.Get("HomePanel", "scene_rating")}));
+    EXPECT_FALSE(game.IsActive(sheet + "BigIconOne"));
+    EXPECT_TRUE(game.IsActive(sheet + "DescriptionNewElementText"));
 }
 
 }  // namespace

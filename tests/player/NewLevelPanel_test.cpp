@@ -17,9 +17,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
+#include "player/ButtonsStatusesDictionary.h"
 #include "player/ControlScroll.h"
 #include "player/ControlTooltip.h"
 #include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
 #include "player/NewLevelPanelBuilder.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
@@ -58,29 +60,67 @@ MClassCharModel::Data MasterClass(int id, int lifestyle, int level, const char* 
     return m;
 }
 
+// The home screen's parts as the sheet sees them, recording what they were asked.
+class RecordingFooter : public IFooterActivityBlock {
+ public:
+    std::vector<std::string>* steps = nullptr;
+    void CloseAllPanelOtherScene() override { steps->push_back("close progress"); }
+    void OpenWorkPanel() override {}
+    void CheckOpenWorkScene() override {}
+    void OpenVacanciesPanel() override {}
+    void OpenJobPanel() override {}
+    void OpenTaskPanel() override {}
+    void OpenEducationPanel() override {}
+    void OpenIQPanel() override {}
+    void OpenMainAchievementsPanel() override {}
+    void OpenPropertyPanel() override {}
+    void OpenBudgetPanel() override {}
+    void OpenTargetPanel() override {}
+    void OpenParentHomeScenePanel() override {}
+    void ClosingMasterClass() override {}
+    void CloseOtherScene() override {}
+    void CloseSkillPanel() override {}
+    void CloseAllPanel() override {}
+    bool IsLearnGame() const override { return false; }
+};
+
+class RecordingOpener : public IHSButtonEvents {
+ public:
+    std::vector<std::string>* steps = nullptr;
+    lp::Ref<::OpenNewLevelPanel> panel;
+    void OpenShopPanel() override {}
+    void ClosePanel() override {}
+    void OpenNewLevelPanel() override {
+        steps->push_back("open sheet");
+        if (panel) panel->LoadingDataPanel();
+    }
+};
+
 class NewLevelPanel : public ::testing::Test {
  protected:
     void SetUp() override {
         saved_ = OpenNewLevelPanel::Links::Get();
+        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({
+            Row("scene_budget", 1),
+            Row("scene_achievements", 2),
+            Row("scene_rating", 2),
+            Row("scene_business", 3),
+            Row("scene_job", 4),
+            Row("scene_iq_test", 4),
+            Row("scene_education", 4),
+        });
+        auto& masterClasses = MClassCharacterIdDirectory::Instance().MClassCharacterId[2];
+        masterClasses.Set(70, MasterClass(70, 7, 4, "Sprint"));
+        masterClasses.Set(71, MasterClass(71, 9, 6, "Marathon"));
         auto& links = OpenNewLevelPanel::Links::Get();
-        links.AccessRows = [] {
-            return std::vector<ButtonsStatusesModel::Data>{
-                Row("scene_budget", 1),    Row("scene_achievements", 2), Row("scene_rating", 2),
-                Row("scene_job", 3),       Row("scene_job", 4),          Row("scene_iq_test", 4),
-                Row("scene_education", 4),
-            };
-        };
         links.Skills = [](int character) -> std::optional<std::vector<SkillModel::Data>> {
             if (character != 2) return std::nullopt;
             return std::vector<SkillModel::Data>{Skill(7, 3, 4, "Running", "running"),
                                                  Skill(8, 1, 2, "Reading", "reading")};
         };
-        links.MasterClasses = [](int character) -> std::optional<std::vector<MClassCharModel::Data>> {
-            if (character != 2) return std::nullopt;
-            return std::vector<MClassCharModel::Data>{MasterClass(70, 7, 4, "Sprint"),
-                                                      MasterClass(71, 9, 6, "Marathon")};
-        };
-        links.OpenProfilePlayerPanel = [this] { calls.push_back("profile"); };
+        logListener_ = lp::Log::AddListener([this](lp::LogType, const std::string& line) {
+            if (line == "ProfilePlayerPanel is not in this build") calls.push_back("profile");
+        });
         links.OpenSkillPanels = [this](int category) {
             calls.push_back("skills " + std::to_string(category));
         };
@@ -98,7 +138,7 @@ class NewLevelPanel : public ::testing::Test {
         texts.LoadTable("HomeScene",
                         R"({"new_level_title": {"en": "Level {0}"}, "new_level_opens": {"en": "Also"}})");
         texts.LoadTable("HomePanel", R"({"scene_job": {"en": "Job"}, "scene_education": {"en": "Education"},
-            "scene_iq_test": {"en": "IQ test"}, "scene_rating": {"en": "Rating"},
+            "scene_iq_test": {"en": "IQ test"}, "scene_rating": {"en": "Rating"}, "scene_business": {"en": "Business"},
             "scene_achievements": {"en": "Achievements"}})");
         texts.SelectLocale("en");
         PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
@@ -112,11 +152,15 @@ class NewLevelPanel : public ::testing::Test {
         lp::GameObject* list = lp::GameObject::Create("Content", shell);
         list->AddComponent<lp::RectTransform>()->Stretch();
         panel = BuildNewLevelPanel(*shell, *list);
+        lp::GameObject::Create("Header")->AddComponent<PPPlayerEvents>();
         world.Frame();
     }
     void TearDown() override {
         OpenNewLevelPanel::Links::Get() = saved_;
+        lp::Log::RemoveListener(logListener_);
         LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
+        MClassCharacterIdDirectory::Instance().MClassCharacterId.clear();
+        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
     }
 
     void Fill(int level) {
@@ -161,6 +205,7 @@ class NewLevelPanel : public ::testing::Test {
 
  private:
     OpenNewLevelPanel::Links saved_;
+    int logListener_ = 0;
 };
 
 using Texts = std::vector<std::string>;
@@ -181,7 +226,7 @@ TEST_F(NewLevelPanel, ALevelListsItsFeaturesSkillsAndMasterClasses) {
         bool description;
     };
     const Case cases[] = {
-        {"one big feature alone", 2, 3, true, "Job", {}, {}, true, {}, false},
+        {"one big feature alone", 2, 3, true, "Business", {}, {}, true, {}, false},
         {"two big features: the later one is big",
          2,
          4,
@@ -317,11 +362,14 @@ TEST_F(NewLevelPanel, OpeningReportsClosesTheProgressPanelOpensTheSheetAndPlaysT
     auto* audio = lp::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
     audio->_sfxSounds = AudioManager::DefaultEffects();
     std::vector<std::string> steps;
-    panel->_closeAllPanelOtherScene = [&] { steps.push_back("close progress"); };
-    panel->_openNewLevelPanel = [&] {
-        steps.push_back("open sheet");
-        panel->LoadingDataPanel();
-    };
+    lp::GameObject* home = lp::GameObject::Create("Home");
+    auto* footer = home->AddComponent<RecordingFooter>();
+    footer->steps = &steps;
+    auto* opener = home->AddComponent<RecordingOpener>();
+    opener->steps = &steps;
+    opener->panel = panel;
+    panel->_footerActivityBlock = footer;
+    panel->_openNewLevelPanel = opener;
     PlayerAssetManagement::Instance().PlayerLevel = 3;
     world.Frame();
     panel->OpenPanel();
@@ -335,16 +383,16 @@ TEST_F(NewLevelPanel, OpeningReportsClosesTheProgressPanelOpensTheSheetAndPlaysT
 }
 
 TEST_F(NewLevelPanel, ANewPanelReplacesTheRegisteredOneAndOnlyTheRegisteredOneClearsIt) {
-    EXPECT_EQ(OpenNewLevelPanel::Instance, panel);
+    EXPECT_EQ(OpenNewLevelPanel::Instance.get(), panel);
     lp::Ref<OpenNewLevelPanel> first = panel;
     lp::GameObject* second = lp::GameObject::Create("Second");
     auto* newer = second->AddComponent<OpenNewLevelPanel>();
     world.Frame();
-    EXPECT_EQ(OpenNewLevelPanel::Instance, newer);
+    EXPECT_EQ(OpenNewLevelPanel::Instance.get(), newer);
     EXPECT_FALSE(first);
     lp::Destroy(second);
     world.Frame();
-    EXPECT_EQ(OpenNewLevelPanel::Instance, nullptr);
+    EXPECT_FALSE(OpenNewLevelPanel::Instance);
 }
 
 TEST_F(NewLevelPanel, TheStripShowsArrowsOnlyWhenWiderThanItsArea) {

@@ -47,8 +47,8 @@ class HomeModalsTest : public StoryTest {
         lp::SceneManager::Register("Survivors", [] { BuildSurvivingServices(); });
         game().LoadScene("Survivors");
         game().LoadScene("HomeScene");
-        confirm = OffDiamondsConfirmModal::Instanse;
-        popups = LinkPopupNoPlayerResource::Instance;
+        confirm = OffDiamondsConfirmModal::Instanse.get();
+        popups = LinkPopupNoPlayerResource::Instance.get();
         healing = Component<HealthPanel>("HomePanels/HealingPanel");
         alert = Component<ControllerCritActivePlayer>("HomeModals/CritActivePlayer");
         ASSERT_NE(confirm, nullptr);
@@ -211,14 +211,14 @@ TEST_F(HomeModalsTest, TheRegisteredModalsChangeOnlyForANewerCopy) {
     auto* newer = lp::GameObject::Create("Newer")->AddComponent<OffDiamondsConfirmModal>();
     game().RunFrames(1);
     EXPECT_FALSE(first);
-    EXPECT_EQ(OffDiamondsConfirmModal::Instanse, newer);
+    EXPECT_EQ(OffDiamondsConfirmModal::Instanse.get(), newer);
     lp::Destroy(newer->gameObject());
     game().RunFrames(1);
-    EXPECT_EQ(OffDiamondsConfirmModal::Instanse, nullptr);
+    EXPECT_FALSE(OffDiamondsConfirmModal::Instanse);
 
     // The home scene's end leaves no registration behind.
     game().LoadScene("Survivors");
-    EXPECT_EQ(LinkPopupNoPlayerResource::Instance, nullptr);
+    EXPECT_FALSE(LinkPopupNoPlayerResource::Instance);
 }
 
 TEST_F(HomeModalsTest, APackageSellsHealthOnlyWhenThePriceCanBePaidAndHealthIsNotFull) {
