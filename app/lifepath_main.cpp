@@ -45,7 +45,7 @@ constexpr const char* kUsage =
     "  --server URL        the game server to use, in place of the configured addresses\n"
     "  --run-for SECONDS   quit after that much play time (smoke tests)\n"
     "  --fast              headless only: frames of 1/60 s as fast as the machine runs\n"
-    "  --screenshot FILE   with a window: save the last frame as a BMP file on quitting\n"
+    "  --screenshot FILE   with a window: save the last frame on quitting (FILE.png: PNG, else BMP)\n"
     "  --help              this text\n";
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
