@@ -145,6 +145,37 @@ class PrivateXServer {
     std::string problem_;
 };
 
+// The big-endian 32-bit number at a place of the file's bytes.
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+TEST(LifepathProgram, AScreenshotNamedPngIsAPngPicture) {
+    PrivateXServer x;
+    if (!x.problem().empty()) GTEST_SKIP() << x.problem();
+    TempFolder data;
+    LoopbackServer server;
+    const fs::path shot = data.path() / "screenshot.png";
+    ChildProcess::Env env = kChildEnv;
+    env.emplace_back("DISPLAY", x.display());
+    env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    ChildProcess game(kGame,
+                      {"--run-for", "0.5", "--data", data.path().string(), "--assets", LIFEPATH_ASSETS_DIR,
+                       "--server", server.url(), "--screenshot", shot.string()},
+                      env);
+    ASSERT_EQ(game.Wait(120s), 0);
+    std::ifstream in(shot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 24u) << shot;
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+    EXPECT_EQ(BigEndian(bytes, 16), 540u);
+    EXPECT_EQ(BigEndian(bytes, 20), 960u);
+}
+
 TEST(LifepathProgram, WindowRunsUnderXvfbAndTakesAScreenshot) {
     PrivateXServer x;
     if (!x.problem().empty()) GTEST_SKIP() << x.problem();
