@@ -20,6 +20,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/PictureTable.h"
 #include "platform/ui/Resources.h"
+#include "tests/support/StringUseScanner.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ const fs::path kSource = LIFEPATH_SOURCE_DIR;
 const fs::path kAssets = LIFEPATH_ASSETS_DIR;
 
 // The game's folders (platform/ knows no picture of the game).
-const char* const kGameFolders[] = {"app", "core", "player", "story", "career", "development", "goals"};
+const std::vector<std::string> kGameFolders = {"app",    "core",        "player", "story",
+                                               "career", "development", "goals"};
 // Calls whose literal argument is a sprite path whatever its folder.
 const std::set<std::string> kPictureCalls = {"ShowPicture", "SetSprite", "SpriteExists", "SpriteFile",
                                              "SpritePicture"};
@@ -86,7 +88,7 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
 
 struct Literal {
     std::string text;
-    fs::path file;
+    std::string file;  // relative to the source tree
     int line = 0;
     bool continued = false;   // the code appends to it: a pattern's prefix
     bool continuing = false;  // it is appended to something: the middle of a name
@@ -112,8 +114,8 @@ std::string OpenCall(std::string_view code) {
 }
 
 // The string literals of a C++ source, outside comments, with what surrounds them.
-std::vector<Literal> Literals(const fs::path& file) {
-    const std::string code = ReadFile(file);
+std::vector<Literal> Literals(const lptest::StringUseScanner::File& file) {
+    const std::string& code = file.text;
     std::vector<Literal> out;
     int line = 1;
     std::size_t statement = 0;  // where the current statement began
@@ -141,7 +143,7 @@ std::vector<Literal> Literals(const fs::path& file) {
         if (c == '"') {
             const std::size_t start = i;
             Literal literal;
-            literal.file = file;
+            literal.file = file.path;
             literal.line = line;
             const bool raw = i > 0 && code[i - 1] == 'R';
             if (raw) {
@@ -197,18 +199,14 @@ class GamePictures : public ::testing::Test {
     // The sprite paths the code names, and the prefixes it completes.
     void Scan(std::vector<Literal>& paths, std::vector<Literal>& prefixes) {
         const std::set<std::string> folders = PictureFolders(lp::PictureTable::Current());
-        for (const char* folder : kGameFolders) {
-            for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
-                const auto ext = entry.path().extension();
-                if (ext != ".cpp" && ext != ".h") continue;
-                for (Literal& literal : Literals(entry.path())) {
-                    if (literal.continuing || !LooksLikePath(literal.text)) continue;
-                    if (kObjectCalls.contains(literal.call)) continue;
-                    const std::string folder = literal.text.substr(0, literal.text.find('/'));
-                    if (!kPictureCalls.contains(literal.call) && !folders.contains(folder)) continue;
-                    const bool prefix = literal.continued || literal.text.back() == '/';
-                    (prefix ? prefixes : paths).push_back(std::move(literal));
-                }
+        for (const auto& file : lptest::StringUseScanner::ReadSources(kSource, kGameFolders)) {
+            for (Literal& literal : Literals(file)) {
+                if (literal.continuing || !LooksLikePath(literal.text)) continue;
+                if (kObjectCalls.contains(literal.call)) continue;
+                const std::string folder = literal.text.substr(0, literal.text.find('/'));
+                if (!kPictureCalls.contains(literal.call) && !folders.contains(folder)) continue;
+                const bool prefix = literal.continued || literal.text.back() == '/';
+                (prefix ? prefixes : paths).push_back(std::move(literal));
             }
         }
     }
@@ -236,7 +234,7 @@ TEST_F(GamePictures, EveryPathTheCodeNamesResolves) {
 
     for (const Literal& path : paths) {
         EXPECT_TRUE(lp::Resources::SpriteExists(path.text))
-            << path.file.lexically_relative(kSource).string() << ":" << path.line << " names \"" << path.text
+            << path.file << ":" << path.line << " names \"" << path.text
             << "\": add its row to a file under assets/pictures";
     }
     std::set<std::string> seen;
@@ -244,17 +242,16 @@ TEST_F(GamePictures, EveryPathTheCodeNamesResolves) {
         if (!seen.insert(prefix.text).second) continue;
         auto pattern = kPatterns.find(prefix.text);
         if (pattern == kPatterns.end()) {
-            ADD_FAILURE() << prefix.file.lexically_relative(kSource).string() << ":" << prefix.line
-                          << " builds sprite paths under \"" << prefix.text
-                          << "\": say in kPatterns which names it puts after it";
+            ADD_FAILURE() << prefix.file << ":" << prefix.line << " builds sprite paths under \""
+                          << prefix.text << "\": say in kPatterns which names it puts after it";
             continue;
         }
         const std::vector<std::string> names = pattern->second();
         EXPECT_FALSE(names.empty()) << prefix.text;
         for (const std::string& name : names) {
             EXPECT_TRUE(lp::Resources::SpriteExists(prefix.text + name))
-                << "\"" << prefix.text << name << "\" (" << prefix.file.lexically_relative(kSource).string()
-                << ":" << prefix.line << ") has no row under assets/pictures";
+                << "\"" << prefix.text << name << "\" (" << prefix.file << ":" << prefix.line
+                << ") has no row under assets/pictures";
         }
     }
 }
