@@ -69,9 +69,13 @@ void BM_PrefsSet(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSet);
 
+// A test value of the string writes below.
+const std::string kStringValue = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+
 // The floor a store write can reach: one upsert of a row like the protected store's (a 64-digit
-// hashed key, a kind, an int) into a table of the same schema, WAL mode with synchronous=NORMAL,
-// the statement prepared once.
+// hashed key, a kind, and an int or, with text=1, a text as long as the stored form of
+// kStringValue) into a table of the same schema, WAL mode with synchronous=NORMAL, the statement
+// prepared once.
 void BM_RawSqliteUpsert(benchmark::State& state) {
     TempFolderScope dir("raw-upsert");
     sqlite3* db = nullptr;
@@ -91,28 +95,47 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
     }
     std::vector<std::string> keys;
     for (int i = 0; i < 1000; ++i) keys.push_back(lp::Sha256Hex("key" + std::to_string(i)));
-    int i = 0;
-    for (auto _ : state) {
+    const bool text = state.range(0) != 0;
+    const std::string textValue(kStringValue.size() * 2, 'A');
+    auto upsertAt = [&](int i) {
         const std::string& key = keys[static_cast<size_t>(i % 1000)];
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert, 2, 1);
-        sqlite3_bind_int(upsert, 3, i);
-        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("the upsert failed");
+        sqlite3_bind_int(upsert, 2, text ? 0 : 1);
+        if (text) {
+            sqlite3_bind_text(upsert, 3, textValue.data(), static_cast<int>(textValue.size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_int(upsert, 3, i);
+        }
+        const bool done = sqlite3_step(upsert) == SQLITE_DONE;
         sqlite3_reset(upsert);
-        ++i;
+        return done;
+    };
+    // The keys exist already, as the game's mostly do: every write replaces one.
+    for (int i = 0; i < 1000; ++i) upsertAt(i);
+    int i = 0;
+    for (auto _ : state) {
+        if (!upsertAt(i++)) state.SkipWithError("the upsert failed");
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RawSqliteUpsert)->UseRealTime();
+BENCHMARK(BM_RawSqliteUpsert)->ArgName("text")->Arg(0)->Arg(1)->UseRealTime();
 
-// One write through the protected store (hashed key, check entry) over the shipped SQLite store.
+// One write through the protected store (hashed key, check entry) over the shipped SQLite store,
+// each replacing an entry of the same type.
 class ProtectedStoreScope {
  public:
-    ProtectedStoreScope() {
+    explicit ProtectedStoreScope(bool strings) {
         lp::Services::SetPrefs(std::make_shared<lp::SqlitePrefsStore>(dir.path / "prefs.db"));
         for (int i = 0; i < 1000; ++i) keys.push_back("key" + std::to_string(i));
+        for (const std::string& key : keys) {
+            if (strings) {
+                PlayerPrefsSafe::SetString(key, kStringValue);
+            } else {
+                PlayerPrefsSafe::SetInt(key, 0);
+            }
+        }
     }
     ~ProtectedStoreScope() { lp::Services::Reset(); }
     TempFolderScope dir{"protected"};
@@ -120,7 +143,7 @@ class ProtectedStoreScope {
 };
 
 void BM_ProtectedWriteInt(benchmark::State& state) {
-    ProtectedStoreScope store;
+    ProtectedStoreScope store(false);
     int i = 0;
     for (auto _ : state) {
         PlayerPrefsSafe::SetInt(store.keys[static_cast<size_t>(i % 1000)], i);
@@ -131,11 +154,10 @@ void BM_ProtectedWriteInt(benchmark::State& state) {
 BENCHMARK(BM_ProtectedWriteInt)->UseRealTime();
 
 void BM_ProtectedWriteString(benchmark::State& state) {
-    ProtectedStoreScope store;
-    const std::string value = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+    ProtectedStoreScope store(true);
     int i = 0;
     for (auto _ : state) {
-        PlayerPrefsSafe::SetString(store.keys[static_cast<size_t>(i % 1000)], value);
+        PlayerPrefsSafe::SetString(store.keys[static_cast<size_t>(i % 1000)], kStringValue);
         ++i;
     }
     state.SetItemsProcessed(state.iterations());

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/SqlitePrefsStore.h"
@@ -67,6 +68,27 @@ TEST_P(PrefsContract, KeysAndValuesAreStoredVerbatim) {
     store_->SetString("", "empty key");
     EXPECT_EQ(store_->GetString(awkward), awkward);
     EXPECT_EQ(store_->GetString(""), "empty key");
+}
+
+TEST_P(PrefsContract, EntriesWrittenTogetherAllLandAndTheLastOfAKeyWins) {
+    // Lists short and long (longer ones take several statements on file).
+    for (int count : {1, 2, 8, 9, 20}) {
+        SCOPED_TRACE(count);
+        std::vector<lp::PrefsEntry> entries;
+        for (int i = 0; i < count; ++i) entries.push_back({"k" + std::to_string(i), lp::PrefsValue(i)});
+        entries.push_back({"k0", lp::PrefsValue(std::string("again"))});
+        entries.push_back({"f", lp::PrefsValue(0.5f)});
+        store_->SetEntries(entries);
+        EXPECT_EQ(store_->GetString("k0"), "again");
+        EXPECT_EQ(store_->GetInt("k" + std::to_string(count - 1)), count - 1);
+        EXPECT_EQ(store_->GetFloat("f"), 0.5f);
+    }
+    if (GetParam()) {
+        lp::SqlitePrefsStore reopened(dir_.File("prefs.db"));
+        EXPECT_EQ(reopened.GetString("k0"), "again");
+        EXPECT_EQ(reopened.GetInt("k19"), 19);
+        EXPECT_EQ(reopened.Keys().size(), 21u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract, ::testing::Values(false, true),
@@ -132,6 +154,48 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
     for (int i = 0; i <= written; ++i) {
         ASSERT_EQ(store.GetInt("n" + std::to_string(i), -1), i) << "of " << written;
         ASSERT_EQ(store.GetString("s" + std::to_string(i)).size(), 100u);
+    }
+}
+
+// A value and its check written together are on file both or neither, wherever the writer dies.
+TEST(SqlitePrefsStore, EntriesWrittenTogetherSurviveAKillTogether) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        lp::Log::SetStderr(false);
+        lp::SqlitePrefsStore store(file);
+        for (int i = 0;; ++i) {
+            std::vector<lp::PrefsEntry> pair{{"v" + std::to_string(i), lp::PrefsValue(std::string(200, 'x'))},
+                                             {"c" + std::to_string(i), lp::PrefsValue(i)}};
+            store.SetEntries(pair);
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(pipeFds[1]);
+    int written = -1;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(read(pipeFds[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    int last;
+    while (read(pipeFds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) written = last;
+    close(pipeFds[0]);
+
+    lp::SqlitePrefsStore store(file);
+    const auto keys = store.Keys();
+    int values = 0, checks = 0;
+    for (const std::string& key : keys) (key[0] == 'v' ? values : checks) += 1;
+    EXPECT_EQ(values, checks);
+    EXPECT_GE(values, written + 1);
+    for (int i = 0; i < values; ++i) {
+        ASSERT_EQ(store.GetString("v" + std::to_string(i)).size(), 200u) << i;
+        ASSERT_EQ(store.GetInt("c" + std::to_string(i), -1), i) << i;
     }
 }
 
