@@ -168,9 +168,8 @@ void UiRenderer::DrawText(const DrawItem& item, int screenHeight) {
 }
 
 void UiRenderer::Draw(int screenHeight) {
-    items_.clear();
-    UiTree::Collect(items_);
-    for (const DrawItem& item : items_) {
+    // Drawing changes nothing in the scene, so the walk's own list serves.
+    for (const DrawItem& item : UiTree::Items()) {
         if (item.clipped) {
             SDL_Rect clip{static_cast<int>(std::floor(item.clip.x)),
                           static_cast<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),

@@ -37,7 +37,6 @@ class UiRenderer {
     TextPainter text_;
     std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
     // Kept between frames so that drawing allocates nothing once warmed up.
-    std::vector<DrawItem> items_;
     std::vector<SDL_Vertex> vertices_;
 };
 
