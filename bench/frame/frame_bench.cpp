@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "app/GameComposition.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Engine.h"
@@ -48,6 +49,7 @@ class HomeWorld {
  public:
     HomeWorld() : dir_(TempFolder()) {
         lp::Log::SetStderr(false);
+        ConnectFeatures();
         lp::Assets::SetRoot(lp::Assets::Locate());
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
