@@ -79,55 +79,83 @@ TEST_F(KeptWalkTest, EveryChangeUnderTheKeptListsShowsInTheNextWalkAndHitTest) {
     auto panelRect = [this] { return panel->GetComponent<lp::RectTransform>(); };
     const std::vector<Row> rows = {
         {"nothing", [] {}, Rect{340, 760, 400, 400}, {540, 960}, "Item"},
-        {"the parent moved", [&] { panelRect()->SetAnchoredPosition({640, 960}); },
-         Rect{440, 760, 400, 400}, {360, 960}, "Back"},
-        {"the parent resized", [&] { panelRect()->SetSizeDelta({200, 100}); },
-         Rect{440, 910, 200, 100}, {540, 1050}, "Back"},
+        {"the parent moved",
+         [&] {
+             panelRect()->SetAnchoredPosition({640, 960});
+         },
+         Rect{440, 760, 400, 400},
+         {360, 960},
+         "Back"},
+        {"the parent resized",
+         [&] {
+             panelRect()->SetSizeDelta({200, 100});
+         },
+         Rect{440, 910, 200, 100},
+         {540, 1050},
+         "Back"},
         {"the parent scaled",
          [this] {
              panel->transform().SetLocalScale({0.5f, 0.5f, 1});
          },
-         Rect{440, 860, 200, 200}, {345, 765}, "Back"},
+         Rect{440, 860, 200, 200},
+         {345, 765},
+         "Back"},
         {"the parent turned",
          [this] {
              panel->transform().SetLocalEulerAngles({0, 0, 45});
          },
-         Rect{257.157f, 677.157f, 565.685f, 565.685f}, {300, 960}, "Item"},
+         Rect{257.157f, 677.157f, 565.685f, 565.685f},
+         {300, 960},
+         "Item"},
         {"moved by its own position",
          [this] {
              item->transform().SetPosition({100, 100, 0});
          },
-         Rect{-100, -100, 400, 400}, {290, 290}, "Item"},
+         Rect{-100, -100, 400, 400},
+         {290, 290},
+         "Item"},
         {"re-parented",
-         [this] {
-             item->SetParent(other, false);
-         },
-         Rect{100, 200, 200, 200}, {200, 300}, "Item"},
+         [this] { item->SetParent(other, false); },
+         Rect{100, 200, 200, 200},
+         {200, 300},
+         "Item"},
         {"deactivated", [this] { item->SetActive(false); }, std::nullopt, {540, 960}, "Back"},
-        {"its parent deactivated", [this] { panel->SetActive(false); }, std::nullopt,
-         {540, 960}, "Back"},
+        {"its parent deactivated", [this] { panel->SetActive(false); }, std::nullopt, {540, 960}, "Back"},
         {"destroyed", [this] { lp::Destroy(item); }, std::nullopt, {540, 960}, "Back"},
-        {"its image disabled", [this] { item->GetComponent<lp::Image>()->SetEnabled(false); },
-         std::nullopt, {540, 960}, "Back"},
+        {"its image disabled",
+         [this] { item->GetComponent<lp::Image>()->SetEnabled(false); },
+         std::nullopt,
+         {540, 960},
+         "Back"},
         {"not a raycast target",
-         [this] {
-             item->GetComponent<lp::Image>()->SetRaycastTarget(false);
-         },
-         Rect{340, 760, 400, 400}, {540, 960}, "Back"},
+         [this] { item->GetComponent<lp::Image>()->SetRaycastTarget(false); },
+         Rect{340, 760, 400, 400},
+         {540, 960},
+         "Back"},
         {"a group above lets hits through",
+         [this] { panel->AddComponent<lp::CanvasGroup>()->SetBlocksRaycasts(false); },
+         Rect{340, 760, 400, 400},
+         {540, 960},
+         "Back"},
+        {"drawn behind the back",
+         [this] { panel->SetAsFirstSibling(); },
+         Rect{340, 760, 400, 400},
+         {540, 960},
+         "Back"},
+        {"the screen resized",
          [this] {
-             panel->AddComponent<lp::CanvasGroup>()->SetBlocksRaycasts(false);
+             game.engine().SetScreenSize({540, 960});
          },
-         Rect{340, 760, 400, 400}, {540, 960}, "Back"},
-        {"drawn behind the back", [this] { panel->SetAsFirstSibling(); },
-         Rect{340, 760, 400, 400}, {540, 960}, "Back"},
-        {"the screen resized", [this] { game.engine().SetScreenSize({540, 960}); },
-         Rect{170, 380, 200, 200}, {270, 480}, "Item"},
+         Rect{170, 380, 200, 200},
+         {270, 480},
+         "Item"},
         {"a new image in front",
          [this] {
              AddImage("Cover", panel, {200, 200}, {400, 400});
          },
-         Rect{340, 760, 400, 400}, {540, 960}, "Cover"},
+         Rect{340, 760, 400, 400},
+         {540, 960},
+         "Cover"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
