@@ -117,9 +117,10 @@ TEST(SqlitePrefsStore, SurvivesReopen) {
     EXPECT_TRUE(again.Keys().empty());
 }
 
-TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
-    TempDir dir;
-    const auto file = dir.File("prefs.db");
+// Runs `write(store, i)` for i = 0, 1, ... in a child process on a store at the file and kills
+// the child after 300 of them; `written` is the last i the child saw done.
+void WriteUntilKilled(const std::filesystem::path& file, void (*write)(lp::SqlitePrefsStore&, int),
+                      int& written) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
@@ -129,14 +130,13 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
         lp::Log::SetStderr(false);
         lp::SqlitePrefsStore store(file);
         for (int i = 0;; ++i) {
-            store.SetInt("n" + std::to_string(i), i);
-            store.SetString("s" + std::to_string(i), std::string(100, 'x'));
-            // Only after both writes returned does the parent count i as written.
-            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+            write(store, i);
+            // Only after the write returned does the parent count i as written.
+            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
     close(pipeFds[1]);
-    int written = -1;
+    written = -1;
     for (int i = 0; i < 300; ++i) {
         ASSERT_EQ(read(pipeFds[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
     }
@@ -146,6 +146,19 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
     int last;
     while (read(pipeFds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) written = last;
     close(pipeFds[0]);
+}
+
+TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    int written = -1;
+    ASSERT_NO_FATAL_FAILURE(WriteUntilKilled(
+        file,
+        [](lp::SqlitePrefsStore& store, int i) {
+            store.SetInt("n" + std::to_string(i), i);
+            store.SetString("s" + std::to_string(i), std::string(100, 'x'));
+        },
+        written));
 
     LogCapture log;
     lp::SqlitePrefsStore store(file);
@@ -161,36 +174,19 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
 TEST(SqlitePrefsStore, EntriesWrittenTogetherSurviveAKillTogether) {
     TempDir dir;
     const auto file = dir.File("prefs.db");
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        lp::Log::SetStderr(false);
-        lp::SqlitePrefsStore store(file);
-        for (int i = 0;; ++i) {
+    int written = -1;
+    ASSERT_NO_FATAL_FAILURE(WriteUntilKilled(
+        file,
+        [](lp::SqlitePrefsStore& store, int i) {
             std::vector<lp::PrefsEntry> pair{{"v" + std::to_string(i), lp::PrefsValue(std::string(200, 'x'))},
                                              {"c" + std::to_string(i), lp::PrefsValue(i)}};
             store.SetEntries(pair);
-            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
-        }
-    }
-    close(pipeFds[1]);
-    int written = -1;
-    for (int i = 0; i < 300; ++i) {
-        ASSERT_EQ(read(pipeFds[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    int last;
-    while (read(pipeFds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) written = last;
-    close(pipeFds[0]);
+        },
+        written));
 
     lp::SqlitePrefsStore store(file);
-    const auto keys = store.Keys();
     int values = 0, checks = 0;
-    for (const std::string& key : keys) (key[0] == 'v' ? values : checks) += 1;
+    for (const std::string& key : store.Keys()) (key[0] == 'v' ? values : checks) += 1;
     EXPECT_EQ(values, checks);
     EXPECT_GE(values, written + 1);
     for (int i = 0; i < values; ++i) {
