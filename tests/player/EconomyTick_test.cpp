@@ -7,6 +7,7 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/JsonHelper.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
@@ -158,11 +159,13 @@ TEST_F(EconomyTick, ADeadPlayersAssetsStayAndAFailingStepNeverStopsTheTick) {
 
 TEST_F(EconomyTick, ANewComponentReplacesTheOlderOne) {
     Open();
-    AssetCalculation* first = AssetCalculation::Instance();
+    // Held by a handle: the new component may well be made where the freed one was.
+    lp::Ref<AssetCalculation> first(AssetCalculation::Instance());
+    ASSERT_TRUE(first);
     Open();
     AssetCalculation* second = AssetCalculation::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(first, second);
+    EXPECT_FALSE(first) << "the older one is gone, the instance is the new one";
     lp::GameObject::Create("Another")->AddComponent<AssetCalculation>();
     engine.Frame(1.0 / 60);
     EXPECT_NE(AssetCalculation::Instance(), second);
