@@ -48,6 +48,7 @@ class GuestWorld {
         lp::Services::SetLocalization(localization);
         lpserver::GameServer::Options options;
         options.dbPath = (dir_ / "server.db").string();
+        options.createStore = true;
         options.assetsDir = lp::Assets::Root();
         server_ = std::make_unique<lpserver::GameServer>(options);
         lp::Services::SetHttp(std::make_shared<lpserver::InProcessTransport>(*server_));
