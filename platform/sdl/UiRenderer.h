@@ -36,7 +36,6 @@ class UiRenderer {
     TextPainter text_;
     PictureCache pictures_;
     // Kept between frames so that drawing allocates nothing once warmed up.
-    std::vector<DrawItem> items_;
     std::vector<SDL_Vertex> vertices_;
 };
 
