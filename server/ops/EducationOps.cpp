@@ -65,7 +65,8 @@ LPSERVER_FEATURE(Education) {
         if (!player) return Status(-1);
         nlohmann::json rows = nlohmann::json::array();
         Statement st = req.db.Query(
-            "SELECT eprogram_id, training_end, seconds_passed FROM user_education WHERE user_id = ? ORDER BY id",
+            "SELECT eprogram_id, training_end, seconds_passed FROM user_education WHERE user_id = ? ORDER BY "
+            "id",
             *player);
         std::string uid = req.form.Text("uid");
         while (st.Step()) {
@@ -106,8 +107,9 @@ LPSERVER_FEATURE(Education) {
         nlohmann::json row = RequestRow(req, eprogram);
         if (!player || !eprogram || *eprogram < 1) return Status(-1);
         if (!row.is_object()) return Status(0);
-        Statement st = req.db.Query("SELECT training_end FROM user_education WHERE user_id = ? AND eprogram_id = ?",
-                                    *player, *eprogram);
+        Statement st =
+            req.db.Query("SELECT training_end FROM user_education WHERE user_id = ? AND eprogram_id = ?",
+                         *player, *eprogram);
         if (st.Step()) return Status(st.Text(0).empty() ? 1 : -2);
         req.db.Run("INSERT INTO user_education (user_id, eprogram_id) VALUES (?, ?)", *player, *eprogram);
         return Status(1);
@@ -119,12 +121,13 @@ LPSERVER_FEATURE(Education) {
         nlohmann::json row = RequestRow(req, eprogram);
         auto passed = req.form.Int("seconds_passed");
         if (!player || !eprogram || !passed) return Status(-1);
-        auto found = req.db.QueryInt(
-            "SELECT id FROM user_education WHERE user_id = ? AND eprogram_id = ?", *player, *eprogram);
+        auto found = req.db.QueryInt("SELECT id FROM user_education WHERE user_id = ? AND eprogram_id = ?",
+                                     *player, *eprogram);
         if (!found) return Status(-6);
         std::int64_t limit = row.is_object() ? StudySeconds(row) : 0;
         std::int64_t value = std::clamp<std::int64_t>(*passed, 0, limit);
-        req.db.Run("UPDATE user_education SET seconds_passed = ? WHERE id = ? AND training_end = ''", value, *found);
+        req.db.Run("UPDATE user_education SET seconds_passed = ? WHERE id = ? AND training_end = ''", value,
+                   *found);
         return Status(1);
     });
 
@@ -133,11 +136,13 @@ LPSERVER_FEATURE(Education) {
         std::optional<std::int64_t> eprogram;
         nlohmann::json row = RequestRow(req, eprogram);
         if (!player || !eprogram) return Status(-1);
-        auto found = req.db.QueryInt(
-            "SELECT id FROM user_education WHERE user_id = ? AND eprogram_id = ?", *player, *eprogram);
+        auto found = req.db.QueryInt("SELECT id FROM user_education WHERE user_id = ? AND eprogram_id = ?",
+                                     *player, *eprogram);
         if (!found) return Status(-6);
-        req.db.Run("UPDATE user_education SET training_end = ?, seconds_passed = ? WHERE id = ? AND training_end = ''",
-                   MomentText(req.server.Now()), row.is_object() ? StudySeconds(row) : 0, *found);
+        req.db.Run(
+            "UPDATE user_education SET training_end = ?, seconds_passed = ? WHERE id = ? AND training_end = "
+            "''",
+            MomentText(req.server.Now()), row.is_object() ? StudySeconds(row) : 0, *found);
         return Status(1);
     });
 

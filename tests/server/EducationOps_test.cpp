@@ -46,7 +46,7 @@ TEST_F(EducationOps, EachOperationAnswersTheSameWhenRepeated) {
         {"setUserTrainingSecondsPassed", 1, 150, 1},
         {"cancelUserTraining", 1, -1, 1},
         {"cancelUserTraining", 1, -1, -6},
-        {"startUserTraining", 1, -1, 1},  // again after the cancel
+        {"startUserTraining", 1, -1, 1},                 // again after the cancel
         {"setUserTrainingSecondsPassed", 1, 100000, 1},  // clamped to the study time
         {"completeUserTraining", 1, -1, 1},
         {"completeUserTraining", 1, -1, 1},
@@ -73,7 +73,9 @@ TEST_F(EducationOps, RowsComeInStartOrderWithTheSecondsLeft) {
     ASSERT_EQ(Op("startUserTraining", uid, 4), 1);
     ASSERT_EQ(Op("startUserTraining", uid, 1), 1);
     ASSERT_EQ(Op("setUserTrainingSecondsPassed", uid, 1, 150), 1);
-    ASSERT_EQ(Op("setUserTrainingSecondsPassed", uid, 4, -30), 1);  // clamped to 0
+    ASSERT_EQ(Status("setUserTrainingSecondsPassed",
+                     {{"uid", uid}, {"eprogram_id", "4"}, {"seconds_passed", "-30"}}),
+              1);  // clamped to 0
     json answer = Programs(uid);
     ASSERT_EQ(answer["status"], 1);
     ASSERT_EQ(answer["data"].size(), 2u);
