@@ -30,7 +30,8 @@ bool RemoveRunningEducation(int programId, bool requireRunning) {
 lp::Task<void> ReportEducationCancel(int programId) {
     try {
         auto answer = co_await HttpClient().CancelUserTraining(programId);
-        if (answer && (answer->status == 1 || answer->status == -6)) SaveCancelEduc::RemoveEducation(programId);
+        if (answer && (answer->status == 1 || answer->status == -6))
+            SaveCancelEduc::RemoveEducation(programId);
         if (!answer) lp::Log::Error("cancelUserTraining: no answer");
     } catch (const std::exception& error) {
         lp::Log::Error(std::string("cancelUserTraining: ") + error.what());

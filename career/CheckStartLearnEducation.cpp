@@ -14,7 +14,8 @@ bool CheckStartLearnEducation::CheckStartLearn(int eProgramId) {
     }
     if (!CheckingForPreviouslyStudiedSpecialtiesSimilarType(*row)) {
         lp::Log::Error(
-            "ERROR CLIENT SIDE: PLAYER NO EDUCTION PREVIOUS SPECIALITY: ОШИБКА НА СТОРОНЕ КЛИЕНТА: У ИГРОКА НЕТ "
+            "ERROR CLIENT SIDE: PLAYER NO EDUCTION PREVIOUS SPECIALITY: ОШИБКА НА СТОРОНЕ КЛИЕНТА: У ИГРОКА "
+            "НЕТ "
             "ОБРАЗОВАНИЯ, ПРЕДЫДУЩЕЙ СПЕЦИАЛЬНОСТИ");
         return false;
     }
@@ -69,7 +70,10 @@ bool CheckStartLearnEducation::CheckKnowledgeEducation(int eProgramId) const {
 }
 
 bool CheckStartLearnEducation::CheckOpeningLevel(const ResponseEductionModel::Data& row) const {
-    return row.opens_character_level_id <= 1 || PlayerAssetManagement::Instance().PlayerLevel >= row.opens_character_level_id;
+    return row.opens_character_level_id <= 1 ||
+           PlayerAssetManagement::Instance().PlayerLevel >= row.opens_character_level_id;
 }
 
-bool CheckStartLearnEducation::CheckNothingRunning() const { return EducationLogic::CheckLearnEducation() == -1; }
+bool CheckStartLearnEducation::CheckNothingRunning() const {
+    return EducationLogic::CheckLearnEducation() == -1;
+}

@@ -36,7 +36,8 @@ void DynamicUpdateTemplate::UpdateTemplate(EductionTemplate& card) {
     Show(lines.RedCircle, !levelOk);
     if (lines.LevelProgress)
         lines.LevelProgress->SetText(levelOk ? std::to_string(level) + " / " + std::to_string(required)
-                                             : Red() + std::to_string(level) + RedEnd() + " / " + std::to_string(required));
+                                             : Red() + std::to_string(level) + RedEnd() + " / " +
+                                                   std::to_string(required));
     const bool educationOk = ChangesFullnesEducation(_data, lines);
     ChangesButtonState(card, levelOk && educationOk && EducationLogic::CheckLearnEducation() == -1);
 }
@@ -45,7 +46,8 @@ bool DynamicUpdateTemplate::ChangesFullnesEducation(const ResponseEductionModel:
                                                     EducationTemplateModel& lines) {
     const auto* current = GetFacultyIdCurrentE(row.efaculty_id);
     const auto* needed = GetEFacultyType(row.etype_id - 1);
-    std::string curEn = current ? current->etype_name_en : "No", curRu = current ? current->etype_name_ru : "Нет",
+    std::string curEn = current ? current->etype_name_en : "No",
+                curRu = current ? current->etype_name_ru : "Нет",
                 curPt = current ? current->etype_name_pt : "Não";
     std::string needEn = needed ? needed->etype_name_en : "Not required",
                 needRu = needed ? needed->etype_name_ru : "Не требуется",
@@ -69,7 +71,8 @@ bool DynamicUpdateTemplate::ChangesFullnesEducation(const ResponseEductionModel:
 
 void DynamicUpdateTemplate::ChangesButtonState(EductionTemplate& card, bool isOpenStartButton) {
     if (card.LearnButtonLabel && EducationLogic::Instance())
-        card.LearnButtonLabel->SetColor(isOpenStartButton ? lp::Color::white() : EducationLogic::Instance()->GrayColor);
+        card.LearnButtonLabel->SetColor(isOpenStartButton ? lp::Color::white()
+                                                          : EducationLogic::Instance()->GrayColor);
     if (card.LearnButton) card.LearnButton->SetInteractable(isOpenStartButton);
     const auto& table = EducationDirectory::Instance().UserEducationData;
     const UserEProgramsModel::Data* record = table ? table->Find(_data.eprogram_id) : nullptr;

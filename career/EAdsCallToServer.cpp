@@ -31,14 +31,16 @@ void EAdsCallToServer::SetAccelerateUserTraining() {
     try {
         auto& table = EducationDirectory::Instance().UserEducationData;
         UserEProgramsModel::Data* record = table ? table->Find(_clickViewingAdsEducId) : nullptr;
-        if (record == nullptr) throw std::runtime_error("no program " + std::to_string(_clickViewingAdsEducId));
+        if (record == nullptr)
+            throw std::runtime_error("no program " + std::to_string(_clickViewingAdsEducId));
         // A program that ended while the video played keeps its end: one second back would
         // charge it for good and block the next stage.
         if (record->is_training_end() || record->training_seconds <= 0)
             throw std::runtime_error("program " + std::to_string(_clickViewingAdsEducId) + " is not running");
         const double cut = CalculateTimeToSpeedUp::Calculate(record->training_seconds);
         lp::Log::Info("Education_Debug: seconds_passed " + std::to_string(record->seconds_passed) + " cut " +
-                      std::to_string(cut) + " left " + std::to_string(record->training_seconds - static_cast<int>(cut)));
+                      std::to_string(cut) + " left " +
+                      std::to_string(record->training_seconds - static_cast<int>(cut)));
         record->training_seconds -= static_cast<int>(cut);
         if (record->training_seconds <= 0) record->training_seconds = 1;
         record->acceleration_count += 1;

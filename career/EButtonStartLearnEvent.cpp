@@ -72,7 +72,8 @@ void EButtonStartLearnEvent::StartTimer() {
     const auto& table = EducationDirectory::Instance().UserEducationData;
     const auto* record = table ? table->Find(id) : nullptr;
     lp::Log::Info("StartTimer Seconds: " + std::to_string(record ? record->training_seconds : 0));
-    lp::GameObject* object = lp::GameObject::Create("TimerEduction_Program_Id_" + std::to_string(id), logic->gameObject());
+    lp::GameObject* object =
+        lp::GameObject::Create("TimerEduction_Program_Id_" + std::to_string(id), logic->gameObject());
     auto* timer = object->AddComponent<TimerComponents>();
     auto end = std::make_shared<lp::Event<>>();
     lp::Ref<EButtonStartLearnEvent> self = this;

@@ -43,7 +43,8 @@ void EPRenderProfessionBlock::CreateSelectedBlock() {
         if (first == nullptr) first = item;
     }
     if (first != nullptr)
-        if (auto* select = first->gameObject()->GetComponent<EPSelectProfession>()) select->SelectProfession(true);
+        if (auto* select = first->gameObject()->GetComponent<EPSelectProfession>())
+            select->SelectProfession(true);
 }
 
 EUISelectedProf* EPRenderProfessionBlock::RenderProfession(const ResponseEductionModel::Data& row) {
@@ -84,5 +85,6 @@ void EPRenderProfessionBlock::UpdateRenderBlock() {
         }
         lock->SetActive(level < lowest);
     }
-    for (auto* select : _eductionContent->GetComponentsInChildren<EPSelectProfession>(true)) select->CheckSelectedElement();
+    for (auto* select : _eductionContent->GetComponentsInChildren<EPSelectProfession>(true))
+        select->CheckSelectedElement();
 }

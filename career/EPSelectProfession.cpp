@@ -85,7 +85,8 @@ void EPSelectProfession::SelectSortCreateElement() {
 
 void EPSelectProfession::RenderFaculty(const ResponseEductionModel::Data& row) {
     if (!_facultyTemplate || !_companyContent) return;
-    EductionTemplate* card = _facultyTemplate(_companyContent.get(), "Education_" + std::to_string(row.eprogram_id));
+    EductionTemplate* card =
+        _facultyTemplate(_companyContent.get(), "Education_" + std::to_string(row.eprogram_id));
     if (card == nullptr) return;
     card->ChangesProgramId(row.eprogram_id);
     SetPicture(card->FacultyIconImage, PATH_PROJECT_E_ICON + row.etype_icon_name);
@@ -93,9 +94,9 @@ void EPSelectProfession::RenderFaculty(const ResponseEductionModel::Data& row) {
     if (card->TitleLocalizeStringEvent)
         card->TitleLocalizeStringEvent->SetEntry(GetLocalization::PATH_LOC_E_TABLE, row.etype_icon_name);
     if (_nameSelectProfession)
-        GetLocalization::AddFacultyLocalization(*_nameSelectProfession, row.efaculty_acronym, row.efaculty_name_en,
-                                                row.efaculty_name_ru, row.efaculty_name_pt,
-                                                GetLocalization::PATH_LOC_E_TABLE);
+        GetLocalization::AddFacultyLocalization(*_nameSelectProfession, row.efaculty_acronym,
+                                                row.efaculty_name_en, row.efaculty_name_ru,
+                                                row.efaculty_name_pt, GetLocalization::PATH_LOC_E_TABLE);
     auto& cost = card->AssetsActive;
     if (cost.MoneyImage) cost.MoneyImage->SetSprite(GetSprite(row.money));
     if (cost.MoneyValue) cost.MoneyValue->SetText(Number(row.money) + LocalizationConst::LocMinTime());
@@ -103,7 +104,8 @@ void EPSelectProfession::RenderFaculty(const ResponseEductionModel::Data& row) {
     if (cost.FreeTimeValue) cost.FreeTimeValue->SetText(Number(row.free_time));
     if (cost.HealthImage) cost.HealthImage->SetSprite(GetSprite(row.health));
     if (cost.HealthValue) cost.HealthValue->SetText(Number(row.health) + LocalizationConst::LocMinTime());
-    if (cost.IQValue) cost.IQValue->SetText(ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(row.iq));
+    if (cost.IQValue)
+        cost.IQValue->SetText(ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(row.iq));
     if (card->TimerText) card->TimerText->SetText(ConvertTime::Convert(row.study_time * 60));
 
     // Buttons.
@@ -125,8 +127,8 @@ void EPSelectProfession::RenderFaculty(const ResponseEductionModel::Data& row) {
         });
 
     card->gameObject()->SetActive(true);
-    card->DynamicUpdateTemplate =
-        std::make_shared<::DynamicUpdateTemplate>(row, card->gameObject()->GetComponent<EducationTemplateModel>());
+    card->DynamicUpdateTemplate = std::make_shared<::DynamicUpdateTemplate>(
+        row, card->gameObject()->GetComponent<EducationTemplateModel>());
     card->DynamicUpdateTemplate->UpdateTemplate(*card);
 }
 

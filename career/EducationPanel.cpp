@@ -40,8 +40,8 @@ lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 
     return image;
 }
 
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size, float font,
-                lp::Vector2 position = {}) {
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float font, lp::Vector2 position = {}) {
     auto* text = Rect(name, parent, anchor, size, position)->AddComponent<lp::Text>("");
     text->SetFontSize(font);
     text->SetRaycastTarget(false);
@@ -56,7 +56,8 @@ LocalizeStringEvent* Localized(lp::Text* text, const std::string& entry) {
 }
 
 lp::Button* Press(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                  const std::string& entry, lp::Color color, lp::Vector2 position, lp::Text** label = nullptr) {
+                  const std::string& entry, lp::Color color, lp::Vector2 position,
+                  lp::Text** label = nullptr) {
     lp::GameObject* object = Picture(name, parent, anchor, size, color, position)->gameObject();
     auto* button = object->AddComponent<lp::Button>();
     lp::Text* text = Label("Label", object, {0.5f, 0.5f}, size, 30);
@@ -73,7 +74,9 @@ EUISelectedProf* MakeItem(lp::GameObject* column, const std::string& name) {
     lp::GameObject* selected = Picture("Selected", item, {0.5f, 0.0f}, {150, 8}, kButton)->gameObject();
     selected->SetActive(false);
     ui->SelectedIcon = selected;
-    Picture("CloseBg", item, {0.5f, 0.5f}, {150, 150}, lp::Color{0, 0, 0, 0.55f})->gameObject()->SetActive(false);
+    Picture("CloseBg", item, {0.5f, 0.5f}, {150, 150}, lp::Color{0, 0, 0, 0.55f})
+        ->gameObject()
+        ->SetActive(false);
     auto* select = item->AddComponent<EPSelectProfession>();
     select->_euiSelectedProf = ui;
     lp::Ref<EPSelectProfession> self = select;
@@ -85,40 +88,62 @@ EUISelectedProf* MakeItem(lp::GameObject* column, const std::string& name) {
 
 EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
     const int index = area->childCount();
-    lp::GameObject* object = Picture(name, area, {0.5f, 1.0f}, {800, 420}, kCard, {0, -230.0f - 440.0f * index})->gameObject();
+    lp::GameObject* object =
+        Picture(name, area, {0.5f, 1.0f}, {800, 420}, kCard, {0, -230.0f - 440.0f * index})->gameObject();
     auto* card = object->AddComponent<EductionTemplate>();
     auto* lines = object->AddComponent<EducationTemplateModel>();
-    card->FacultyIconImage = Picture("FacultyIcon", object, {0.0f, 1.0f}, {110, 110}, lp::Color::white(), {80, -80});
-    card->TitleLocalizeStringEvent = Localized(Label("Title", object, {0.5f, 1.0f}, {520, 50}, 36, {40, -50}), "");
+    card->FacultyIconImage =
+        Picture("FacultyIcon", object, {0.0f, 1.0f}, {110, 110}, lp::Color::white(), {80, -80});
+    card->TitleLocalizeStringEvent =
+        Localized(Label("Title", object, {0.5f, 1.0f}, {520, 50}, 36, {40, -50}), "");
     card->FacultyName = Label("FacultyName", object, {0.5f, 1.0f}, {520, 40}, 28, {40, -100});
     auto& cost = card->AssetsActive;
     lp::GameObject* assets = Rect("AssetsActive", object, {0.5f, 1.0f}, {760, 60}, {0, -170});
     cost.MoneyImage = Picture("MoneyImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {10, 0});
     cost.MoneyValue = Label("Money", assets, {0.0f, 0.5f}, {170, 50}, 28, {110, 0});
-    cost.FreeTimeImage = Picture("FreeTimeImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {210, 0});
+    cost.FreeTimeImage =
+        Picture("FreeTimeImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {210, 0});
     cost.FreeTimeValue = Label("FreeTime", assets, {0.0f, 0.5f}, {120, 50}, 28, {290, 0});
     cost.HealthImage = Picture("HealthImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {370, 0});
     cost.HealthValue = Label("Health", assets, {0.0f, 0.5f}, {170, 50}, 28, {470, 0});
     cost.IQValue = Label("IQValue", assets, {0.0f, 0.5f}, {160, 50}, 28, {660, 0});
     lines->LevelProgress = Label("LevelProgress", object, {0.0f, 1.0f}, {360, 40}, 26, {200, -230});
-    lines->FullLevelProgressImage = Picture("FullLevel", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -230})->gameObject();
-    lines->RedCircle = Picture("RedCircle", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -230})->gameObject();
-    lines->EducationProgress = Localized(Label("EducationProgress", object, {0.0f, 1.0f}, {560, 40}, 26, {320, -280}), "");
-    lines->FullEProgressImage = Picture("FullEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -280})->gameObject();
-    lines->NotStudyNextToEducation = Picture("NoEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -280})->gameObject();
+    lines->FullLevelProgressImage =
+        Picture("FullLevel", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -230})
+            ->gameObject();
+    lines->RedCircle =
+        Picture("RedCircle", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -230})
+            ->gameObject();
+    lines->EducationProgress =
+        Localized(Label("EducationProgress", object, {0.0f, 1.0f}, {560, 40}, 26, {320, -280}), "");
+    lines->FullEProgressImage =
+        Picture("FullEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -280})
+            ->gameObject();
+    lines->NotStudyNextToEducation =
+        Picture("NoEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -280})
+            ->gameObject();
     card->TimerImage = Picture("TimerImage", object, {0.0f, 0.0f}, {30, 30}, lp::Color::white(), {40, 50});
     card->TimerText = Label("TimerText", object, {0.0f, 0.0f}, {240, 40}, 28, {180, 50});
     lp::Text* learnLabel = nullptr;
-    card->LearnButton = Press("LearnButton", object, {1.0f, 0.0f}, {220, 70}, "learn", kButton, {-130, 50}, &learnLabel);
+    card->LearnButton =
+        Press("LearnButton", object, {1.0f, 0.0f}, {220, 70}, "learn", kButton, {-130, 50}, &learnLabel);
     card->LearnButtonLabel = learnLabel;
-    card->CanselLearnButton = Press("CanselLearnButton", object, {1.0f, 0.0f}, {200, 70}, "cancel", kSecond, {-360, 50});
-    card->SpeedUpButton = Press("SpeedUpButton", object, {1.0f, 0.0f}, {220, 70}, "speed_up", kButton, {-130, 50});
-    lp::GameObject* helpBtn = Rect("Helpbtn", card->SpeedUpButton->gameObject(), {0.5f, 1.0f}, {60, 60}, {0, 40});
-    Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::FromRgb(0xFFEB04))->gameObject()->SetActive(false);
-    lp::GameObject* inTraining = Picture("InTrainingButton", object, {1.0f, 0.0f}, {220, 70}, kSecond, {-130, 50})->gameObject();
+    card->CanselLearnButton =
+        Press("CanselLearnButton", object, {1.0f, 0.0f}, {200, 70}, "cancel", kSecond, {-360, 50});
+    card->SpeedUpButton =
+        Press("SpeedUpButton", object, {1.0f, 0.0f}, {220, 70}, "speed_up", kButton, {-130, 50});
+    lp::GameObject* helpBtn =
+        Rect("Helpbtn", card->SpeedUpButton->gameObject(), {0.5f, 1.0f}, {60, 60}, {0, 40});
+    Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::FromRgb(0xFFEB04))
+        ->gameObject()
+        ->SetActive(false);
+    lp::GameObject* inTraining =
+        Picture("InTrainingButton", object, {1.0f, 0.0f}, {220, 70}, kSecond, {-130, 50})->gameObject();
     Localized(Label("Label", inTraining, {0.5f, 0.5f}, {220, 70}, 28), "in_training");
     card->InTrainingButton = inTraining;
-    lp::GameObject* learned = Picture("LearnedBlock", object, {1.0f, 0.0f}, {220, 70}, lp::Color::FromRgb(0x5FC27E), {-130, 50})->gameObject();
+    lp::GameObject* learned =
+        Picture("LearnedBlock", object, {1.0f, 0.0f}, {220, 70}, lp::Color::FromRgb(0x5FC27E), {-130, 50})
+            ->gameObject();
     Localized(Label("Label", learned, {0.5f, 0.5f}, {220, 70}, 28), "learned");
     card->LearnedBlock = learned;
     card->EButtonStartLearn = object->AddComponent<EButtonStartLearnEvent>();
@@ -154,28 +179,33 @@ void BuildEducationPanel(const HomePanelContext& context) {
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 120}, 32, {0, -90}), "cancel_confirm");
     auto* cancel = popup->AddComponent<CancelButtonEducation>();
     cancel->_cancelLearn = fade;
-    cancel->_cancelLearnBtn = Press("ConfirmButton", popup, {0.5f, 0.0f}, {280, 80}, "cancel_yes", kButton, {-160, 70});
+    cancel->_cancelLearnBtn =
+        Press("ConfirmButton", popup, {0.5f, 0.0f}, {280, 80}, "cancel_yes", kButton, {-160, 70});
     lp::Ref<OpenPopupAnimation> fadeRef = fade;
     cancel->_cancelLearnBtn->onClick.AddListener([fadeRef] {
         if (fadeRef) fadeRef->Close(0.5f);
     });
-    Press("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "cancel_no", kSecond, {160, 70})->onClick.AddListener([fadeRef] {
-        if (fadeRef) fadeRef->Close(0.5f);
-    });
+    Press("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "cancel_no", kSecond, {160, 70})
+        ->onClick.AddListener([fadeRef] {
+            if (fadeRef) fadeRef->Close(0.5f);
+        });
 
     auto* block = list->AddComponent<EPRenderProfessionBlock>();
     block->_eductionContent = column;
     lp::Ref<lp::GameObject> cardsRef = cards, columnRef = column;
     lp::Ref<LocalizeStringEvent> headerRef = header;
     lp::Ref<CancelButtonEducation> cancelRef = cancel;
-    block->_professionTemplate = [cardsRef, columnRef, headerRef, cancelRef](lp::GameObject* parent, const std::string& name) {
+    block->_professionTemplate = [cardsRef, columnRef, headerRef, cancelRef](lp::GameObject* parent,
+                                                                             const std::string& name) {
         EUISelectedProf* item = MakeItem(parent, name);
         auto* select = item->gameObject()->GetComponent<EPSelectProfession>();
         select->_professionContent = columnRef;
         select->_companyContent = cardsRef;
         select->_nameSelectProfession = headerRef;
         select->_cancelButtonEducation = cancelRef;
-        select->_facultyTemplate = [](lp::GameObject* area, const std::string& cardName) { return MakeCard(area, cardName); };
+        select->_facultyTemplate = [](lp::GameObject* area, const std::string& cardName) {
+            return MakeCard(area, cardName);
+        };
         return item;
     };
 
@@ -184,7 +214,8 @@ void BuildEducationPanel(const HomePanelContext& context) {
         lp::GameObject* footer = context.home.footer->gameObject();
         lp::GameObject* button = footer->Find("EducationButton");
         lp::GameObject* badge = Picture("MarkerEducation", button ? button : footer, {1.0f, 1.0f}, {44, 44},
-                                        lp::Color::FromRgb(0xE5484D), {-10, -10})->gameObject();
+                                        lp::Color::FromRgb(0xE5484D), {-10, -10})
+                                    ->gameObject();
         auto* marker = badge->AddComponent<MarkerEducation>();
         marker->MainMarker = Rect("Badge", badge, {0.5f, 0.5f}, {44, 44});
         marker->_changesEducation = Label("Count", marker->MainMarker.get(), {0.5f, 0.5f}, {44, 44}, 24);

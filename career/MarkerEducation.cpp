@@ -19,7 +19,8 @@ lp::Routine MarkerEducation::Refresh() {
 void MarkerEducation::UpdateMarker() {
     const int count = EducationUtil::CheckLearnEducation() ? 0 : EducationUtil::CountOpenPrograms();
     Show(count);
-    if (PlayerPrefsSafe::GetInt(ACRONYM_NOT_TRAINING_E_P) != count) PlayerPrefsSafe::SetInt(ACRONYM_NOT_TRAINING_E_P, count);
+    if (PlayerPrefsSafe::GetInt(ACRONYM_NOT_TRAINING_E_P) != count)
+        PlayerPrefsSafe::SetInt(ACRONYM_NOT_TRAINING_E_P, count);
 }
 
 void MarkerEducation::Show(int count) {

@@ -14,7 +14,8 @@ std::vector<::SaveEducationProgram> SaveCancelEduc::LoadData() {
 
 void SaveCancelEduc::AddEducation(int idProgram) {
     auto list = LoadData();
-    if (std::any_of(list.begin(), list.end(), [&](const auto& e) { return e.IdProgram == idProgram; })) return;
+    if (std::any_of(list.begin(), list.end(), [&](const auto& e) { return e.IdProgram == idProgram; }))
+        return;
     list.push_back({idProgram});
     SaveEducationProgram(list);
 }
@@ -33,7 +34,8 @@ void SaveCancelEduc::SaveEducationProgram(const std::vector<::SaveEducationProgr
 
 void SaveCancelEduc::ExitInAccount() { PlayerPrefsSafe::DeleteKey(SAVE_CANCEL_Education); }
 
-std::optional<std::vector<::SaveEducationProgram>> SaveCancelEduc::LoadSaveEducationPrograms(std::string_view text) {
+std::optional<std::vector<::SaveEducationProgram>> SaveCancelEduc::LoadSaveEducationPrograms(
+    std::string_view text) {
     if (!GetDataJsonFormatInPlayerPrefs::ConvertData(text)) return std::nullopt;
     const lp::Json json = lp::Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("Items")) return std::nullopt;

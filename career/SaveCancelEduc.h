@@ -22,5 +22,6 @@ class SaveCancelEduc {
     static void SaveEducationProgram(const std::vector<::SaveEducationProgram>& list);
     static void ExitInAccount();
     // None for a missing, blank or unreadable text.
-    static std::optional<std::vector<::SaveEducationProgram>> LoadSaveEducationPrograms(std::string_view text);
+    static std::optional<std::vector<::SaveEducationProgram>> LoadSaveEducationPrograms(
+        std::string_view text);
 };

@@ -33,7 +33,8 @@ void SaveServerEducationData::CheckDataUpdateServer() {
     // Each step stands alone: one bad record must not hold back the reports of the others.
     for (void (SaveServerEducationData::*step)() :
          {&SaveServerEducationData::SetStartUserTraining,
-          static_cast<void (SaveServerEducationData::*)()>(&SaveServerEducationData::SetUserTrainingSecondsPassed),
+          static_cast<void (SaveServerEducationData::*)()>(
+              &SaveServerEducationData::SetUserTrainingSecondsPassed),
           &SaveServerEducationData::SetCompleteUserTraining}) {
         try {
             (this->*step)();
@@ -44,7 +45,8 @@ void SaveServerEducationData::CheckDataUpdateServer() {
 }
 
 void SaveServerEducationData::SetStartUserTraining() {
-    auto list = _getAllUserEProgramFromMemory.GetAllEProgram(SaveServerUserProgram::KEY_SET_START_USER_PROGRAM);
+    auto list =
+        _getAllUserEProgramFromMemory.GetAllEProgram(SaveServerUserProgram::KEY_SET_START_USER_PROGRAM);
     if (!list) return;
     for (const auto& entry : *list)
         if (!entry.is_save_server_element) lp::Spawn(StartUserTraining(entry.eprogram_id));
@@ -54,7 +56,8 @@ void SaveServerEducationData::SetUserTrainingSecondsPassed() {
     auto running = GetLearningEducation();
     if (!running) return;
     const auto& row = EducationDirectory::Instance().EducationData.At(running->eprogram_id);
-    lp::Spawn(SetUserTrainingSecondsPassed(running->eprogram_id, row.study_time * 60 - running->training_seconds));
+    lp::Spawn(
+        SetUserTrainingSecondsPassed(running->eprogram_id, row.study_time * 60 - running->training_seconds));
 }
 
 void SaveServerEducationData::SetCompleteUserTraining() {
@@ -147,10 +150,12 @@ lp::Task<void> SaveServerEducationData::SetUserTrainingSecondsPassed(int eprogra
         auto answer = co_await _httpClient.SetUserTrainingSecondsPassed(eprogramId, secondsPassed);
         switch (answer.status) {
             case -1:
-                lp::Log::Error("setUserTrainingSecondsPassed: -1: ошибка в запросе(переданы не все параметры)");
+                lp::Log::Error(
+                    "setUserTrainingSecondsPassed: -1: ошибка в запросе(переданы не все параметры)");
                 break;
             case -6:
-                lp::Log::Error("setUserTrainingSecondsPassed: -6: eprogram_id не найдено в списке программ игрока");
+                lp::Log::Error(
+                    "setUserTrainingSecondsPassed: -6: eprogram_id не найдено в списке программ игрока");
                 break;
             case 0:
                 lp::Log::Error("setUserTrainingSecondsPassed: 0: ошибка выполнения операции");

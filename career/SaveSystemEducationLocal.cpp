@@ -6,7 +6,8 @@
 
 void SaveSystemEducationLocal::SaveData() {
     const auto& table = EducationDirectory::Instance().UserEducationData;
-    PlayerPrefsSafe::SetString(ACRONYM_SAVE_EDUCATION, table ? JsonHelper::ToJson(ConvertDicDataInArray(*table)) : "");
+    PlayerPrefsSafe::SetString(ACRONYM_SAVE_EDUCATION,
+                               table ? JsonHelper::ToJson(ConvertDicDataInArray(*table)) : "");
 }
 
 std::vector<UserEProgramsModel::Data> SaveSystemEducationLocal::ConvertDicDataInArray(

@@ -107,7 +107,7 @@ TEST_F(Education, StartCheck) {
     CheckStartLearnEducation check;
     EXPECT_TRUE(check.CheckStartLearn(1));
     EXPECT_FALSE(check.CheckStartLearn(2));  // stage 1 of faculty 1 not finished
-    auto finished = Record(4, 0);  // stage 1 of faculty 2 finished
+    auto finished = Record(4, 0);            // stage 1 of faculty 2 finished
     finished.training_end = "2026-01-01 10:00:00";
     mine.Set(4, finished);
     EXPECT_FALSE(check.CheckStartLearn(2));  // another faculty does not count
@@ -138,7 +138,8 @@ TEST_F(Education, CountdownCompletesAndQueues) {
     const auto& done = EducationDirectory::Instance().UserEducationData->At(1);
     EXPECT_EQ(done.training_seconds, 0);
     EXPECT_TRUE(done.is_training_end());
-    EXPECT_TRUE(SaveServerUserProgram::Instance().IsUnsent(SaveServerUserProgram::KEY_SET_END_USER_PROGRAM, 1));
+    EXPECT_TRUE(
+        SaveServerUserProgram::Instance().IsUnsent(SaveServerUserProgram::KEY_SET_END_USER_PROGRAM, 1));
     EXPECT_FALSE(PlayerPrefsSafe::GetString("player_save_education").empty());
 }
 
