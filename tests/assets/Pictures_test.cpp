@@ -30,6 +30,15 @@ const fs::path kSource = LIFEPATH_SOURCE_DIR;
 const fs::path kAssets = LIFEPATH_ASSETS_DIR;
 
 // The game's folders (platform/ knows no picture of the game).
+// Every pair of a name of `first` and a name of `second`, joined by `glue`.
+std::vector<std::string> Pairs(const std::vector<std::string>& first, const std::vector<std::string>& second,
+                               const std::string& glue) {
+    std::vector<std::string> out;
+    for (const auto& a : first)
+        for (const auto& b : second) out.push_back(a + glue + b);
+    return out;
+}
+
 const std::vector<std::string> kGameFolders = {"app",    "core",        "player", "story",
                                                "career", "development", "goals"};
 // Calls whose literal argument is a sprite path whatever its folder.
@@ -47,8 +56,10 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
+// A built-in catalogue's rows: a bare array or an Items wrapper.
 nlohmann::json Catalogue(const std::string& name) {
-    return nlohmann::json::parse(ReadFile(kAssets / "data" / name));
+    nlohmann::json data = nlohmann::json::parse(ReadFile(kAssets / "data" / name));
+    return data.is_object() ? data.at("Items") : data;
 }
 
 std::vector<std::string> Field(const std::string& catalogue, const std::string& field,
@@ -74,6 +85,21 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      [] {
          return Join({Field("Appearances.json", "icon_name"), Field("Appearances.json", "image_name"),
                       Field("Appearances.json", "image_name", "_icon")});
+     }},
+    // A profession's icon of each appearance (the education and vacancy screens).
+    {"HomeScene/VacanciesPanel/Professions/",
+     [] {
+         return Pairs(Field("Education.json", "profession_icon_name"),
+                      Field("Appearances.json", "image_name", "_icon"), "/");
+     }},
+    // The education cards' stage pictures.
+    {"HomeScene/EducationPanel/Faculty/", [] { return Field("Education.json", "etype_icon_name"); }},
+    // The footer's feature buttons, by the access table's acronym.
+    {"HomeScene/OpenBtn/", [] { return Field("ButtonsStatuses.json", "scene_acronym"); }},
+    // The header's counters.
+    {"HomeScene/Assets/",
+     [] {
+         return std::vector<std::string>{"money", "diamonds", "health", "time", "iq"};
      }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
