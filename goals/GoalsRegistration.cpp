@@ -28,6 +28,7 @@ void RegisterGoals() {
     links.CalculateHealer = [](float healed) {
         CalculateProgressAchievements::Instance().CalculateHealer(healed);
     };
+    links.UpdateEductionSystem = [] { CalculateProgressAchievements::Instance().UpdateEductionSystem(); };
     links.UpdateQuestsRender = [] {
         if (OpenQuests::Instance == nullptr) return false;
         OpenQuests::Instance->UpdateRender();

@@ -22,6 +22,7 @@ PlayerLinks MakeDefaults() {
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};
     links.CalculateHealer = [](float) {};
+    links.UpdateEductionSystem = [] {};
     links.SaveSkillTrainings = [] {};
     links.ClearEducationUserData = [] {};
     links.ExitAccountDelData = [] {};

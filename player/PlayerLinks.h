@@ -41,6 +41,8 @@ struct PlayerLinks {
     std::function<void()> InvokeChangesCalculateOneMinute;
     // CalculateProgressAchievements::CalculateHealer: the health a bought package really healed.
     std::function<void(float healed)> CalculateHealer;
+    // CalculateProgressAchievements::UpdateEductionSystem: recount the ended programs per stage.
+    std::function<void()> UpdateEductionSystem;
 
     // SkillSaveSystemLocal::SaveData: the local copy of the skill trainings.
     std::function<void()> SaveSkillTrainings;
