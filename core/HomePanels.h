@@ -55,10 +55,9 @@ inline const std::string PropertyPanel = "PropertyPanel";
 inline const std::string Menu = "Menu";
 
 inline const std::string* const kAll[] = {
-    &VacanciesPanel, &JobPanel,    &EducationPanel,     &ShopPanel,   &TaskPanel,
-    &HealingPanel,   &RatingPanel, &IQTestPanel,        &ProfilePlayerPanel,
-    &BudgetPanel,    &QuestsPanel, &NewLevelPanel,      &SkillPanel,  &MasterClassPanel,
-    &MainAchievementsPanel,        &PropertyPanel,
+    &VacanciesPanel, &JobPanel,         &EducationPanel,        &ShopPanel,     &TaskPanel,   &HealingPanel,
+    &RatingPanel,    &IQTestPanel,      &ProfilePlayerPanel,    &BudgetPanel,   &QuestsPanel, &NewLevelPanel,
+    &SkillPanel,     &MasterClassPanel, &MainAchievementsPanel, &PropertyPanel,
 };
 }  // namespace HomePanelNames
 

@@ -4,9 +4,11 @@
 #include "development/LoadUserProperty.h"
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
+#include "development/ProgressPanel.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillLoadUser.h"
 #include "development/SkillSaveSystemLocal.h"
+#include "platform/scene/GameObject.h"
 #include "player/PlayerLinks.h"
 
 void RegisterDevelopment() {
@@ -23,6 +25,9 @@ void RegisterDevelopment() {
         return true;
     };
     links.SaveSkillTrainings = [] { SkillSaveSystemLocal::SaveData(); };
+    links.CloseProgressPanel = [](lp::GameObject& object) {
+        if (auto* panel = object.GetComponent<ProgressPanel>()) panel->ClosePanel();
+    };
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
 }

@@ -2,9 +2,11 @@
 
 #include "goals/AchievementsDirectory.h"
 #include "goals/CalculateProgressAchievements.h"
+#include "goals/ChangesActiveTaskView.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "platform/scene/GameObject.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
@@ -29,6 +31,9 @@ void RegisterGoals() {
         if (OpenQuests::Instance == nullptr) return false;
         OpenQuests::Instance->UpdateRender();
         return true;
+    };
+    links.CheckExitInBlock = [](lp::GameObject& object) {
+        if (auto* view = object.GetComponent<ChangesActiveTaskView>()) view->CheckExitInBlock();
     };
     links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "career/JobDictionary.h"
 #include "core/AudioManager.h"
 #include "core/FeatureLinks.h"
 #include "core/HomePanels.h"
@@ -10,11 +9,11 @@
 #include "core/RegVizitAwaitOneMinute.h"
 #include "core/SliderPanel.h"
 #include "core/SoundConst.h"
-#include "development/ProgressPanel.h"
-#include "goals/ChangesActiveTaskView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerConst.h"
+#include "player/PlayerLinks.h"
 
 namespace {
 
@@ -80,7 +79,8 @@ bool FooterActivityBlock::CloseAllAndCheck(const std::string& name) {
     return false;
 }
 
-void FooterActivityBlock::ShowAndOpen(const lp::Ref<lp::GameObject>& panel, const lp::Ref<SliderPanel>& sheet) {
+void FooterActivityBlock::ShowAndOpen(const lp::Ref<lp::GameObject>& panel,
+                                      const lp::Ref<SliderPanel>& sheet) {
     if (panel) panel->SetActive(true);
     if (sheet) sheet->OpenPanel();
 }
@@ -119,7 +119,7 @@ void FooterActivityBlock::OpenTaskPanel() {
     if (!CloseAllAndCheck(HomePanelNames::TaskPanel)) return;
     FeatureLinks::Get().Viziting("scene_job_tasks", true);
     ShowAndOpen(_taskPanel, _taskPanelSwiperWrapper);
-    if (_changesActiveTaskView) _changesActiveTaskView->CheckExitInBlock();
+    if (_changesActiveTaskView) PlayerLinks::Get().CheckExitInBlock(*_changesActiveTaskView);
 }
 
 void FooterActivityBlock::OpenEducationPanel() {
@@ -161,7 +161,7 @@ void FooterActivityBlock::OpenParentHomeScenePanel() {
 }
 
 void FooterActivityBlock::CloseAllPanelOtherScene() {
-    if (_progressPanel) _progressPanel->ClosePanel();
+    if (_progressPanel) PlayerLinks::Get().CloseProgressPanel(*_progressPanel);
 }
 
 void FooterActivityBlock::ClosingMasterClass() {
@@ -172,7 +172,9 @@ void FooterActivityBlock::ClosingMasterClass() {
     }
 }
 
-void FooterActivityBlock::CloseOtherScene() { RegVizitAwaitOneMinute::Instance().ChangesRegVizitInHomeScene(); }
+void FooterActivityBlock::CloseOtherScene() {
+    RegVizitAwaitOneMinute::Instance().ChangesRegVizitInHomeScene();
+}
 
 void FooterActivityBlock::CloseSkillPanel() {
     RegVizitAwaitOneMinute::Instance().ChangesSceneUpdate("open_profile");
@@ -180,12 +182,12 @@ void FooterActivityBlock::CloseSkillPanel() {
 
 void FooterActivityBlock::CloseAllPanel() {
     for (const auto* panel :
-         {&_vacanciesPanel, &_educationPanel, &_shopPanel, &_taskPanel, &_jobPanel, &_healingPanel, &_ratingPanel,
-          &_iqTestPanel, &_profilePlayerPanel, &_budgetPanel, &_targetPanel, &_newLevelPanel, &_skillPanel,
-          &_masterClassPanel, &_progressWindow}) {
+         {&_vacanciesPanel, &_educationPanel, &_shopPanel, &_taskPanel, &_jobPanel, &_healingPanel,
+          &_ratingPanel, &_iqTestPanel, &_profilePlayerPanel, &_budgetPanel, &_targetPanel, &_newLevelPanel,
+          &_skillPanel, &_masterClassPanel, &_progressWindow}) {
         Hide(*panel);
     }
-    if (_progressPanel) _progressPanel->ClosePanel();
+    if (_progressPanel) PlayerLinks::Get().CloseProgressPanel(*_progressPanel);
     Hide(_progressBlock);
     Hide(_mainAchievementsPanel);
     if (_homePanels) _homePanels->SetActive(true);
@@ -206,6 +208,7 @@ void FooterActivityBlock::FixedUpdate() {
     if (!SheetOpen(_propertySwiperWrapper)) Hide(_propertyPanel);
     if (!SheetOpen(_iqTestSwiperWrapper)) {
         AudioManager* audio = AudioManager::Instance();
-        if (audio && audio->ActiveMusic() != SoundConst::MX_HOMESCENE) audio->PlayMusic(SoundConst::MX_HOMESCENE);
+        if (audio && audio->ActiveMusic() != SoundConst::MX_HOMESCENE)
+            audio->PlayMusic(SoundConst::MX_HOMESCENE);
     }
 }

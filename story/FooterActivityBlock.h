@@ -13,25 +13,25 @@ namespace lp {
 class GameObject;
 }
 class SliderPanel;
-class ProgressPanel;
-class ChangesActiveTaskView;
 struct HomePanelShell;
 
 class FooterActivityBlock : public IFooterActivityBlock {
  public:
     lp::Ref<SliderPanel> _vacanciesPanelSwiperWrapper, _jobPanelSwiperWrapper, _educationPanelSwiperWrapper,
-        _shopPanelSwiperWrapper, _taskPanelSwiperWrapper, _healingPanelSwiperWrapper, _ratingPanelSwiperWrapper,
-        _iqTestSwiperWrapper, _profilePlayerPanelSwiperWrapper, _budgetSwiperWrapper, _targetSwiperWrapper,
-        _newLevelSwiperWrapper, _skillSwiperWrapper, _masterClassSwiperWrapper, _mainAchievementsSwiperWrapper,
-        _propertySwiperWrapper;
-    lp::Ref<lp::GameObject> _vacanciesPanel, _jobPanel, _educationPanel, _shopPanel, _taskPanel, _healingPanel,
-        _ratingPanel, _iqTestPanel, _profilePlayerPanel, _budgetPanel, _targetPanel, _newLevelPanel, _skillPanel,
-        _masterClassPanel, _mainAchievementsPanel, _propertyPanel;
+        _shopPanelSwiperWrapper, _taskPanelSwiperWrapper, _healingPanelSwiperWrapper,
+        _ratingPanelSwiperWrapper, _iqTestSwiperWrapper, _profilePlayerPanelSwiperWrapper,
+        _budgetSwiperWrapper, _targetSwiperWrapper, _newLevelSwiperWrapper, _skillSwiperWrapper,
+        _masterClassSwiperWrapper, _mainAchievementsSwiperWrapper, _propertySwiperWrapper;
+    lp::Ref<lp::GameObject> _vacanciesPanel, _jobPanel, _educationPanel, _shopPanel, _taskPanel,
+        _healingPanel, _ratingPanel, _iqTestPanel, _profilePlayerPanel, _budgetPanel, _targetPanel,
+        _newLevelPanel, _skillPanel, _masterClassPanel, _mainAchievementsPanel, _propertyPanel;
     lp::Ref<lp::GameObject> _homePanels;
-    lp::Ref<ProgressPanel> _progressPanel;
+    // The objects of the self-development progress panel and of the running tasks' list, whose
+    // features the footer reaches through PlayerLinks.
+    lp::Ref<lp::GameObject> _progressPanel;
     lp::Ref<lp::GameObject> _progressWindow;
     lp::Ref<lp::GameObject> _progressBlock;
-    lp::Ref<ChangesActiveTaskView> _changesActiveTaskView;
+    lp::Ref<lp::GameObject> _changesActiveTaskView;
     bool _isLearnGame = false;
 
     // Sets the sheet and panel fields of the shell's name; an unfilled shell's opener stops after

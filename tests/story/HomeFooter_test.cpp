@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "career/JobDictionary.h"
 #include "core/AudioManager.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -14,6 +13,7 @@
 #include "core/SliderPanel.h"
 #include "core/SurvivingServices.h"
 #include "platform/scene/GameObject.h"
+#include "player/JobDictionary.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/story/StoryFixture.h"
 
@@ -77,7 +77,8 @@ TEST_F(HomeFooterTest, EachOpenerShowsItsPanelOpensItsSheetAndReports) {
         const std::string* panel;
         const char* visit;  // "": none
     } rows[] = {
-        {"OpenVacanciesPanel", &FooterActivityBlock::OpenVacanciesPanel, &HomePanelNames::VacanciesPanel, "scene_job"},
+        {"OpenVacanciesPanel", &FooterActivityBlock::OpenVacanciesPanel, &HomePanelNames::VacanciesPanel,
+         "scene_job"},
         {"OpenJobPanel", &FooterActivityBlock::OpenJobPanel, &HomePanelNames::JobPanel, "scene_job"},
         {"OpenTaskPanel", &FooterActivityBlock::OpenTaskPanel, &HomePanelNames::TaskPanel, "scene_job_tasks"},
         {"OpenEducationPanel", &FooterActivityBlock::OpenEducationPanel, &HomePanelNames::EducationPanel,
@@ -86,8 +87,10 @@ TEST_F(HomeFooterTest, EachOpenerShowsItsPanelOpensItsSheetAndReports) {
         {"OpenMainAchievementsPanel", &FooterActivityBlock::OpenMainAchievementsPanel,
          &HomePanelNames::MainAchievementsPanel, ""},
         {"OpenPropertyPanel", &FooterActivityBlock::OpenPropertyPanel, &HomePanelNames::PropertyPanel, ""},
-        {"OpenBudgetPanel", &FooterActivityBlock::OpenBudgetPanel, &HomePanelNames::BudgetPanel, "scene_budget"},
-        {"OpenTargetPanel", &FooterActivityBlock::OpenTargetPanel, &HomePanelNames::QuestsPanel, "scene_quests"},
+        {"OpenBudgetPanel", &FooterActivityBlock::OpenBudgetPanel, &HomePanelNames::BudgetPanel,
+         "scene_budget"},
+        {"OpenTargetPanel", &FooterActivityBlock::OpenTargetPanel, &HomePanelNames::QuestsPanel,
+         "scene_quests"},
     };
     LoadHome();
     for (const auto& row : rows) {
