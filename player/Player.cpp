@@ -7,6 +7,7 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/GetPlayerDataFromServer.h"
 #include "core/HttpClient.h"
+#include "core/InternetMonitoring.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
 #include "core/models/AppearancesModel.h"
@@ -110,9 +111,8 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> Player::CreateGuest() {
 }
 
 void Player::StartGuestRetry() {
-    // The watch name begins with the Cyrillic capital Es.
     if (lp::GameObject* watch = _internetMonitoring.get())
-        FeatureLinks::Get().StartInternetMonitoring(*watch, "СreateGuest");
+        FeatureLinks::Get().StartInternetMonitoring(*watch, InternetMonitoring::kCreateGuest);
 }
 
 lp::Task<void> Player::GetDataPlayerFromServer() {

@@ -22,6 +22,9 @@ struct PlayerConst {
     static constexpr const char* PLAYER_EDUCATION_NAME = "ProfessionEducationName";
     static constexpr const char* PLAYER_WORK_STATE = "working";
     static constexpr const char* PLAYER_VACANCY_STATE = "vacancies";
+    // The economy's name as the game writes it: the key of the stored totals, the economy
+    // object's name and its log lines' prefix. Its С is the Cyrillic capital Es (U+0421), not the
+    // Latin C; stores written so far hold these exact bytes.
     static constexpr const char* PLAYER_ASSET_CALCULATION = "AssetСalculation";
     static constexpr const char* PLAYER_ASSETS_DATA = "PlayerAsset";
     static constexpr const char* DATA_GAME_SETTINGS = "DataGameSettings";

@@ -64,7 +64,7 @@ void HomeScene::Start() { PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE,
 
 void BuildHomeScene() {
     lp::GameObject::Create("HomeScene")->AddComponent<HomeScene>();
-    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
+    lp::GameObject::Create(PlayerConst::PLAYER_ASSET_CALCULATION)->AddComponent<AssetCalculation>();
 
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
     levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
