@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/UserEProgramsModel.h"
@@ -10,7 +11,7 @@
 
 void ELoadUserProgram::LoadEducationsServerData() {
     IsLoadingUserProgramData = false;
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     if (uid.empty()) return;
     lp::Spawn(Load(std::move(uid)));
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/Global.h"
 #include "core/Helpers.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Log.h"
@@ -9,8 +10,6 @@
 #include "platform/services/Sha256.h"
 
 namespace {
-
-constexpr std::string_view kDefaultSceneKey = "DefaultScene";
 
 std::string CheckKey(const std::string& key) { return PlayerPrefsSafe::StringHash("_" + key); }
 
@@ -54,7 +53,7 @@ std::string PlayerPrefsSafe::GetString(const std::string& key) {
     const auto value = Helpers::TryDecryption(store.GetString(hashedKey));
     if (!value) return "";
     if (store.GetString(CheckKey(key)) != StringHash(*value)) return "";
-    if (key == kDefaultSceneKey) lp::Log::Error("GetValue_DEFAULT_SCENE: " + *value);
+    if (key == Global::DEFAULT_SCENE) lp::Log::Error("GetValue_DEFAULT_SCENE: " + *value);
     return *value;
 }
 

@@ -1,6 +1,7 @@
 // The server loads of the player's master classes, skills and property. Until their features
 // keep what the server sends, the local copies stand as loaded once the answer is in.
 
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/MCTrainingModel.h"
@@ -15,7 +16,7 @@
 void MCLoadUserData::LoadMClassServerData() {
     lp::Log::Info("MCLoadUserData: LoadMClassServerData: Invoke");
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(Load());
 }
 
@@ -26,7 +27,7 @@ lp::Task<void> MCLoadUserData::Load() {
 
 void SkillLoadUser::LoadSkillServerData() {
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(LoadFromServer());
 }
 
@@ -38,7 +39,7 @@ lp::Task<void> SkillLoadUser::LoadFromServer() {
 void LoadUserProperty::LoadPropertyServerData() {
     lp::Log::Info("propertyUserData: LoadPropertyServerData: Invoke");
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(LoadFromServer());
 }
 

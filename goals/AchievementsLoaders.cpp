@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
@@ -15,7 +16,7 @@
 #include "platform/time/Spawn.h"
 
 void AchievementsLoadUserData::LoadAchievementsServerData() {
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     if (uid.empty()) return;
     lp::Spawn(Load(std::move(uid)));
 }
@@ -29,7 +30,7 @@ lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
 }
 
 void AchievementsLoadUserProgress::LoadAcategoryServerData() {
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     if (uid.empty()) return;
     lp::Spawn(Load(std::move(uid)));
 }
@@ -43,7 +44,7 @@ lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {
 }
 
 void AchievementsLoadUserCountStage::LoadACountStageServerData() {
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
+    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(Load());
 }
 

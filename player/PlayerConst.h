@@ -3,7 +3,6 @@
 
 struct PlayerConst {
     static constexpr const char* PLAYER_ID = "PlayerID";
-    static constexpr const char* PLAYER_UID = "PlayerUID";
     static constexpr const char* PLAYER_EMAIL = "PlayerEmail";
     static constexpr const char* PLAYER_NAME = "PlayerName";
     static constexpr const char* PLAYER_IS_LOAD_MOCK_DATA = "PlayerIsLoadMockData";
@@ -11,7 +10,6 @@ struct PlayerConst {
     static constexpr int HEALTH = 100;
     static constexpr int TIME = 24;
     static constexpr int IQ_ATTEMPS = 3;
-    static constexpr const char* DEFAULT_SCENE = "DefaultScene";
     static constexpr const char* APPEARANCE_ID = "AppearanceId";
     static constexpr const char* CHARACTER_ID = "CharacterId";
     static constexpr const char* CHARACTER_IMAGE_NAME = "CharacterImageName";
@@ -30,4 +28,6 @@ struct PlayerConst {
     static constexpr const char* DATA_GAME_SETTINGS = "DataGameSettings";
     static constexpr const char* PLAYER_LOGIN_ACCOUNT = "PlayerLoginToAccount";
     static constexpr const char* PLAYER_FLAG = "Player_flag";
+    // The first-steps tutorial's current step.
+    static constexpr const char* MEMORY_LAST_STEP = "MemoryLastStep";
 };

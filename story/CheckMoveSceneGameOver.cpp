@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -23,7 +24,7 @@ void CheckMoveSceneGameOver::FixedUpdate() {
     _timeCalc = _currentTime + 1.0f;
 
     const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
-    const int entry = PlayerPrefsSafe::GetInt(GameOverConst::PLAYER_ENTRY_ACCOUNT);
+    const int entry = PlayerPrefsSafe::GetInt(Global::ENTRY_ACCOUNT);
     // Before the assets are loaded an empty record would read as a death.
     if (!assets.IsInitPlayerData || entry != 1 || isMoveScene) return;
 

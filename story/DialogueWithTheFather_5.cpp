@@ -56,7 +56,7 @@ void DialogueWithTheFather_5::BtnToAccept() {
         assets.SetHealth(kFullHealth, true);
         if (assets.PlayerMoney <= PlayerConst::MONEY - 1) assets.SetMoney(PlayerConst::MONEY, true);
     }
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::HOME_SCENE);
     lp::SceneManager::LoadScene(Global::MAIN_SCENE);
     lp::Log::Info("Клик на кнопку - Принять");
 }

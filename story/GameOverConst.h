@@ -5,7 +5,6 @@
 
 struct GameOverConst {
     static inline const std::string ACTONUIM_PLAYER_END_GAME = "EndGamePlayerSecondChance";
-    static inline const std::string PLAYER_ENTRY_ACCOUNT = "EntryAccount";
     static inline const std::string END_GAME_SCENE = "ReincarnationScene_4";
     static inline const std::string CONFORMATION_STARTING_OVER_SCENE = "ReincarnationScene_1";
     static inline const std::string END_GAME_LOC_TABLE = "GameOvers";

@@ -60,7 +60,7 @@ void BuildHomePanels(FooterActivityBlock* footer) {
 
 }  // namespace
 
-void HomeScene::Start() { PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE); }
+void HomeScene::Start() { PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::HOME_SCENE); }
 
 void BuildHomeScene() {
     lp::GameObject::Create("HomeScene")->AddComponent<HomeScene>();
@@ -98,4 +98,4 @@ void BuildHomeScene() {
     BuildLifeEndCheck();
 }
 
-void RegisterHomeScene() { lp::SceneManager::Register("HomeScene", BuildHomeScene); }
+void RegisterHomeScene() { lp::SceneManager::Register(Global::HOME_SCENE, BuildHomeScene); }

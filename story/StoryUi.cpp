@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Culture.h"
@@ -93,6 +94,15 @@ std::string FloatText(float value) {
     const double shortest =
         error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
     return lp::Culture::Current().FormatDouble(shortest);
+}
+
+LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                   lp::Vector2 size, float fontSize, const std::string& table,
+                                   const std::string& entry) {
+    lp::Text* text = Text(name, parent, anchor, size, "", fontSize);
+    auto* loc = text->gameObject()->AddComponent<LocalizeStringEvent>();
+    if (!entry.empty()) loc->SetEntry(table, entry);
+    return loc;
 }
 
 std::string Loc(const std::string& table, const std::string& entry) {

@@ -13,6 +13,7 @@ class GameObject;
 class Text;
 class Image;
 }  // namespace lp
+class LocalizeStringEvent;
 
 namespace storyui {
 
@@ -46,6 +47,11 @@ lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vect
 void MakePopup(lp::GameObject* object);
 // A transparent control over the parent's whole rect.
 lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::function<void()> onClick);
+// A text that shows a table's entry in the current language and follows language changes; with no
+// entry, its owner sets one later.
+LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                   lp::Vector2 size, float fontSize, const std::string& table,
+                                   const std::string& entry = "");
 // Sets the image's picture when the resource exists; a missing one leaves the image as it was.
 bool ShowPicture(lp::Image* image, const std::string& path);
 // A float as the current culture writes it by default (its shortest exact text).
