@@ -8,6 +8,7 @@
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SelectLanguage.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
@@ -20,6 +21,15 @@
 #include "player/PlayerLinks.h"
 #include "player/PropertyDirectory.h"
 #include "player/SaveExpStruct.h"
+
+lp::Task<void> ExitFromAccountUser::StartNewLife(std::string caller) {
+    try {
+        co_await ExitFromAccountUser().ExitFromAccount();
+    } catch (const std::exception& error) {
+        lp::Log::Error(caller + ": the account exit failed: " + error.what());
+    }
+    lp::SceneManager::LoadScene(Global::MAIN_SCENE);
+}
 
 lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccount() {
     const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);

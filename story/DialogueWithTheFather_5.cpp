@@ -1,6 +1,5 @@
 #include "story/DialogueWithTheFather_5.h"
 
-#include <exception>
 #include <string>
 
 #include "core/Global.h"
@@ -69,11 +68,5 @@ void DialogueWithTheFather_5::BtnStartToAgain() {
 }
 
 lp::Routine DialogueWithTheFather_5::ExitFromAccount() {
-    try {
-        ExitFromAccountUser exit;
-        co_await exit.ExitFromAccount();
-    } catch (const std::exception& error) {
-        lp::Log::Error(std::string("DialogueWithTheFather_5: the account exit failed: ") + error.what());
-    }
-    lp::SceneManager::LoadScene(Global::MAIN_SCENE);
+    co_await ExitFromAccountUser::StartNewLife("DialogueWithTheFather_5");
 }
