@@ -4,11 +4,9 @@
 #include "development/LoadUserProperty.h"
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
-#include "development/ProgressPanel.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillLoadUser.h"
 #include "development/SkillSaveSystemLocal.h"
-#include "platform/scene/GameObject.h"
 #include "player/PlayerLinks.h"
 
 void RegisterDevelopment() {
@@ -25,9 +23,6 @@ void RegisterDevelopment() {
         return true;
     };
     links.SaveSkillTrainings = [] { SkillSaveSystemLocal::SaveData(); };
-    links.CloseProgressPanel = [](lp::GameObject& object) {
-        if (auto* panel = object.GetComponent<ProgressPanel>()) panel->ClosePanel();
-    };
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
 }

@@ -2,11 +2,9 @@
 
 #include "goals/AchievementsDirectory.h"
 #include "goals/CalculateProgressAchievements.h"
-#include "goals/ChangesActiveTaskView.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
-#include "platform/scene/GameObject.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
@@ -31,9 +29,6 @@ void RegisterGoals() {
         if (OpenQuests::Instance == nullptr) return false;
         OpenQuests::Instance->UpdateRender();
         return true;
-    };
-    links.CheckExitInBlock = [](lp::GameObject& object) {
-        if (auto* view = object.GetComponent<ChangesActiveTaskView>()) view->CheckExitInBlock();
     };
     links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };

@@ -21,8 +21,6 @@ PlayerLinks MakeDefaults() {
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};
-    links.CloseProgressPanel = [](lp::GameObject&) {};
-    links.CheckExitInBlock = [](lp::GameObject&) {};
     links.SaveSkillTrainings = [] {};
     links.ClearEducationUserData = [] {};
     links.ExitAccountDelData = [] {};

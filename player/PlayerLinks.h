@@ -1,16 +1,12 @@
 #pragma once
 // The calls that the player layer (the economy, the level-up, the account exit) and the life
-// story (the character choice, the home footer) make into career, development and goals. Every
-// entry does nothing (or answers no, none or 0) until the composition root (app/) has the owning
-// feature fill it at start. Tests may replace an entry and must put the old one back.
+// story (the character choice) make into career, development and goals. Every entry does nothing
+// (or answers no, none or 0) until the composition root (app/) has the owning feature fill it at
+// start. Tests may replace an entry and must put the old one back.
 
 #include <functional>
 
 #include "player/PlayerActive.h"
-
-namespace lp {
-class GameObject;
-}
 
 struct PlayerLinks {
     // The economy's start: SkillLoadUser::LoadLocalUserData and LoadUserProperty::LoadLocalUserData.
@@ -43,11 +39,6 @@ struct PlayerLinks {
     std::function<void()> UpdateSystemMoney;
     std::function<void(double addedSoldDiamonds)> SpentDiamonds;
     std::function<void()> InvokeChangesCalculateOneMinute;
-
-    // The home footer: ProgressPanel::ClosePanel and ChangesActiveTaskView::CheckExitInBlock on the
-    // component of the given object.
-    std::function<void(lp::GameObject& progressPanel)> CloseProgressPanel;
-    std::function<void(lp::GameObject& taskView)> CheckExitInBlock;
 
     // SkillSaveSystemLocal::SaveData: the local copy of the skill trainings.
     std::function<void()> SaveSkillTrainings;

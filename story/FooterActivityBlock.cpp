@@ -11,9 +11,10 @@
 #include "core/SoundConst.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
+#include "player/ChangesActiveTaskView.h"
 #include "player/JobDictionary.h"
 #include "player/PlayerConst.h"
-#include "player/PlayerLinks.h"
+#include "player/ProgressPanel.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void FooterActivityBlock::OpenTaskPanel() {
     if (!CloseAllAndCheck(HomePanelNames::TaskPanel)) return;
     FeatureLinks::Get().Viziting("scene_job_tasks", true);
     ShowAndOpen(_taskPanel, _taskPanelSwiperWrapper);
-    if (_changesActiveTaskView) PlayerLinks::Get().CheckExitInBlock(*_changesActiveTaskView);
+    if (_changesActiveTaskView) _changesActiveTaskView->CheckExitInBlock();
 }
 
 void FooterActivityBlock::OpenEducationPanel() {
@@ -161,7 +162,7 @@ void FooterActivityBlock::OpenParentHomeScenePanel() {
 }
 
 void FooterActivityBlock::CloseAllPanelOtherScene() {
-    if (_progressPanel) PlayerLinks::Get().CloseProgressPanel(*_progressPanel);
+    if (_progressPanel) _progressPanel->ClosePanel();
 }
 
 void FooterActivityBlock::ClosingMasterClass() {
@@ -187,7 +188,7 @@ void FooterActivityBlock::CloseAllPanel() {
           &_skillPanel, &_masterClassPanel, &_progressWindow}) {
         Hide(*panel);
     }
-    if (_progressPanel) PlayerLinks::Get().CloseProgressPanel(*_progressPanel);
+    if (_progressPanel) _progressPanel->ClosePanel();
     Hide(_progressBlock);
     Hide(_mainAchievementsPanel);
     if (_homePanels) _homePanels->SetActive(true);

@@ -13,6 +13,8 @@ namespace lp {
 class GameObject;
 }
 class SliderPanel;
+class ProgressPanel;
+class ChangesActiveTaskView;
 struct HomePanelShell;
 
 class FooterActivityBlock : public IFooterActivityBlock {
@@ -26,12 +28,10 @@ class FooterActivityBlock : public IFooterActivityBlock {
         _healingPanel, _ratingPanel, _iqTestPanel, _profilePlayerPanel, _budgetPanel, _targetPanel,
         _newLevelPanel, _skillPanel, _masterClassPanel, _mainAchievementsPanel, _propertyPanel;
     lp::Ref<lp::GameObject> _homePanels;
-    // The objects of the self-development progress panel and of the running tasks' list, whose
-    // features the footer reaches through PlayerLinks.
-    lp::Ref<lp::GameObject> _progressPanel;
+    lp::Ref<ProgressPanel> _progressPanel;
     lp::Ref<lp::GameObject> _progressWindow;
     lp::Ref<lp::GameObject> _progressBlock;
-    lp::Ref<lp::GameObject> _changesActiveTaskView;
+    lp::Ref<ChangesActiveTaskView> _changesActiveTaskView;
     bool _isLearnGame = false;
 
     // Sets the sheet and panel fields of the shell's name; an unfilled shell's opener stops after

@@ -1,4 +1,4 @@
-#include "development/ProgressPanel.h"
+#include "player/ProgressPanel.h"
 
 #include "core/StartCoroutinesConst.h"
 #include "platform/scene/GameObject.h"

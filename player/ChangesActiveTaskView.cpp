@@ -1,4 +1,4 @@
-#include "goals/ChangesActiveTaskView.h"
+#include "player/ChangesActiveTaskView.h"
 
 #include "platform/services/Log.h"
 
