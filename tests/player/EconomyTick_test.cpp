@@ -7,6 +7,7 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/JsonHelper.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
@@ -158,11 +159,12 @@ TEST_F(EconomyTick, ADeadPlayersAssetsStayAndAFailingStepNeverStopsTheTick) {
 
 TEST_F(EconomyTick, ANewComponentReplacesTheOlderOne) {
     Open();
-    AssetCalculation* first = AssetCalculation::Instance();
+    // A handle, not an address: the new component may be made where the old one was.
+    const lp::Ref<AssetCalculation> first(AssetCalculation::Instance());
     Open();
     AssetCalculation* second = AssetCalculation::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(first, second);
+    EXPECT_NE(first.get(), second);
     lp::GameObject::Create("Another")->AddComponent<AssetCalculation>();
     engine.Frame(1.0 / 60);
     EXPECT_NE(AssetCalculation::Instance(), second);
