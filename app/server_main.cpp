@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +20,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lifepath-server --port N --db FILE [--assets DIR]\n"
+    "usage: lifepath-server --port N --db FILE [--init] [--assets DIR] [--answer-delay MS]\n"
     "       lifepath-server --db FILE --grant UID,MONEY,DIAMONDS\n"
     "  --port N      port on 127.0.0.1 to listen on (0: any free one, printed on start)\n"
-    "  --db FILE     SQLite file that keeps the server's state (created when missing)\n"
+    "  --db FILE     SQLite file that keeps the server's state\n"
+    "  --init        make FILE a new store when it is missing or empty (without it such a\n"
+    "                file is refused: a new store knows no player, and every game that\n"
+    "                connects would wipe its own progress)\n"
     "  --assets DIR  catalogue data (default: the assets folder next to this program)\n"
+    "  --answer-delay MS\n"
+    "                hold every answer that many milliseconds, as a slow network would\n"
     "  --grant G     book a grant of money and diamonds for the player with that uid (the\n"
     "                game applies it at its next fetch) and exit\n"
     "  --help        this text\n";
@@ -37,6 +43,14 @@ std::filesystem::path DefaultAssetsDir() {
 int Usage(const std::string& problem) {
     std::cerr << "lifepath-server: " << problem << "\n" << kUsage;
     return 2;
+}
+
+// The file is left as it is: a fresh store would make the game wipe the player's progress.
+int StoreRefused(const std::exception& e) {
+    std::cerr << "lifepath-server: " << e.what() << "\n";
+    if (dynamic_cast<const lpserver::EmptyStoreError*>(&e))
+        std::cerr << "lifepath-server: refusing to start on a new store; give --init to create one\n";
+    return 1;
 }
 
 // Books one grant on the store and exits; a running server shares the file.
@@ -58,8 +72,7 @@ int Grant(const lpserver::GameServer::Options& options, const std::string& grant
         std::cout << "booked server-side operation " << *id << "\n";
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "lifepath-server: " << e.what() << "\n";
-        return 1;
+        return StoreRefused(e);
     }
 }
 
@@ -68,6 +81,7 @@ int Grant(const lpserver::GameServer::Options& options, const std::string& grant
 int main(int argc, char** argv) {
     std::optional<int> port;
     std::optional<std::string> grant;
+    std::chrono::milliseconds answerDelay{0};
     lpserver::GameServer::Options options;
     options.dbPath.clear();
     options.assetsDir = DefaultAssetsDir();
@@ -78,7 +92,12 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant")
+        if (arg == "--init") {
+            options.createStore = true;
+            continue;
+        }
+        if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant" &&
+            arg != "--answer-delay")
             return Usage("unknown option " + arg);
         if (i + 1 >= argc) return Usage(arg + " needs a value");
         std::string value = argv[++i];
@@ -90,6 +109,11 @@ int main(int argc, char** argv) {
             options.dbPath = value;
         } else if (arg == "--grant") {
             grant = value;
+        } else if (arg == "--answer-delay") {
+            auto ms = lpserver::ParseInt(value);
+            // Up to a minute: beyond the game's 3-second limit every request fails anyway.
+            if (!ms || *ms < 0 || *ms > 60000) return Usage("bad answer delay " + value);
+            answerDelay = std::chrono::milliseconds(*ms);
         } else {
             options.assetsDir = value;
         }
@@ -111,12 +135,11 @@ int main(int argc, char** argv) {
     try {
         game.emplace(options);
     } catch (const std::exception& e) {
-        // The file is left as it is: a fresh store would make the game wipe the player's progress.
-        std::cerr << "lifepath-server: " << e.what() << "\n";
-        return 1;
+        return StoreRefused(e);
     }
 
     lpserver::HttpServer http(*game);
+    http.SetAnswerDelay(answerDelay);
     if (http.Bind(*port) < 0) {
         std::cerr << "lifepath-server: cannot listen on 127.0.0.1:" << *port << "\n";
         return 1;

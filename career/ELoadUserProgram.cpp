@@ -11,9 +11,8 @@
 
 void ELoadUserProgram::LoadEducationsServerData() {
     IsLoadingUserProgramData = false;
-    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
-    if (uid.empty()) return;
-    lp::Spawn(Load(std::move(uid)));
+    // Also without an account (uid ""): the server then refuses the request, as for a stranger.
+    lp::Spawn(Load(PlayerPrefsSafe::GetString(Global::PLAYER_UID)));
 }
 
 lp::Task<void> ELoadUserProgram::Load(std::string uid) {

@@ -1,9 +1,7 @@
 // The server loads of the player's master classes, skills and property. Until their features
 // keep what the server sends, the local copies stand as loaded once the answer is in.
 
-#include "core/Global.h"
 #include "core/HttpClient.h"
-#include "core/PlayerPrefsSafe.h"
 #include "core/models/MCTrainingModel.h"
 #include "core/models/SkillTraningModel.h"
 #include "core/models/UserPropertyModel.h"
@@ -16,7 +14,6 @@
 void MCLoadUserData::LoadMClassServerData() {
     lp::Log::Info("MCLoadUserData: LoadMClassServerData: Invoke");
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(Load());
 }
 
@@ -27,7 +24,6 @@ lp::Task<void> MCLoadUserData::Load() {
 
 void SkillLoadUser::LoadSkillServerData() {
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(LoadFromServer());
 }
 
@@ -39,7 +35,6 @@ lp::Task<void> SkillLoadUser::LoadFromServer() {
 void LoadUserProperty::LoadPropertyServerData() {
     lp::Log::Info("propertyUserData: LoadPropertyServerData: Invoke");
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
     lp::Spawn(LoadFromServer());
 }
 

@@ -16,9 +16,7 @@
 #include "platform/time/Spawn.h"
 
 void AchievementsLoadUserData::LoadAchievementsServerData() {
-    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
-    if (uid.empty()) return;
-    lp::Spawn(Load(std::move(uid)));
+    lp::Spawn(Load(PlayerPrefsSafe::GetString(Global::PLAYER_UID)));
 }
 
 lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
@@ -30,9 +28,7 @@ lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
 }
 
 void AchievementsLoadUserProgress::LoadAcategoryServerData() {
-    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
-    if (uid.empty()) return;
-    lp::Spawn(Load(std::move(uid)));
+    lp::Spawn(Load(PlayerPrefsSafe::GetString(Global::PLAYER_UID)));
 }
 
 lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {
@@ -43,9 +39,6 @@ lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {
     }
 }
 
-void AchievementsLoadUserCountStage::LoadACountStageServerData() {
-    if (PlayerPrefsSafe::GetString(Global::PLAYER_UID).empty()) return;
-    lp::Spawn(Load());
-}
+void AchievementsLoadUserCountStage::LoadACountStageServerData() { lp::Spawn(Load()); }
 
 lp::Task<void> AchievementsLoadUserCountStage::Load() { co_await HttpClient().GetUserACountStages(); }

@@ -20,6 +20,7 @@
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/JsonRecord.h"
 #include "platform/services/Log.h"
+#include "platform/services/LogMask.h"
 #include "platform/services/Services.h"
 #include "platform/services/Strings.h"
 #include "platform/time/Spawn.h"
@@ -36,12 +37,12 @@ constexpr const char* DEFAULT_IMAGE_NAME = "appearance_euroman";
 
 std::string Describe(const std::optional<ResponsePlayerAssetModel>& answer) {
     if (!answer || !answer->data) return "ResponsePlayerAssetModel.Data json: null";
-    return "ResponsePlayerAssetModel.Data json: " + lp::RecordToText(*answer->data);
+    return "ResponsePlayerAssetModel.Data json: " + lp::MaskedRecordText(*answer->data);
 }
 
 // Wipes the device's store, the language included, after the server forgot the uid.
 void WipeStoreForUnknownUid(const std::string& uid) {
-    lp::Log::Error("Игрок с uid " + uid + " не найден в базе.");
+    lp::Log::Error("Игрок с uid " + lp::ShortSecret(uid) + " не найден в базе.");
     lp::Services::Prefs().DeleteAll();
 }
 
@@ -152,7 +153,7 @@ lp::Task<void> Player::CheckNullUidInServer() {
 }
 
 void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
-    lp::Log::Warning("SetDataToMemory: " + lp::RecordToText(data));
+    lp::Log::Warning("SetDataToMemory: " + lp::MaskedRecordText(data));
     auto& assets = PlayerAssetManagement::Instance();
 
     Id = data.id;
@@ -192,12 +193,13 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
     const std::string storedStep = PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP);
     const bool finished = storedStep == "finish" || data.character_level_id > 2;
     const std::string finishRule = finished ? "finish" : storedStep;
-    // An absent clientside_data reads as "", the blank form.
-    const std::string& clientside = data.clientside_data;
+    const bool missing = !data.clientside_data.has_value();
+    const std::string clientside = data.clientside_data.value_or("");
 
     PlayerAssetManagement::ClientsideDataModel record = assets.ClientsideDataObject();
     bool replacedWhole = false;
-    if (clientside != Global::HOME_SCENE && GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
+    if (!missing && clientside != Global::HOME_SCENE &&
+        GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
         try {
             record = lp::ParseRecordOrThrow<PlayerAssetManagement::ClientsideDataModel>(clientside);
             replacedWhole = true;
@@ -207,7 +209,12 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
         }
     }
     if (!replacedWhole) {
-        if (clientside == Global::HOME_SCENE || home) record.DefaultScene = Global::HOME_SCENE;
+        if (clientside == Global::HOME_SCENE || home) {
+            record.DefaultScene = Global::HOME_SCENE;
+        } else if (missing) {
+            // A record without client-side data off the home scene resumes nowhere saved.
+            record.DefaultScene = "";
+        }
         record.MemoryLastStep = finishRule;
     }
     assets.ClientsideDataObject(record);
@@ -282,7 +289,7 @@ lp::Task<void> Player::GetProfessionPlayer(std::string uid) {
         HttpClient client;
         const auto answer = co_await client.GetUserHRRecordsAsync(uid, true, 0);
         if (answer.status != ServerConst::STATUS_SUCCESS) co_return;
-        lp::Log::Info("Получение_работы_у_игрока: " + lp::RecordToText(answer));
+        lp::Log::Info("Получение_работы_у_игрока: " + lp::MaskedRecordText(answer));
         if (answer.data.empty()) co_return;
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_PROFESSION_NAME, answer.data[0].profession_acronym);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_TYPE_WORKING, PlayerConst::PLAYER_WORK_STATE);

@@ -1,7 +1,14 @@
 // The player's local-store keys and starting values.
 #pragma once
 
+#include <string>
+
+#include "core/Global.h"
+
 struct PlayerConst {
+    // Core's keys, which the player's code reads too.
+    static inline const std::string& PLAYER_UID = Global::PLAYER_UID;
+    static inline const std::string& DEFAULT_SCENE = Global::DEFAULT_SCENE;
     static constexpr const char* PLAYER_ID = "PlayerID";
     static constexpr const char* PLAYER_EMAIL = "PlayerEmail";
     static constexpr const char* PLAYER_NAME = "PlayerName";

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/services/MainThreadDelivery.h"
+#include "platform/services/NumberCast.h"
 
 namespace lp {
 
@@ -82,7 +83,10 @@ void CurlHttpTransport::Post(const std::string& url, const Form& form, HttpCallb
     request->body = form.Encode();
     request->done = std::move(done);
     request->maxBody = options_.maxBodyBytes;
-    ++pending_;
+    {
+        std::lock_guard lock(idleMutex_);
+        ++pending_;
+    }
     {
         std::lock_guard lock(mutex_);
         queued_.push_back(std::move(request));
@@ -93,14 +97,17 @@ void CurlHttpTransport::Post(const std::string& url, const Form& form, HttpCallb
 void CurlHttpTransport::Run() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::map<CURL*, std::unique_ptr<Request>> running;
-    const long timeoutMs = static_cast<long>(options_.timeoutSeconds * 1000.0);
+    const long timeoutMs = SaturatedTrunc<long>(options_.timeoutSeconds * 1000.0);
 
+    // The answer is queued before the request stops counting as in flight, so whoever waits for
+    // the transport to be idle finds the answer waiting on the next frame.
     auto finish = [&](std::unique_ptr<Request> request, HttpResponse response) {
-        --pending_;
-        if (!request->done) return;
-        DeliverOnMainThread([done = std::move(request->done), response = std::move(response)]() mutable {
-            done(std::move(response));
-        });
+        if (request->done) {
+            DeliverOnMainThread([done = std::move(request->done), response = std::move(response)]() mutable {
+                done(std::move(response));
+            });
+        }
+        Settled(1);
     };
 
     while (!stopping_) {
@@ -128,9 +135,9 @@ void CurlHttpTransport::Run() {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+            // A redirect is not followed: it would post the form (uid, password) to whatever host
+            // the answer names.
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
             curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -163,8 +170,10 @@ void CurlHttpTransport::Run() {
             HttpResponse response;
             response.httpStatus = status;
             response.result = request->overflow ? HttpResult::DataProcessingError : ResultOf(code);
-            if (response.result == HttpResult::Success && status >= 400) {
-                response.result = HttpResult::ProtocolError;  // the body of an error status is dropped
+            // The body of an error status or of a redirect is dropped; the game's server answers
+            // every request itself, with 200.
+            if (response.result == HttpResult::Success && (status < 200 || status >= 300)) {
+                response.result = HttpResult::ProtocolError;
             }
             if (response.result == HttpResult::Success) response.body = std::move(request->received);
             finish(std::move(request), std::move(response));
@@ -174,7 +183,20 @@ void CurlHttpTransport::Run() {
 
     for (auto& [easy, request] : running) curl_multi_remove_handle(multi, easy);
     running.clear();
-    pending_ = 0;
+    Settled(pending_.load());
+}
+
+void CurlHttpTransport::Settled(int requests) {
+    {
+        std::lock_guard lock(idleMutex_);
+        pending_ -= requests;
+    }
+    idle_.notify_all();
+}
+
+bool CurlHttpTransport::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(idleMutex_);
+    return idle_.wait_until(lock, deadline, [this] { return pending_.load() == 0; });
 }
 
 }  // namespace lp

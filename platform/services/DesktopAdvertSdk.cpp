@@ -7,6 +7,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadDelivery.h"
+#include "platform/services/NumberCast.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -49,7 +50,7 @@ class AdvertCountdown : public Component {
     void Update() override {
         left_ -= Time::unscaledDeltaTime();
         if (left_ > 0) {
-            label_->SetText("AD  " + std::to_string(static_cast<int>(std::ceil(left_))));
+            label_->SetText("AD  " + std::to_string(SaturatedTrunc<int>(std::ceil(left_))));
             return;
         }
         GameObject* overlay = gameObject();
