@@ -79,6 +79,14 @@ class JsonHelper {
         return ItemsOf<T>(parsed);
     }
 
+    // FromJson on an already parsed value.
+    template <lp::JsonRecordType T>
+    static std::vector<T> ItemsOf(const lp::Json& wrapper) {
+        if (auto items = ItemsArrayOf<T>(wrapper)) return std::move(*items);
+        lp::Log::Warning(std::string("JsonHelper: no Items array for ") + T::lpJsonName());
+        return {};
+    }
+
  private:
     // The records of the wrapper's Items array (an element that is not a record is left out, with
     // one log line); none when there is no "Items" array.
@@ -93,13 +101,6 @@ class JsonHelper {
             if (lp::ReadRecord(element, item)) items.push_back(std::move(item));
         }
         return items;
-    }
-
-    template <lp::JsonRecordType T>
-    static std::vector<T> ItemsOf(const lp::Json& wrapper) {
-        if (auto items = ItemsArrayOf<T>(wrapper)) return std::move(*items);
-        lp::Log::Warning(std::string("JsonHelper: no Items array for ") + T::lpJsonName());
-        return {};
     }
 
     static std::string Dump(lp::OrderedJson array, bool prettyPrint) {

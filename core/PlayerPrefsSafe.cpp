@@ -1,6 +1,8 @@
 #include "core/PlayerPrefsSafe.h"
 
+#include <array>
 #include <bit>
+#include <unordered_map>
 
 #include "core/Global.h"
 #include "core/Helpers.h"
@@ -11,7 +13,25 @@
 
 namespace {
 
-std::string CheckKey(const std::string& key) { return PlayerPrefsSafe::StringHash("_" + key); }
+// A value and its check, written as one.
+using PrefsEntries = std::array<lp::PrefsEntry, 2>;
+
+// The names a key is stored under: its hash and its check's. The game uses a few hundred fixed
+// keys and hashing them was a good part of every access, so they are kept once made.
+struct StoredNames {
+    std::string value;
+    std::string check;
+};
+
+constexpr std::size_t kRememberedKeys = 4096;
+
+const StoredNames& NamesOf(const std::string& key) {
+    static std::unordered_map<std::string, StoredNames> known;
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= kRememberedKeys) known.clear();
+    StoredNames names{PlayerPrefsSafe::StringHash(key), PlayerPrefsSafe::StringHash("_" + key)};
+    return known.emplace(key, std::move(names)).first->second;
+}
 
 }  // namespace
 
@@ -39,36 +59,38 @@ void PlayerPrefsSafe::SetString(const std::string& key, const std::string& value
         store.Save();
         return;
     }
-    store.SetString(StringHash(key), Helpers::Encryption(value));
-    store.SetString(CheckKey(key), StringHash(value));
+    const StoredNames& names = NamesOf(key);
+    PrefsEntries entries{{{names.value, Helpers::Encryption(value)}, {names.check, StringHash(value)}}};
+    store.SetEntries(entries);
 }
 
 std::string PlayerPrefsSafe::GetString(const std::string& key) {
     auto& store = lp::Services::Prefs();
     if (IsDev()) return store.GetString(key);
-    const std::string hashedKey = StringHash(key);
-    if (!store.HasKey(hashedKey)) return "";
+    const StoredNames& names = NamesOf(key);
+    if (!store.HasKey(names.value)) return "";
     // A stored text that is not hexadecimal pairs can only come from outside the game; it reads
     // as missing like any other failed check.
-    const auto value = Helpers::TryDecryption(store.GetString(hashedKey));
+    const auto value = Helpers::TryDecryption(store.GetString(names.value));
     if (!value) return "";
-    if (store.GetString(CheckKey(key)) != StringHash(*value)) return "";
+    if (store.GetString(names.check) != StringHash(*value)) return "";
     if (key == Global::DEFAULT_SCENE) lp::Log::Error("GetValue_DEFAULT_SCENE: " + *value);
     return *value;
 }
 
 void PlayerPrefsSafe::SetChecked(const std::string& key, std::int32_t pattern) {
     auto& store = lp::Services::Prefs();
-    store.SetInt(StringHash(key), pattern ^ SAIT);
-    store.SetInt(CheckKey(key), IntHash(pattern));
+    const StoredNames& names = NamesOf(key);
+    PrefsEntries entries{{{names.value, pattern ^ SAIT}, {names.check, IntHash(pattern)}}};
+    store.SetEntries(entries);
 }
 
 std::int32_t PlayerPrefsSafe::GetChecked(const std::string& key) {
     auto& store = lp::Services::Prefs();
-    const std::string hashedKey = StringHash(key);
-    if (!store.HasKey(hashedKey)) return 0;
-    const std::int32_t pattern = store.GetInt(hashedKey) ^ SAIT;
-    return store.GetInt(CheckKey(key)) == IntHash(pattern) ? pattern : 0;
+    const StoredNames& names = NamesOf(key);
+    if (!store.HasKey(names.value)) return 0;
+    const std::int32_t pattern = store.GetInt(names.value) ^ SAIT;
+    return store.GetInt(names.check) == IntHash(pattern) ? pattern : 0;
 }
 
 void PlayerPrefsSafe::SetInt(const std::string& key, std::int32_t value) {
@@ -104,8 +126,9 @@ void PlayerPrefsSafe::DeleteKey(const std::string& key) {
         store.DeleteKey(key);
         return;
     }
-    store.DeleteKey(StringHash(key));
-    store.DeleteKey(CheckKey(key));
+    const StoredNames& names = NamesOf(key);
+    store.DeleteKey(names.value);
+    store.DeleteKey(names.check);
 }
 
 bool PlayerPrefsSafe::HasKey(const std::string& key) {

@@ -4,66 +4,25 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
-#include "app/GameComposition.h"
-#include "core/HttpClient.h"
+#include "bench/support/GuestWorld.h"
 #include "core/JsonHelper.h"
 #include "core/PlayerPrefsSafe.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/Services.h"
-#include "platform/services/SqlitePrefsStore.h"
-#include "platform/time/Spawn.h"
 #include "platform/time/Time.h"
 #include "player/JobDictionary.h"
 #include "player/LifeStylesDictionary.h"
-#include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/VacanciesDictionary.h"
-#include "server/GameServer.h"
-#include "server/InProcessTransport.h"
 #include "story/HomeScene.h"
 
 namespace {
 
-std::filesystem::path TempFolder() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("lp-bench-economy-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// A player with a guest account, two lifestyles and a job, on the home scene.
+// A guest with two lifestyles and a job, on the home scene.
 class EconomyWorld {
  public:
-    EconomyWorld() : dir_(TempFolder()) {
-        lp::Log::SetStderr(false);
-        ConnectFeatures();
-        lp::Services::SetPrefs(std::make_shared<lp::SqlitePrefsStore>(dir_ / "prefs.db"));
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-        lpserver::GameServer::Options options;
-        options.dbPath = (dir_ / "server.db").string();
-        options.createStore = true;
-        options.assetsDir = lp::Assets::Locate();
-        server_ = std::make_unique<lpserver::GameServer>(options);
-        lp::Services::SetHttp(std::make_shared<lpserver::InProcessTransport>(*server_));
-        HttpClient::SetServerPath("http://in-process.bench/");
-        PlayerPrefsSafe::SetInt("EntryAccount", 1);
-
-        auto& assets = PlayerAssetManagement::Instance();
-        assets.PlayerMoney = 10000;
-        assets.PlayerHealth = 100;
-        lp::Spawn(Player::Instance().CreateGuest());
-        Frames(10, 1.0 / 60);
-
+    EconomyWorld() : world_("economy", lpbench::GuestWorld::Store::File) {
         auto& trainings = LifeStylesDictionary::Instance().TrainingUserSkill;
         trainings.Clear();
         for (int id : {1, 2}) {
@@ -94,21 +53,11 @@ class EconomyWorld {
         lp::SceneManager::LoadScene("HomeScene");
         Frames(2, 1.0 / 60);
     }
-    ~EconomyWorld() {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
 
-    void Frames(int n, double seconds) {
-        for (int i = 0; i < n; ++i) engine_.Frame(seconds);
-    }
+    void Frames(int n, double seconds) { world_.Frames(n, seconds); }
 
  private:
-    std::filesystem::path dir_;
-    lp::Engine engine_;
-    std::unique_ptr<lpserver::GameServer> server_;
+    lpbench::GuestWorld world_;
 };
 
 // One iteration is one minute of play (one tick with its saves and push) in frames of the given

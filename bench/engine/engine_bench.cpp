@@ -87,8 +87,9 @@ void BM_EngineFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The draw walk and a hit-test of a UI of that many objects (what the front end does per frame
-// and per touch): these follow the visible tree by nature.
-void BuildUi(int objects) {
+// and per touch): these follow the visible tree by nature, and keep what they found while
+// nothing moves. Returns the canvas.
+lp::GameObject* BuildUi(int objects) {
     lp::GameObject* canvas = lp::GameObject::Create("Canvas");
     canvas->AddComponent<lp::RectTransform>();
     canvas->AddComponent<lp::Canvas>();
@@ -108,6 +109,7 @@ void BuildUi(int objects) {
             }
         }
     }
+    return canvas;
 }
 
 void BM_UiDrawWalk(benchmark::State& state) {
@@ -123,6 +125,25 @@ void BM_UiDrawWalk(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_UiDrawWalk)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The walk when one panel of 50 objects moves every frame (a tween, a drag): that panel's rects
+// are worked out anew, the others' are kept, and the list is walked again.
+void BM_UiDrawWalkOnePanelMoving(benchmark::State& state) {
+    lp::Log::SetStderr(false);
+    lp::Engine engine;
+    auto* moving = BuildUi(static_cast<int>(state.range(0)))->child(0)->GetComponent<lp::RectTransform>();
+    engine.Frame(kFrame);
+    std::vector<lp::DrawItem> items;
+    float x = 0;
+    for (auto _ : state) {
+        x = x == 0 ? 1 : 0;
+        moving->SetAnchoredPosition({x, 0});
+        lp::UiTree::Collect(items);
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["drawn"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_UiDrawWalkOnePanelMoving)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_UiHitTest(benchmark::State& state) {
     lp::Log::SetStderr(false);

@@ -1,7 +1,9 @@
-// Speed of the services: preference store reads and writes, and HTTP round trips of the
-// transport against the stand-in server on loopback, beside the curl program posting the same form.
+// Speed of the services: preference store reads and writes (a protected write beside a plain
+// SQLite upsert of the same shape), and HTTP round trips of the transport against the stand-in
+// server on loopback, beside the curl program posting the same form.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -9,8 +11,11 @@
 #include <random>
 #include <string>
 
+#include "core/PlayerPrefsSafe.h"
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "platform/services/Sha256.h"
 #include "platform/services/SqlitePrefsStore.h"
 #include "platform/time/MainThread.h"
 #include "server/GameServer.h"
@@ -63,6 +68,101 @@ void BM_PrefsSet(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PrefsSet);
+
+// A test value of the string writes below.
+const std::string kStringValue = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+
+// The floor a store write can reach: one upsert of a row like the protected store's (a 64-digit
+// hashed key, a kind, and an int or, with text=1, a text as long as the stored form of
+// kStringValue) into a table of the same schema, WAL mode with synchronous=NORMAL, the statement
+// prepared once.
+void BM_RawSqliteUpsert(benchmark::State& state) {
+    TempFolderScope dir("raw-upsert");
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    const std::string file = (dir.path / "raw.db").string();
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                     " value NOT NULL) WITHOUT ROWID;",
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1, &upsert,
+                           nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot set up the database");
+        sqlite3_close(db);
+        return;
+    }
+    std::vector<std::string> keys;
+    for (int i = 0; i < 1000; ++i) keys.push_back(lp::Sha256Hex("key" + std::to_string(i)));
+    const bool text = state.range(0) != 0;
+    const std::string textValue(kStringValue.size() * 2, 'A');
+    auto upsertAt = [&](int i) {
+        const std::string& key = keys[static_cast<size_t>(i % 1000)];
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, text ? 0 : 1);
+        if (text) {
+            sqlite3_bind_text(upsert, 3, textValue.data(), static_cast<int>(textValue.size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_int(upsert, 3, i);
+        }
+        const bool done = sqlite3_step(upsert) == SQLITE_DONE;
+        sqlite3_reset(upsert);
+        return done;
+    };
+    // The keys exist already, as the game's mostly do: every write replaces one.
+    for (int i = 0; i < 1000; ++i) upsertAt(i);
+    int i = 0;
+    for (auto _ : state) {
+        if (!upsertAt(i++)) state.SkipWithError("the upsert failed");
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawSqliteUpsert)->ArgName("text")->Arg(0)->Arg(1)->UseRealTime();
+
+// One write through the protected store (hashed key, check entry) over the shipped SQLite store,
+// each replacing an entry of the same type.
+class ProtectedStoreScope {
+ public:
+    explicit ProtectedStoreScope(bool strings) {
+        lp::Services::SetPrefs(std::make_shared<lp::SqlitePrefsStore>(dir.path / "prefs.db"));
+        for (int i = 0; i < 1000; ++i) keys.push_back("key" + std::to_string(i));
+        for (const std::string& key : keys) {
+            if (strings) {
+                PlayerPrefsSafe::SetString(key, kStringValue);
+            } else {
+                PlayerPrefsSafe::SetInt(key, 0);
+            }
+        }
+    }
+    ~ProtectedStoreScope() { lp::Services::Reset(); }
+    TempFolderScope dir{"protected"};
+    std::vector<std::string> keys;
+};
+
+void BM_ProtectedWriteInt(benchmark::State& state) {
+    ProtectedStoreScope store(false);
+    int i = 0;
+    for (auto _ : state) {
+        PlayerPrefsSafe::SetInt(store.keys[static_cast<size_t>(i % 1000)], i);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProtectedWriteInt)->UseRealTime();
+
+void BM_ProtectedWriteString(benchmark::State& state) {
+    ProtectedStoreScope store(true);
+    int i = 0;
+    for (auto _ : state) {
+        PlayerPrefsSafe::SetString(store.keys[static_cast<size_t>(i % 1000)], kStringValue);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProtectedWriteString)->UseRealTime();
 
 struct LoopbackServer {
     LoopbackServer() {

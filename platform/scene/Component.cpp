@@ -4,6 +4,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/RoutineState.h"
@@ -19,6 +20,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneVersion::Bump();
     if (!alive() || !owner_ || !Engine::Exists()) return;
     if (enabled) {
         if (owner_->activeInHierarchy() && awoken_) Engine::Current().EnableComponent(*this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/scene/SceneVersion.h"
 #include "platform/services/Log.h"
 #include "platform/time/MainThread.h"
 #include "platform/time/Time.h"
@@ -47,6 +48,7 @@ Engine::Engine(Options options)
     : options_(options), input_(std::make_unique<EventSystem>()), tweens_(std::make_unique<TweenRunner>()) {
     if (current) Log::Error("a second engine was created; the first is replaced");
     current = this;
+    SceneVersion::Bump();
     Time::Reset();
     MainThread::Clear();
 }
@@ -67,6 +69,7 @@ Engine::~Engine() {
     survivorRoots_.clear();
     MainThread::Clear();
     if (current == this) current = nullptr;
+    SceneVersion::Bump();
 }
 
 Engine& Engine::Current() {
@@ -146,13 +149,21 @@ void Engine::ForEachLoadedObject(const std::function<bool(GameObject&)>& visit) 
     }
 }
 
+void Engine::SetScreenSize(Vector2 size) {
+    if (options_.screenSize == size) return;
+    options_.screenSize = size;
+    SceneVersion::Bump();
+}
+
 void Engine::AddRoot(std::unique_ptr<GameObject> root) {
+    SceneVersion::Bump();
     root->parent_ = nullptr;
     auto& list = root->survivor_ ? survivorRoots_ : sceneRoots_;
     list.push_back(std::move(root));
 }
 
 std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* root) {
+    SceneVersion::Bump();
     for (auto* roots : {&sceneRoots_, &survivorRoots_}) {
         auto found =
             std::find_if(roots->begin(), roots->end(), [root](const auto& r) { return r.get() == root; });
@@ -290,6 +301,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::KillObject(GameObject& object) {
+    SceneVersion::Bump();
     std::vector<const GameObject*> subtree;
     object.CollectSubtree(subtree, true);
     bool wasActive = object.activeInHierarchy();
@@ -309,6 +321,7 @@ void Engine::KillObject(GameObject& object) {
 }
 
 void Engine::KillComponent(Component& component) {
+    SceneVersion::Bump();
     if (component.enabledCalled_) DisableComponent(component);
     Unlisten(component);
     if (component.awoken_ && !component.destroyed_) {

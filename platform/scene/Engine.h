@@ -46,7 +46,7 @@ class Engine {
     bool paused() const { return paused_; }
 
     Vector2 screenSize() const { return options_.screenSize; }
-    void SetScreenSize(Vector2 size) { options_.screenSize = size; }
+    void SetScreenSize(Vector2 size);
 
     Scheduler& scheduler() { return scheduler_; }
     EventSystem& input() { return *input_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneVersion.h"
 
 namespace lp {
 
@@ -18,6 +19,7 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> created(new GameObject(std::move(name), parent));
     GameObject* result = created.get();
+    SceneVersion::Bump();
     if (parent) {
         parent->children_.push_back(std::move(created));
     } else {
@@ -37,6 +39,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || dead()) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    SceneVersion::Bump();
     if (!parentActive || !Engine::Exists()) return;
     if (active) {
         Engine::Current().Activate(*this);
@@ -90,6 +93,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         Engine::Current().AddRoot(std::move(self));
     }
+    transform_.MarkMoved();
     if (worldPositionStays) {
         transform_.SetPosition(world);
         transform_.SetEulerAngles(worldEuler);
@@ -128,6 +132,7 @@ void GameObject::SetSiblingIndex(int index) {
         if (live++ == index) break;
     }
     siblings.insert(place, std::move(self));
+    SceneVersion::Bump();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -136,6 +141,7 @@ void GameObject::SetAsLastSibling() {
     auto found =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::rotate(found, found + 1, siblings.end());
+    SceneVersion::Bump();
 }
 
 GameObject* GameObject::root() {
@@ -181,6 +187,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    SceneVersion::Bump();
     added.OnAttach();
     if (Engine::Exists()) Engine::Current().NoteNewComponent(added);
 }

@@ -94,6 +94,7 @@ class GameObject final : public Object {
     friend class Engine;
     friend class Component;
     friend class SceneManager;
+    friend class Transform;
     friend void Destroy(GameObject* object);
     friend void DontDestroyOnLoad(GameObject* object);
 

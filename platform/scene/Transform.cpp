@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneVersion.h"
 
 namespace lp {
 
@@ -9,10 +10,33 @@ Transform* Transform::parent() const {
     return up ? &up->transform() : nullptr;
 }
 
+void Transform::Derive() const {
+    const Transform* up = parent();
+    const Derived* above = up ? &up->Cached() : nullptr;
+    const Rect parentRect = above ? above->rect : Rect{};
+    Vector2 local = localPosition_.xy();
+    if (placement_) {
+        local = placement_->PlacedLocalPosition(parentRect);
+        derived_.rect = placement_->PlacedRect(parentRect);
+    } else {
+        derived_.rect = Rect{};
+    }
+    derived_.local = Affine2::Make(local, localEuler_.z, localScale_.xy());
+    derived_.world = above ? above->world * derived_.local : derived_.local;
+    derivedValid_ = true;
+}
+
+void Transform::MarkMoved() {
+    SceneVersion::Bump();
+    if (!derivedValid_) return;
+    derivedValid_ = false;
+    for (const auto& child : owner_.children_) child->transform_.MarkMoved();
+}
+
 Vector3 Transform::localPosition() const {
     if (placement_) {
-        Vector2 placed = placement_->PlacedLocalPosition();
-        return {placed.x, placed.y, localPosition_.z};
+        const Affine2& local = Cached().local;
+        return {local.tx, local.ty, localPosition_.z};
     }
     return localPosition_;
 }
@@ -21,8 +45,9 @@ void Transform::SetLocalPosition(Vector3 p) {
     localPosition_.z = p.z;
     if (placement_) {
         placement_->PlaceAtLocalPosition(p.xy());
-    } else {
+    } else if (!(localPosition_ == p)) {
         localPosition_ = p;
+        MarkMoved();
     }
 }
 
@@ -41,6 +66,12 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition({local.x, local.y, z});
 }
 
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    if (localEuler_ == degrees) return;
+    localEuler_ = degrees;
+    MarkMoved();
+}
+
 Vector3 Transform::eulerAngles() const {
     Vector3 sum = localEuler_;
     for (Transform* up = parent(); up; up = up->parent()) sum += up->localEuler_;
@@ -50,7 +81,13 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vector3 degrees) {
     Vector3 above;
     if (Transform* up = parent()) above = up->eulerAngles();
-    localEuler_ = degrees - above;
+    SetLocalEulerAngles(degrees - above);
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (localScale_ == s) return;
+    localScale_ = s;
+    MarkMoved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -61,19 +98,17 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Affine2 Transform::localToParent() const {
-    return Affine2::Make(localPosition().xy(), localEuler_.z, localScale_.xy());
-}
-
-Affine2 Transform::localToWorld() const {
-    Transform* up = parent();
-    return up ? up->localToWorld() * localToParent() : localToParent();
-}
-
 void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
+    MarkMoved();
+}
+
+void Transform::SetPlacement(LocalPlacement* placement) {
+    if (placement_ == placement) return;
+    placement_ = placement;
+    MarkMoved();
 }
 
 }  // namespace lp

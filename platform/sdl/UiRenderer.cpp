@@ -1,7 +1,6 @@
 #include "platform/sdl/UiRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,6 @@
 #include "platform/services/Log.h"
 #include "platform/services/NumberCast.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
 
 namespace lp::sdl {
@@ -31,6 +29,42 @@ struct Quad {
         return {x, static_cast<float>(screenHeight) - y};
     }
 };
+
+// The pixels an upright quad with its corners on whole pixels covers (the triangles of the
+// quad cover the same); false for any other quad.
+bool WholePixels(const Quad& quad, SDL_Rect& out) {
+    const SDL_FPoint topLeft = quad.At(0, 1), bottomRight = quad.At(1, 0);  // SDL pixels, y down
+    const SDL_FPoint bottomLeft = quad.At(0, 0), topRight = quad.At(1, 1);
+    const bool upright = topLeft.x == bottomLeft.x && bottomRight.x == topRight.x &&
+                         topLeft.y == topRight.y && bottomRight.y == bottomLeft.y;
+    auto whole = [](float v) { return v == std::floor(v) && std::abs(v) < 1e6f; };
+    if (!upright || !whole(topLeft.x) || !whole(topLeft.y) || !whole(bottomRight.x) ||
+        !whole(bottomRight.y) || bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) {
+        return false;
+    }
+    out = {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+           static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+    return true;
+}
+
+// An opaque flat colour covers what is below it whatever the blending. Unblended, the software
+// renderer writes its triangles straight in instead of through a scratch surface each, and a whole
+// quad upright on whole pixels goes in as one filled rect.
+void DrawOpaqueColour(SDL_Renderer* renderer, const Quad& quad, bool wholeQuad, SDL_Color color,
+                      const std::vector<SDL_Vertex>& triangles) {
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &blending);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_Rect pixels;
+    if (wholeQuad && WholePixels(quad, pixels)) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &pixels);
+    } else {
+        SDL_RenderGeometry(renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
+                           0);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, blending);
+}
 
 SDL_Vertex Vertex(const Quad& quad, float u, float v, SDL_Color color) {
     return {quad.At(u, v), color, {u, 1 - v}};
@@ -112,30 +146,9 @@ int Vertical(TextAlign align) {
 }  // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir)
-    : renderer_(renderer), text_(assetsDir) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+    : renderer_(renderer), text_(assetsDir), pictures_(renderer, assetsDir) {}
 
-UiRenderer::~UiRenderer() {
-    for (auto& [path, texture] : sprites_) SDL_DestroyTexture(texture);
-    text_.ForgetTextures();
-}
-
-SDL_Texture* UiRenderer::Sprite(const std::string& path) {
-    auto found = sprites_.find(path);
-    if (found != sprites_.end()) return found->second;
-    SDL_Texture* texture = nullptr;
-    std::string file = Resources::SpriteFile(path);
-    if (file.empty()) {
-        Log::Warning("No picture \"" + path + "\": drawn as a plain rectangle");
-    } else if (!(texture = IMG_LoadTexture(renderer_, file.c_str()))) {
-        Log::Error("Cannot read the picture " + file + ": " + IMG_GetError());
-    } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    sprites_[path] = texture;
-    return texture;
-}
+UiRenderer::~UiRenderer() { text_.ForgetTextures(); }
 
 void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     const Image& image = *item.image;
@@ -146,7 +159,11 @@ void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     vertices_.clear();
     FillTriangles(image.fillMethod(), image.fillAmount(), quad, color, vertices_);
     if (vertices_.empty()) return;
-    SDL_Texture* texture = image.hasSprite() ? Sprite(image.sprite()) : nullptr;
+    SDL_Texture* texture = image.hasSprite() ? pictures_.Get(image.sprite()) : nullptr;
+    if (!texture && color.a == 255) {
+        DrawOpaqueColour(renderer_, quad, image.fillMethod() == FillMethod::None, color, vertices_);
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
@@ -169,9 +186,8 @@ void UiRenderer::DrawText(const DrawItem& item, int screenHeight) {
 }
 
 void UiRenderer::Draw(int screenHeight) {
-    items_.clear();
-    UiTree::Collect(items_);
-    for (const DrawItem& item : items_) {
+    // Drawing changes nothing in the scene, so the walk's own list serves.
+    for (const DrawItem& item : UiTree::Items()) {
         if (item.clipped) {
             SDL_Rect clip{SaturatedTrunc<int>(std::floor(item.clip.x)),
                           SaturatedTrunc<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),

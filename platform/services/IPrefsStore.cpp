@@ -20,4 +20,8 @@ float IPrefsStore::GetFloat(const std::string& key, float defaultValue) const {
     return defaultValue;
 }
 
+void IPrefsStore::SetEntries(std::span<PrefsEntry> entries) {
+    for (PrefsEntry& entry : entries) Set(entry.key, std::move(entry.value));
+}
+
 }  // namespace lp

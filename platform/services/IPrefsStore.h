@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,6 +11,11 @@
 namespace lp {
 
 using PrefsValue = std::variant<std::string, std::int32_t, float>;
+
+struct PrefsEntry {
+    std::string key;
+    PrefsValue value;
+};
 
 class IPrefsStore {
  public:
@@ -26,6 +32,9 @@ class IPrefsStore {
 
     virtual std::optional<PrefsValue> Get(const std::string& key) const = 0;
     virtual void Set(const std::string& key, PrefsValue value) = 0;
+    // Writes entries that belong together (a value and its check) as one: a store on disk
+    // commits them at once, so a killed process keeps both or neither. The entries are moved from.
+    virtual void SetEntries(std::span<PrefsEntry> entries);
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;

@@ -1,5 +1,7 @@
 #include "platform/services/MemoryPrefsStore.h"
 
+#include <algorithm>
+
 namespace lp {
 
 std::optional<PrefsValue> MemoryPrefsStore::Get(const std::string& key) const {
@@ -22,6 +24,7 @@ std::vector<std::string> MemoryPrefsStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(entries_.size());
     for (const auto& [key, value] : entries_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

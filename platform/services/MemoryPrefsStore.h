@@ -1,7 +1,7 @@
 #pragma once
 // A preference store held in memory only: the test store, and the fallback when no file can be had.
 
-#include <map>
+#include <unordered_map>
 
 #include "platform/services/IPrefsStore.h"
 
@@ -17,7 +17,8 @@ class MemoryPrefsStore : public IPrefsStore {
     std::vector<std::string> Keys() const override;
 
  private:
-    std::map<std::string, PrefsValue, std::less<>> entries_;
+    // Hashed: every protected access looks two long keys up.
+    std::unordered_map<std::string, PrefsValue> entries_;
 };
 
 }  // namespace lp

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -52,9 +53,12 @@ bool SqlitePrefsStore::Open() {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    // WAL with NORMAL sync: every committed write survives a killed process.
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) !=
-        SQLITE_OK) {
+    // WAL with NORMAL sync: every committed write survives a killed process. A protected value
+    // and its check are two pages of the log; checkpoints (the only syncs) come every 2000 pages,
+    // so no more often per value than a plain store's every 1000.
+    if (sqlite3_exec(db_,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=2000;",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
         return false;
     }
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
@@ -109,9 +113,13 @@ bool SqlitePrefsStore::Load() {
 }
 
 void SqlitePrefsStore::Close() {
-    for (sqlite3_stmt** stmt : {&upsert_, &erase_, &clear_}) {
+    for (sqlite3_stmt** stmt : {&upsert_, &erase_, &clear_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
+    }
+    for (sqlite3_stmt*& stmt : groupUpserts_) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
@@ -140,25 +148,68 @@ void SqlitePrefsStore::ReportWriteFailure(const char* what) {
 
 std::optional<PrefsValue> SqlitePrefsStore::Get(const std::string& key) const { return entries_.Get(key); }
 
+void SqlitePrefsStore::Bind(sqlite3_stmt* statement, int first, const std::string& key,
+                            const PrefsValue& value) {
+    // The texts stay put until the statement has run, so SQLite need not copy them.
+    sqlite3_bind_text(statement, first, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_int(statement, first + 1, kString);
+        sqlite3_bind_text(statement, first + 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(statement, first + 1, kInt);
+        sqlite3_bind_int(statement, first + 2, *number);
+    } else {
+        sqlite3_bind_int(statement, first + 1, kFloat);
+        sqlite3_bind_double(statement, first + 2, std::get<float>(value));
+    }
+}
+
+bool SqlitePrefsStore::Finish(sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+bool SqlitePrefsStore::Upsert(std::span<const PrefsEntry> rows) {
+    sqlite3_stmt*& statement = rows.size() == 1 ? upsert_ : groupUpserts_[rows.size() - 2];
+    if (!statement) {
+        std::string sql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)";
+        for (std::size_t i = 1; i < rows.size(); ++i) sql += ", (?, ?, ?)";
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        Bind(statement, static_cast<int>(3 * i + 1), rows[i].key, rows[i].value);
+    return Finish(statement);
+}
+
+bool SqlitePrefsStore::Run(sqlite3_stmt*& statement, const char* sql) {
+    if (!statement && sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+    return Finish(statement);
+}
+
 void SqlitePrefsStore::Set(const std::string& key, PrefsValue value) {
     if (db_) {
-        sqlite3_reset(upsert_);
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            sqlite3_bind_int(upsert_, 2, kString);
-            sqlite3_bind_text(upsert_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
-            sqlite3_bind_int(upsert_, 2, kInt);
-            sqlite3_bind_int(upsert_, 3, *number);
-        } else {
-            sqlite3_bind_int(upsert_, 2, kFloat);
-            sqlite3_bind_double(upsert_, 3, std::get<float>(value));
-        }
-        if (sqlite3_step(upsert_) != SQLITE_DONE) ReportWriteFailure("a value");
-        sqlite3_reset(upsert_);
-        sqlite3_clear_bindings(upsert_);
+        Bind(upsert_, 1, key, value);
+        if (!Finish(upsert_)) ReportWriteFailure("a value");
     }
     entries_.Set(key, std::move(value));
+}
+
+void SqlitePrefsStore::SetEntries(std::span<PrefsEntry> entries) {
+    if (db_ && !entries.empty()) {
+        // A commit is most of what a write costs: the entries go in one statement (one commit),
+        // a long list in one transaction of such statements.
+        const bool transaction = entries.size() > kRowsAtOnce && Run(begin_, "BEGIN");
+        bool written = true;
+        for (std::size_t at = 0; written && at < entries.size(); at += kRowsAtOnce)
+            written = Upsert(entries.subspan(at, std::min(kRowsAtOnce, entries.size() - at)));
+        if (transaction && written) written = Run(commit_, "COMMIT");
+        if (!written) ReportWriteFailure(entries.size() > 1 ? "entries" : "a value");
+        // After a failure nothing of the list is kept on file (the values stay in memory).
+        if (!sqlite3_get_autocommit(db_)) Run(rollback_, "ROLLBACK");
+    }
+    for (PrefsEntry& entry : entries) entries_.Set(entry.key, std::move(entry.value));
 }
 
 bool SqlitePrefsStore::HasKey(const std::string& key) const { return entries_.HasKey(key); }

@@ -11,7 +11,7 @@ namespace lp {
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* up = gameObject()->parent(); up; up = up->parent()) {
-        if (auto* c = up->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (const Component* c = up->ComponentWithRole(Role::Canvas); c && c->enabled()) return false;
     }
     return true;
 }
@@ -42,7 +42,7 @@ Vector2 Canvas::WorldToScreen(Vector2 world) const {
 
 void Canvas::FitToScreen() {
     if (!isRootCanvas()) return;
-    auto* rect = GetComponent<RectTransform>();
+    auto* rect = static_cast<RectTransform*>(gameObject()->ComponentWithRole(Role::Rect));
     if (!rect) rect = gameObject()->AddComponent<RectTransform>();
     Vector2 screen = Engine::Current().screenSize();
     float scale = scaleFactor();

@@ -6,6 +6,7 @@
 // by its own order.
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/scene/Vector2.h"
 
 namespace lp {
@@ -20,19 +21,20 @@ class Canvas : public Component {
     Canvas() : Component(Role::Canvas) {}
 
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // The draw walk keeps what these give: changing one is a scene change.
+    void SetSortingOrder(int order) { Change(sortingOrder_, order); }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) { Change(overrideSorting_, on); }
 
     Vector2 referenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    void SetReferenceResolution(Vector2 r) { Change(reference_, r); }
     // 0 matches the width, 1 the height (logarithmic blend between).
     float matchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = m; }
+    void SetMatchWidthOrHeight(float m) { Change(match_, m); }
     CanvasSpace space() const { return space_; }
     void SetSpace(CanvasSpace space, float orthographicSize = 5) {
-        space_ = space;
-        orthographicSize_ = orthographicSize;
+        Change(space_, space);
+        Change(orthographicSize_, orthographicSize);
     }
 
     bool isRootCanvas() const;
@@ -49,6 +51,12 @@ class Canvas : public Component {
 
  private:
     float WorldPerPixel() const;
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SceneVersion::Bump();
+    }
 
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

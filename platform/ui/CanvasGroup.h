@@ -3,6 +3,7 @@
 // ANDed with those of the groups above.
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneVersion.h"
 
 namespace lp {
 
@@ -13,11 +14,18 @@ class CanvasGroup : public Component {
     CanvasGroup() : Component(Role::CanvasGroup) {}
 
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a; }
+    // The draw walk keeps what alpha and blocksRaycasts give: changing them is a scene change.
+    void SetAlpha(float a) {
+        if (a != alpha_) SceneVersion::Bump();
+        alpha_ = a;
+    }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on) {
+        if (on != blocksRaycasts_) SceneVersion::Bump();
+        blocksRaycasts_ = on;
+    }
 
     // The combined values of every enabled group from the object up.
     static float EffectiveAlpha(const GameObject& object);

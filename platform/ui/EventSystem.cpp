@@ -38,17 +38,6 @@ void Tell(GameObject* object, Call&& call) {
     }
 }
 
-bool InsideQuad(const Vector2 (&c)[4], Vector2 p) {
-    bool anyPositive = false, anyNegative = false;
-    for (int i = 0; i < 4; ++i) {
-        Vector2 a = c[i], b = c[(i + 1) % 4];
-        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        anyPositive = anyPositive || cross > 0;
-        anyNegative = anyNegative || cross < 0;
-    }
-    return !(anyPositive && anyNegative);
-}
-
 }  // namespace
 
 void EventSystem::PointerDown(Vector2 screen) {
@@ -115,20 +104,18 @@ void EventSystem::Apply(const Pending& e) {
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
-    std::vector<DrawItem> items;
-    UiTree::Collect(items);
     std::vector<GameObject*> hits;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget() || !it->blocksRaycasts) continue;
-        if (it->clipped && !it->clip.Contains(screen)) continue;
-        if (InsideQuad(it->corners, screen)) hits.push_back(const_cast<GameObject*>(it->object));
+    for (const HitTarget& target : UiTree::HitTargets()) {
+        if (target.Contains(screen)) hits.push_back(target.object);
     }
     return hits;
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) const {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front();
+    for (const HitTarget& target : UiTree::HitTargets()) {
+        if (target.Contains(screen)) return target.object;
+    }
+    return nullptr;
 }
 
 void EventSystem::HandleDown(Vector2 screen) {

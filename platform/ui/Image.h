@@ -12,8 +12,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
  public:
-    Image() = default;
-    explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
+    Image() : Graphic(Kind::Image) {}
+    explicit Image(std::string sprite) : Graphic(Kind::Image), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string path) { sprite_ = std::move(path); }

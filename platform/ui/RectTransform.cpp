@@ -26,10 +26,19 @@ RectTransform::~RectTransform() {
 
 void RectTransform::OnAttach() { gameObject()->transform().SetPlacement(this); }
 
+void RectTransform::Moved() {
+    if (GameObject* owner = gameObject()) owner->transform().MarkMoved();
+}
+
+void RectTransform::Change(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    Moved();
+}
+
 Rect RectTransform::ParentRect() const {
     GameObject* up = gameObject() ? gameObject()->parent() : nullptr;
-    LocalPlacement* placement = up ? up->transform().placement() : nullptr;
-    return placement ? placement->PlacedRect() : Rect{};
+    return up ? up->transform().placedRect() : Rect{};
 }
 
 Vector2 RectTransform::parentSize() const { return ParentRect().size(); }
@@ -42,34 +51,41 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - offsetMin();
-    sizeDelta_ -= change;
-    anchoredPosition_ += Vector2::Scale(change, Vector2{1, 1} - pivot_);
+    Change(sizeDelta_, sizeDelta_ - change);
+    Change(anchoredPosition_, anchoredPosition_ + Vector2::Scale(change, Vector2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - offsetMax();
-    sizeDelta_ += change;
-    anchoredPosition_ += Vector2::Scale(change, pivot_);
+    Change(sizeDelta_, sizeDelta_ + change);
+    Change(anchoredPosition_, anchoredPosition_ + Vector2::Scale(change, pivot_));
 }
 
 void RectTransform::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    anchoredPosition_ = {};
-    sizeDelta_ = {};
+    Change(anchorMin_, {0, 0});
+    Change(anchorMax_, {1, 1});
+    Change(anchoredPosition_, {});
+    Change(sizeDelta_, {});
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivotIn) {
-    anchorMin_ = anchor;
-    anchorMax_ = anchor;
-    sizeDelta_ = size;
-    anchoredPosition_ = position;
-    pivot_ = pivotIn;
+    Change(anchorMin_, anchor);
+    Change(anchorMax_, anchor);
+    Change(sizeDelta_, size);
+    Change(anchoredPosition_, position);
+    Change(pivot_, pivotIn);
 }
 
 Rect RectTransform::rect() const {
+    // The object's transform keeps the rect of its placement; another one works its own out.
+    const GameObject* owner = gameObject();
+    if (owner && owner->transform().placement() == this) return owner->transform().placedRect();
+    return PlacedRect(ParentRect());
+}
+
+Rect RectTransform::PlacedRect(const Rect& parentRect) const {
     Vector2 size =
-        driven_ ? drivenSize_ : Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+        driven_ ? drivenSize_ : Vector2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     Vector2 min = -Vector2::Scale(size, pivot_);
     return {min.x, min.y, size.x, size.y};
 }
@@ -101,9 +117,11 @@ bool RectTransform::ContainsWorldPoint(Vector2 world) const {
 }
 
 void RectTransform::SetDrivenRect(Vector2 size, Vector2 localPosition) {
+    if (driven_ && drivenSize_ == size && drivenPosition_ == localPosition) return;
     driven_ = true;
     drivenSize_ = size;
     drivenPosition_ = localPosition;
+    Moved();
 }
 
 // Where the pivot sits, in the parent's space, when the anchored position is zero.
@@ -112,15 +130,14 @@ Vector2 RectTransform::AnchorPoint(const Rect& parent) const {
            Vector2::Scale(parent.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
 }
 
-Vector2 RectTransform::PlacedLocalPosition() const {
+Vector2 RectTransform::PlacedLocalPosition(const Rect& parentRect) const {
     if (driven_) return drivenPosition_;
-    Rect parent = ParentRect();
-    return AnchorPoint(parent) + anchoredPosition_;
+    return AnchorPoint(parentRect) + anchoredPosition_;
 }
 
 void RectTransform::PlaceAtLocalPosition(Vector2 local) {
     if (driven_) return;
-    anchoredPosition_ = local - AnchorPoint(ParentRect());
+    Change(anchoredPosition_, local - AnchorPoint(ParentRect()));
 }
 
 }  // namespace lp

@@ -21,15 +21,15 @@ class RectTransform : public Component, public LocalPlacement {
     Vector2 pivot() const { return pivot_; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        Change(anchorMin_, min);
+        Change(anchorMax_, max);
     }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetPivot(Vector2 v) { Change(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Change(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;
@@ -58,8 +58,8 @@ class RectTransform : public Component, public LocalPlacement {
     // Root canvases are sized by their Canvas, not by anchors.
     void SetDrivenRect(Vector2 size, Vector2 localPosition);
 
-    Vector2 PlacedLocalPosition() const override;
-    Rect PlacedRect() const override { return rect(); }
+    Vector2 PlacedLocalPosition(const Rect& parentRect) const override;
+    Rect PlacedRect(const Rect& parentRect) const override;
     void PlaceAtLocalPosition(Vector2 local) override;
 
  protected:
@@ -68,6 +68,9 @@ class RectTransform : public Component, public LocalPlacement {
  private:
     Rect ParentRect() const;
     Vector2 AnchorPoint(const Rect& parent) const;
+    // Sets a layout value; a new one moves the object (and what is under it).
+    void Change(Vector2& field, Vector2 value);
+    void Moved();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -30,8 +30,8 @@ struct TextRun {
 
 class Text : public Graphic {
  public:
-    Text() = default;
-    explicit Text(std::string text) : text_(std::move(text)) {}
+    Text() : Graphic(Kind::Text) {}
+    explicit Text(std::string text) : Graphic(Kind::Text), text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

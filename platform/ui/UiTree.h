@@ -1,7 +1,7 @@
 #pragma once
 // A read-only walk of the UI for drawing and hit-testing: every drawn graphic (text or image) in
 // draw order (canvases by sorting order then tree order, within a canvas tree order), with its
-// corners on screen, its effective alpha and its clip rect.
+// corners on screen, its effective alpha and its clip rect, and the hit targets among them.
 
 #include <vector>
 
@@ -33,10 +33,28 @@ struct DrawItem {
     bool blocksRaycasts = true;  // the canvas groups above let hits through to it
 };
 
+// What a pointer can hit: a drawn raycast target whose canvas groups let hits through.
+struct HitTarget {
+    GameObject* object = nullptr;
+    Vector2 corners[4];  // as in DrawItem
+    Vector2 lo, hi;      // the corners' bounds
+    bool clipped = false;
+    Rect clip;
+
+    bool Contains(Vector2 screen) const;
+};
+
+// The lists are kept between calls and walked anew only after a change to the scene (see
+// SceneVersion): the layout pass runs on every call, the walk only when something moved.
 class UiTree {
  public:
     // Runs the layout pass, then lists what is drawn, back to front.
     static void Collect(std::vector<DrawItem>& out);
+    // The same without a copy; good until the scene next changes.
+    static const std::vector<DrawItem>& Items();
+    // Runs the layout pass, then lists what can be hit, front to back; good until the scene next
+    // changes.
+    static const std::vector<HitTarget>& HitTargets();
     // The layout pass alone (layout groups, root canvases fitted to the screen).
     static void Layout();
 };

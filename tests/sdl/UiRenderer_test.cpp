@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -73,6 +76,34 @@ TEST_F(UiRendererTest, DrawsImagesWhereTheirRectsAreFadedByTheirGroups) {
     group->SetActive(false);
     Draw();
     EXPECT_EQ(At(150, 150), (Rgba8{0, 0, 0, 255}));
+}
+
+// Opaque flat rects take a quicker way onto the target: they must cover the same pixels, inside
+// their masks only, whether upright on whole pixels, between pixels or turned.
+TEST_F(UiRendererTest, OpaqueRectsCoverExactlyTheirPixels) {
+    ImageBox("Upright", 0.25f, 0.75f, lp::Color::FromRgb(0xff0000));  // pixels 20..79 both ways
+    auto* between = ImageBox("Between", 0.75f, 0.75f, lp::Color::FromRgb(0x00ff00));
+    between->rectTransform()->SetAnchoredPosition({0.5f, 0});
+    auto* turned = ImageBox("Turned", 0.25f, 0.25f, lp::Color::FromRgb(0x0000ff));
+    turned->gameObject()->transform().SetLocalEulerAngles({0, 0, 45});
+    auto* mask = Box("Mask", 0.75f, 0.25f);
+    mask->GetComponent<lp::RectTransform>()->SetSizeDelta({20, 20});
+    mask->AddComponent<lp::RectMask2D>();
+    ImageBox("Masked", 0.5f, 0.5f, lp::Color::white(), mask);
+    Draw();
+
+    EXPECT_EQ(At(20, 20), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(At(79, 79), (Rgba8{255, 0, 0, 255}));
+    for (auto [x, y] : {std::pair{19, 50}, {80, 50}, {50, 19}, {50, 80}})
+        EXPECT_EQ(At(x, y).r, 0) << x << "," << y;
+    EXPECT_EQ(At(125, 50).g, 255);
+    EXPECT_EQ(At(150, 50).g, 255);
+    EXPECT_EQ(At(50, 150).b, 255);  // the centre of the turned one
+    EXPECT_EQ(At(50, 112).b, 255);  // near its top corner, above the upright square it was
+    EXPECT_EQ(At(22, 122).b, 0);    // the upright square's corner is now outside
+    EXPECT_EQ(At(150, 150), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(At(150, 162), (Rgba8{0, 0, 0, 255}));  // outside the 20-pixel mask
+    EXPECT_EQ(At(162, 150), (Rgba8{0, 0, 0, 255}));
 }
 
 TEST_F(UiRendererTest, FillAmountShowsPartOfTheImage) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/SqlitePrefsStore.h"
@@ -69,6 +70,27 @@ TEST_P(PrefsContract, KeysAndValuesAreStoredVerbatim) {
     EXPECT_EQ(store_->GetString(""), "empty key");
 }
 
+TEST_P(PrefsContract, EntriesWrittenTogetherAllLandAndTheLastOfAKeyWins) {
+    // Lists short and long (longer ones take several statements on file).
+    for (int count : {1, 2, 8, 9, 20}) {
+        SCOPED_TRACE(count);
+        std::vector<lp::PrefsEntry> entries;
+        for (int i = 0; i < count; ++i) entries.push_back({"k" + std::to_string(i), lp::PrefsValue(i)});
+        entries.push_back({"k0", lp::PrefsValue(std::string("again"))});
+        entries.push_back({"f", lp::PrefsValue(0.5f)});
+        store_->SetEntries(entries);
+        EXPECT_EQ(store_->GetString("k0"), "again");
+        EXPECT_EQ(store_->GetInt("k" + std::to_string(count - 1)), count - 1);
+        EXPECT_EQ(store_->GetFloat("f"), 0.5f);
+    }
+    if (GetParam()) {
+        lp::SqlitePrefsStore reopened(dir_.File("prefs.db"));
+        EXPECT_EQ(reopened.GetString("k0"), "again");
+        EXPECT_EQ(reopened.GetInt("k19"), 19);
+        EXPECT_EQ(reopened.Keys().size(), 21u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsContract, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
 
@@ -95,9 +117,10 @@ TEST(SqlitePrefsStore, SurvivesReopen) {
     EXPECT_TRUE(again.Keys().empty());
 }
 
-TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
-    TempDir dir;
-    const auto file = dir.File("prefs.db");
+// Runs `write(store, i)` for i = 0, 1, ... in a child process on a store at the file and kills
+// the child after 300 of them; `written` is the last i the child saw done.
+void WriteUntilKilled(const std::filesystem::path& file, void (*write)(lp::SqlitePrefsStore&, int),
+                      int& written) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
@@ -107,14 +130,13 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
         lp::Log::SetStderr(false);
         lp::SqlitePrefsStore store(file);
         for (int i = 0;; ++i) {
-            store.SetInt("n" + std::to_string(i), i);
-            store.SetString("s" + std::to_string(i), std::string(100, 'x'));
-            // Only after both writes returned does the parent count i as written.
-            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+            write(store, i);
+            // Only after the write returned does the parent count i as written.
+            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
     close(pipeFds[1]);
-    int written = -1;
+    written = -1;
     for (int i = 0; i < 300; ++i) {
         ASSERT_EQ(read(pipeFds[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
     }
@@ -124,6 +146,19 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
     int last;
     while (read(pipeFds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) written = last;
     close(pipeFds[0]);
+}
+
+TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    int written = -1;
+    ASSERT_NO_FATAL_FAILURE(WriteUntilKilled(
+        file,
+        [](lp::SqlitePrefsStore& store, int i) {
+            store.SetInt("n" + std::to_string(i), i);
+            store.SetString("s" + std::to_string(i), std::string(100, 'x'));
+        },
+        written));
 
     LogCapture log;
     lp::SqlitePrefsStore store(file);
@@ -132,6 +167,31 @@ TEST(SqlitePrefsStore, KilledWriterLosesNothingItWrote) {
     for (int i = 0; i <= written; ++i) {
         ASSERT_EQ(store.GetInt("n" + std::to_string(i), -1), i) << "of " << written;
         ASSERT_EQ(store.GetString("s" + std::to_string(i)).size(), 100u);
+    }
+}
+
+// A value and its check written together are on file both or neither, wherever the writer dies.
+TEST(SqlitePrefsStore, EntriesWrittenTogetherSurviveAKillTogether) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    int written = -1;
+    ASSERT_NO_FATAL_FAILURE(WriteUntilKilled(
+        file,
+        [](lp::SqlitePrefsStore& store, int i) {
+            std::vector<lp::PrefsEntry> pair{{"v" + std::to_string(i), lp::PrefsValue(std::string(200, 'x'))},
+                                             {"c" + std::to_string(i), lp::PrefsValue(i)}};
+            store.SetEntries(pair);
+        },
+        written));
+
+    lp::SqlitePrefsStore store(file);
+    int values = 0, checks = 0;
+    for (const std::string& key : store.Keys()) (key[0] == 'v' ? values : checks) += 1;
+    EXPECT_EQ(values, checks);
+    EXPECT_GE(values, written + 1);
+    for (int i = 0; i < values; ++i) {
+        ASSERT_EQ(store.GetString("v" + std::to_string(i)).size(), 200u) << i;
+        ASSERT_EQ(store.GetInt("c" + std::to_string(i), -1), i) << i;
     }
 }
 

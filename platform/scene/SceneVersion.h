@@ -1,0 +1,20 @@
+#pragma once
+// A count of the changes to the loaded objects that can alter what the UI draws or hits: where
+// something sits or how big it is, the tree's shape and order, what is active or enabled, and the
+// few drawing values the UI walk keeps (alphas, sorting, raycast flags). The walk keeps its
+// results for as long as the count stays where it was.
+
+#include <cstdint>
+
+namespace lp {
+
+class SceneVersion {
+ public:
+    static std::uint64_t current() { return count_; }
+    static void Bump() { ++count_; }
+
+ private:
+    static inline std::uint64_t count_ = 1;
+};
+
+}  // namespace lp
