@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/UiTree.h"
 
@@ -35,6 +36,7 @@ class UiRenderer {
 
     SDL_Renderer* renderer_;
     TextPainter text_;
+    ScaledPictures scaled_;
     std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
     // Kept between frames so that drawing allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
