@@ -47,7 +47,7 @@ constexpr const char* kUsage =
     "  --fast              headless only: frames of 1/60 s as fast as the machine runs; a frame\n"
     "                      waits for the server's answers in flight, so play is the same as in\n"
     "                      real time, only faster\n"
-    "  --screenshot FILE   with a window: save the last frame as a BMP file on quitting\n"
+    "  --screenshot FILE   with a window: save the last frame on quitting (FILE.png: PNG, else BMP)\n"
     "  --help              this text\n";
 
 constexpr double kFrameSeconds = 1.0 / 60.0;

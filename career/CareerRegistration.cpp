@@ -3,8 +3,10 @@
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
 #include "career/EducationLogic.h"
+#include "career/EducationPanel.h"
 #include "career/JPLoadUserHRRecords.h"
 #include "career/JobExpManager.h"
+#include "core/HomePanelRegistry.h"
 #include "player/PlayerLinks.h"
 
 void RegisterCareer() {
@@ -18,4 +20,5 @@ void RegisterCareer() {
         return true;
     };
     links.ClearEducationUserData = [] { EducationLogic::ClearUserData(); };
+    HomePanelRegistry::Register(HomePanelNames::EducationPanel, BuildEducationPanel);
 }

@@ -1,25 +1,95 @@
 #include "career/ELoadUserProgram.h"
 
 #include <exception>
+#include <stdexcept>
 
+#include "career/SaveSystemEducationLocal.h"
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/GetPlayerDataFromServer.h"
+#include "core/Helpers.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
-#include "core/models/UserEProgramsModel.h"
 #include "platform/services/Log.h"
 #include "platform/time/Spawn.h"
+#include "player/AssetCalculation.h"
+#include "player/EducationDirectory.h"
 
-void ELoadUserProgram::LoadEducationsServerData() {
-    IsLoadingUserProgramData = false;
-    // Also without an account (uid ""): the server then refuses the request, as for a stranger.
-    lp::Spawn(Load(PlayerPrefsSafe::GetString("PlayerUID")));
+namespace {
+
+void Recompute() {
+    if (AssetCalculation* economy = AssetCalculation::Instance()) economy->UpdateActiveTotalCalculateRes();
 }
 
-lp::Task<void> ELoadUserProgram::Load(std::string uid) {
+}  // namespace
+
+void ELoadUserProgram::LoadEducationsServerData() {
+    if (Helpers::Trim(PlayerPrefsSafe::GetString("PlayerUID")).empty()) return;
+    IsLoadingUserProgramData = false;
+    lp::Spawn(LoadServer());
+}
+
+lp::Task<void> ELoadUserProgram::LoadServer() {
     try {
-        co_await HttpClient().GetUserEProgramsAsync(uid);
+        UserEProgramsModel answer =
+            co_await HttpClient().GetUserEProgramsAsync(PlayerPrefsSafe::GetString("PlayerUID"));
+        if (answer.status != 1) {
+            LoadLocalUserData();
+            co_return;
+        }
+        if (!answer.data.empty()) {
+            lp::Log::Info("Try Log Education: " + std::to_string(answer.data.size()));
+            // A new table replaces the old one only when every row went in.
+            auto table = ToTable(answer.data);
+            ChangesTimeServerStructInLocalStruct(table);
+            EducationDirectory::Instance().UserEducationData = std::move(table);
+            Recompute();
+            SaveSystemEducationLocal::SaveData();
+        } else {
+            LoadLocalUserData();
+        }
+        IsLoadingUserProgramData = true;
+        GetPlayerDataFromServer().EducationData(true);
+        Recompute();
     } catch (const std::exception& error) {
-        lp::Log::Info(error.what());
+        LoadLocalUserData();
+        lp::Log::Error(std::string("ELoadUserProgram: ") + error.what());
     }
-    // The education feature keeps the programs; until then the local copy stands as loaded.
+}
+
+void ELoadUserProgram::LoadLocalUserData() {
+    const std::string text = PlayerPrefsSafe::GetString(SaveSystemEducationLocal::ACRONYM_SAVE_EDUCATION);
+    if (!GetDataJsonFormatInPlayerPrefs::ConvertData(text)) {
+        lp::Log::Info("No local save user education program");
+    } else {
+        try {
+            const lp::Json json = lp::Json::parse(text, nullptr, false);
+            if (json.is_discarded() || !json.is_object() || !json.contains("Items") ||
+                !json["Items"].is_array())
+                throw std::runtime_error("no Items array");
+            EducationDirectory::Instance().UserEducationData =
+                ToTable(JsonHelper::ItemsOf<UserEProgramsModel::Data>(json));
+        } catch (const std::exception& error) {
+            lp::Log::Error(std::string("Error Parse UserEProgram: ") + error.what());
+        }
+    }
     IsLoadingUserProgramData = true;
+}
+
+void ELoadUserProgram::ChangesTimeServerStructInLocalStruct(
+    OrderedDictionary<int, UserEProgramsModel::Data>& table) {
+    for (auto& [id, row] : table) {
+        if (row.is_training_end()) continue;
+        row.training_seconds = row.study_time * 60 - row.seconds_passed;
+    }
+}
+
+OrderedDictionary<int, UserEProgramsModel::Data> ELoadUserProgram::ToTable(
+    const std::vector<UserEProgramsModel::Data>& rows) {
+    OrderedDictionary<int, UserEProgramsModel::Data> table;
+    for (const auto& row : rows) {
+        if (table.Contains(row.eprogram_id))
+            throw std::runtime_error("eprogram_id " + std::to_string(row.eprogram_id) + " twice");
+        table.Set(row.eprogram_id, row);
+    }
+    return table;
 }

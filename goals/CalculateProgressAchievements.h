@@ -13,4 +13,5 @@ class CalculateProgressAchievements {
     void SpentDiamonds(double /*addedSoldDiamonds*/) {}
     void InvokeChangesCalculateOneMinute() {}
     void CalculateHealer(float /*addhealth*/) {}
+    void UpdateEductionSystem() {}
 };

@@ -25,6 +25,7 @@ void RegisterGoals() {
     links.InvokeChangesCalculateOneMinute = [] {
         CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute();
     };
+    links.UpdateEductionSystem = [] { CalculateProgressAchievements::Instance().UpdateEductionSystem(); };
     links.UpdateQuestsRender = [] {
         if (OpenQuests::Instance == nullptr) return false;
         OpenQuests::Instance->UpdateRender();

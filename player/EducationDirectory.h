@@ -19,4 +19,7 @@ class EducationDirectory {
     // The player's programs by eprogram_id in the order they were added; none before the first
     // load.
     std::optional<OrderedDictionary<int, UserEProgramsModel::Data>> UserEducationData;
+
+    // Empties the player's programs (the table then exists and is empty); the catalogue stays.
+    void ClearUserEducation() { UserEducationData.emplace(); }
 };

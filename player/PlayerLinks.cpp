@@ -21,6 +21,7 @@ PlayerLinks MakeDefaults() {
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};
+    links.UpdateEductionSystem = [] {};
     links.SaveSkillTrainings = [] {};
     links.ClearEducationUserData = [] {};
     links.ExitAccountDelData = [] {};

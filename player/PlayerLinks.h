@@ -39,6 +39,8 @@ struct PlayerLinks {
     std::function<void()> UpdateSystemMoney;
     std::function<void(double addedSoldDiamonds)> SpentDiamonds;
     std::function<void()> InvokeChangesCalculateOneMinute;
+    // CalculateProgressAchievements::UpdateEductionSystem: recount the ended programs per stage.
+    std::function<void()> UpdateEductionSystem;
 
     // SkillSaveSystemLocal::SaveData: the local copy of the skill trainings.
     std::function<void()> SaveSkillTrainings;

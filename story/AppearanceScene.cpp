@@ -16,14 +16,14 @@ namespace {
 
 const std::string kTable = "ChoosingTheAppearanceScene";
 constexpr lp::Color kPhoto = lp::Color::FromRgb(0x8FA8C8);
-constexpr lp::Color kIconFrame = lp::Color::FromRgb(0xF4F1E8);
 
-// The template of one carousel element: its photo and its icon in a round frame.
+// The template of one carousel element: its photo and its round icon.
 void PersonTemplate(lp::GameObject* carousel) {
     lp::GameObject* person = storyui::Rect(SelectPerson::TEMPLATE_NAME, carousel, {0.5f, 0.5f}, {820, 1100});
     storyui::MakePopup(person);
-    storyui::Image("Photo", person, {0.5f, 0.5f}, {820, 1100}, kPhoto)->SetRaycastTarget(false);
-    lp::Image* logo = storyui::Image("Logo", person, {0.15f, 0.1f}, {200, 200}, kIconFrame);
+    storyui::Image("Photo", person, {0.5f, 0.58f}, {820, 820}, kPhoto)->SetRaycastTarget(false);
+    // The icon sits on the photo's corner like a badge.
+    lp::Image* logo = storyui::Image("Logo", person, {0.14f, 0.22f}, {200, 200}, lp::Color::clear());
     logo->SetRaycastTarget(false);
     storyui::Image("ImageIcon", logo->gameObject(), {0.5f, 0.5f}, {170, 170}, kPhoto)
         ->SetRaycastTarget(false);

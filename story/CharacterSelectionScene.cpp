@@ -37,8 +37,11 @@ const char* const kBlocks[] = {
 struct Value {
     const char* name;
     lp::Color color;
+    const char* picture;
 };
-const Value kValues[] = {{"Life", kLife}, {"Time", kTime}, {"Money", kMoney}};
+const Value kValues[] = {{"Life", kLife, "CharacterSelectionScene/Values/life"},
+                         {"Time", kTime, "CharacterSelectionScene/Values/time"},
+                         {"Money", kMoney, "CharacterSelectionScene/Values/money"}};
 
 LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
                                    lp::Vector2 size, float fontSize, const std::string& entry = "") {
@@ -53,7 +56,9 @@ void ValueRow(lp::GameObject* parent, float width, float fontSize) {
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * width / 3.0f;
         lp::GameObject* item = storyui::Rect(kValues[i].name, parent, {0.5f, 0.5f}, {width / 3, 70}, {x, 0});
-        storyui::Image("Icon", item, {0.15f, 0.5f}, {36, 36}, kValues[i].color)->SetRaycastTarget(false);
+        lp::Image* icon = storyui::Image("Icon", item, {0.15f, 0.5f}, {44, 44}, kValues[i].color);
+        icon->SetRaycastTarget(false);
+        storyui::ShowPicture(icon, kValues[i].picture);
         storyui::Text("CountText", item, {0.62f, 0.5f}, {width / 3 - 60, 70}, "", fontSize);
     }
 }
@@ -140,7 +145,7 @@ void BuildCharacterSelectionScene() {
     auto* detail = root->AddComponent<CSDetailInfoPanel>();
 
     lp::GameObject* canvas = storyui::Canvas("Canvas");
-    lp::Image* portrait = storyui::Image("Portrait", canvas, {0.5f, 0.8f}, {300, 400}, storyui::kPanel);
+    lp::Image* portrait = storyui::Image("Portrait", canvas, {0.5f, 0.8f}, {300, 300}, storyui::kPanel);
     portrait->SetRaycastTarget(false);
     auto* photo = portrait->gameObject()->AddComponent<SetPhotoSelectedPerson>();
     lp::Image* icon = storyui::Image("Icon", canvas, {0.25f, 0.8f}, {120, 120}, storyui::kPanel);

@@ -12,9 +12,11 @@ constexpr lp::Color kSkin = lp::Color::FromRgb(0xE0B894);
 constexpr lp::Color kHero = lp::Color::FromRgb(0x6B8FD6);
 
 lp::Image* Father(lp::GameObject* canvas) {
-    lp::Image* body = storyui::Image("Speaker", canvas, {0.5f, 0.18f}, {460, 600}, kFatherSuit);
-    storyui::ShowPicture(body, "DialogueWithTheFather/father");
-    storyui::Image("Head", body->gameObject(), {0.5f, 1.0f}, {260, 280}, kSkin, {0, 150});
+    lp::Image* body = storyui::Image("Speaker", canvas, {0.5f, 0.34f}, {600, 600}, kFatherSuit);
+    // Without his picture the father is a plain figure: a suit and a head.
+    if (!storyui::ShowPicture(body, "DialogueWithTheFather/father")) {
+        storyui::Image("Head", body->gameObject(), {0.5f, 1.0f}, {260, 280}, kSkin, {0, 150});
+    }
     return body;
 }
 
@@ -25,7 +27,7 @@ DialogueLayout BuildDialogueLayout(Speaker speaker, int rows, std::function<void
     layout.canvas = storyui::Canvas("Canvas");
     layout.speaker = speaker == Speaker::Father
                          ? Father(layout.canvas)
-                         : storyui::Image("Speaker", layout.canvas, {0.5f, 0.25f}, {640, 900}, kHero);
+                         : storyui::Image("Speaker", layout.canvas, {0.5f, 0.34f}, {600, 600}, kHero);
     storyui::TapArea("SkipArea", layout.canvas, std::move(skip));
 
     lp::Image* balloon =

@@ -68,9 +68,12 @@ void BuildReincarnationScene_4() {
     lp::GameObject* canvas = storyui::Canvas("Canvas");
 
     auto* picture = root->AddComponent<FirstSceneEndGame>();
-    picture->_bankruptImage =
-        storyui::Image("BankruptImage", canvas, {0.5f, 0.8f}, {320, 320}, kBankrupt)->gameObject();
-    picture->_deadImage = storyui::Image("DeadImage", canvas, {0.5f, 0.8f}, {320, 320}, kDead)->gameObject();
+    lp::Image* bankrupt = storyui::Image("BankruptImage", canvas, {0.5f, 0.8f}, {320, 320}, kBankrupt);
+    storyui::ShowPicture(bankrupt, "ReincarnationScene/bankrupt");
+    picture->_bankruptImage = bankrupt->gameObject();
+    lp::Image* dead = storyui::Image("DeadImage", canvas, {0.5f, 0.8f}, {320, 320}, kDead);
+    storyui::ShowPicture(dead, "ReincarnationScene/dead");
+    picture->_deadImage = dead->gameObject();
 
     auto* data = root->AddComponent<UpdateRenderEndUserData>();
     data->_regVizitEndGame = visits;

@@ -19,13 +19,15 @@ ScaledPictures::~ScaledPictures() {
 }
 
 SDL_Texture* ScaledPictures::At(const std::string& path, SDL_Texture* original, int width, int height) {
-    if (!original || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
+    if (!original || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
+        return nullptr;
     auto found = copies_.find(path);
     if (found == copies_.end()) found = copies_.emplace(path, std::vector<Copy>{}).first;
     std::vector<Copy>& copies = found->second;
     auto copy = std::find_if(copies.begin(), copies.end(),
                              [&](const Copy& c) { return c.width == width && c.height == height; });
-    if (copy == copies.end()) copy = copies.insert(copies.end(), Copy{Make(original, width, height), width, height});
+    if (copy == copies.end())
+        copy = copies.insert(copies.end(), Copy{Make(original, width, height), width, height});
     copy->lastUsed = frame_;
     return copy->texture;
 }

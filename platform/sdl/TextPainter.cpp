@@ -36,7 +36,8 @@ TextPainter::TextPainter(const std::string& assetsDir) {
                    ": texts are not drawn");
         return;
     }
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // Counted: the picture painter starts and quits the library too.
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Fonts unavailable: ") + TTF_GetError());
         regularPath_.clear();
         return;

@@ -1,7 +1,6 @@
 #include "platform/sdl/UiRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,6 @@
 #include "platform/services/Log.h"
 #include "platform/services/NumberCast.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
 
 namespace lp::sdl {
@@ -157,30 +155,9 @@ int Vertical(TextAlign align) {
 }  // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir)
-    : renderer_(renderer), text_(assetsDir), scaled_(renderer) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+    : renderer_(renderer), text_(assetsDir), pictures_(renderer, assetsDir), scaled_(renderer) {}
 
-UiRenderer::~UiRenderer() {
-    for (auto& [path, texture] : sprites_) SDL_DestroyTexture(texture);
-    text_.ForgetTextures();
-}
-
-SDL_Texture* UiRenderer::Sprite(const std::string& path) {
-    auto found = sprites_.find(path);
-    if (found != sprites_.end()) return found->second;
-    SDL_Texture* texture = nullptr;
-    std::string file = Resources::SpriteFile(path);
-    if (file.empty()) {
-        Log::Warning("No picture \"" + path + "\": drawn as a plain rectangle");
-    } else if (!(texture = IMG_LoadTexture(renderer_, file.c_str()))) {
-        Log::Error("Cannot read the picture " + file + ": " + IMG_GetError());
-    } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    sprites_[path] = texture;
-    return texture;
-}
+UiRenderer::~UiRenderer() { text_.ForgetTextures(); }
 
 void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     const Image& image = *item.image;
@@ -191,7 +168,7 @@ void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     vertices_.clear();
     FillTriangles(image.fillMethod(), image.fillAmount(), quad, color, vertices_);
     if (vertices_.empty()) return;
-    SDL_Texture* texture = image.hasSprite() ? Sprite(image.sprite()) : nullptr;
+    SDL_Texture* texture = image.hasSprite() ? pictures_.Get(image.sprite()) : nullptr;
     if (!texture && color.a == 255) {
         DrawOpaqueColour(renderer_, quad, image.fillMethod() == FillMethod::None, color, vertices_);
         return;

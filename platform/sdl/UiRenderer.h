@@ -1,12 +1,12 @@
-// Draws the engine's UI tree with an SDL renderer: images as their sprite (or a flat colour
-// rectangle when there is none), rotated and filled, texts through the text painter, each
-// faded by its canvas groups and clipped by its masks.
+// Draws the engine's UI tree with an SDL renderer: images as their sprite (a picture file or a
+// picture table row, or a flat colour rectangle when there is neither), rotated and filled, texts through the
+// text painter, each faded by its canvas groups and clipped by its masks.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/UiTree.h"
@@ -32,12 +32,11 @@ class UiRenderer {
  private:
     void DrawImage(const DrawItem& item, int screenHeight);
     void DrawText(const DrawItem& item, int screenHeight);
-    SDL_Texture* Sprite(const std::string& path);
 
     SDL_Renderer* renderer_;
     TextPainter text_;
+    PictureCache pictures_;
     ScaledPictures scaled_;
-    std::map<std::string, SDL_Texture*> sprites_;  // null: no picture (reported once)
     // Kept between frames so that drawing allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
 };

@@ -1,8 +1,10 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -153,11 +155,12 @@ void Window::Present() {
 
 bool Window::SaveScreenshot(const std::string& path) {
     int w = pixelWidth(), h = pixelHeight();
+    const bool png = std::filesystem::path(path).extension() == ".png";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
     bool ok = surface &&
               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_BGR24, surface->pixels,
                                    surface->pitch) == 0 &&
-              SDL_SaveBMP(surface, path.c_str()) == 0;
+              (png ? IMG_SavePNG(surface, path.c_str()) : SDL_SaveBMP(surface, path.c_str())) == 0;
     if (!ok) Log::Error("Cannot save the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;

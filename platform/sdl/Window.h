@@ -50,7 +50,8 @@ class Window {
     void Clear();
     // Shows the frame, then waits out what is left of 1/60 s when vsync did not.
     void Present();
-    // The frame last drawn (call before Present) as a BMP file; false with a log line on failure.
+    // The frame last drawn (call before Present) as a PNG file for a name ending in .png, else as
+    // a BMP file; false with a log line on failure.
     bool SaveScreenshot(const std::string& path);
 
  private:

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/services/Assets.h"
+#include "platform/ui/PictureTable.h"
 
 namespace lp {
 
@@ -20,6 +21,12 @@ std::string Resources::SpriteFile(const std::string& path) {
     return {};
 }
 
-bool Resources::SpriteExists(const std::string& path) { return !SpriteFile(path).empty(); }
+const Picture* Resources::SpritePicture(const std::string& path) {
+    return PictureTable::Current().Find(path);
+}
+
+bool Resources::SpriteExists(const std::string& path) {
+    return SpritePicture(path) != nullptr || !SpriteFile(path).empty();
+}
 
 }  // namespace lp

@@ -119,7 +119,9 @@ TEST(BootPreload, WithoutAnAccountTheLoadersSendAnEmptyUid) {
     PlayerPrefsSafe::SetString("PlayerUID", "");
     PlayerPrefsSafe::SetString("DefaultScene", "DialogueWithTheFather_1");
     lp::GameObject::Create("Main")->AddComponent<Main>()->GetNoGettingDataUser();
-    EXPECT_EQ(LoaderRequests(*world.http), kLoaderMethods);
+    // The education loader alone waits for an account: without one it keeps its load mark.
+    std::vector<std::string> expected(kLoaderMethods.begin() + 1, kLoaderMethods.end());
+    EXPECT_EQ(LoaderRequests(*world.http), expected);
     for (const auto& sent : world.http->sent) {
         SCOPED_TRACE(sent.form.Get("method"));
         ASSERT_TRUE(sent.form.Has("uid"));

@@ -212,27 +212,50 @@ class PrivateXServer {
     std::string problem_;
 };
 
+// The big-endian 32-bit number at a place of the file's bytes.
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
 TEST(LifepathProgram, WindowRunsUnderXvfbAndTakesAScreenshot) {
     PrivateXServer x;
     if (!x.problem().empty()) GTEST_SKIP() << x.problem();
     TempFolder data;
     LoopbackServer server;
-    const fs::path shot = data.path() / "screenshot.bmp";
     ChildProcess::Env env = kChildEnv;
     env.emplace_back("DISPLAY", x.display());
     // Sanitizer leak reports from the system's X and GL libraries are not the game's.
     env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
-    ChildProcess game(kGame,
-                      {"--run-for", "1", "--data", data.path().string(), "--assets", LIFEPATH_ASSETS_DIR,
-                       "--server", server.url(), "--screenshot", shot.string()},
-                      env);
-    ASSERT_EQ(game.Wait(120s), 0);
+    auto play = [&](const char* seconds, const fs::path& shot) {
+        ChildProcess game(kGame,
+                          {"--run-for", seconds, "--data", data.path().string(), "--assets",
+                           LIFEPATH_ASSETS_DIR, "--server", server.url(), "--screenshot", shot.string()},
+                          env);
+        return game.Wait(120s);
+    };
+
+    const fs::path shot = data.path() / "screenshot.bmp";
+    ASSERT_EQ(play("1", shot), 0);
     Bmp bmp = ReadBmp(shot);
     ASSERT_TRUE(bmp.valid) << shot;
     EXPECT_EQ(bmp.width, 540);
     EXPECT_EQ(bmp.height, 960);
     // Still in the boot scene: it drew its loading bar and texts, not just a cleared screen.
     EXPECT_GT(bmp.colours.size(), 3u);
+
+    // A name ending in .png gives a PNG picture.
+    const fs::path png = data.path() / "screenshot.png";
+    ASSERT_EQ(play("0.5", png), 0);
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 24u) << png;
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+    EXPECT_EQ(BigEndian(bytes, 16), 540u);
+    EXPECT_EQ(BigEndian(bytes, 20), 960u);
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST_F(UiRendererTest, OpaqueRectsCoverExactlyTheirPixels) {
 }
 
 // A picture in four quarters: red, green / blue, clear.
-class PictureTest : public UiRendererTest {
+class DrawnPictureTest : public UiRendererTest {
  protected:
-    PictureTest()
+    DrawnPictureTest()
         : dir_(std::filesystem::temp_directory_path() / ("lp-pictures-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir_ / "Pics");
         constexpr int kSide = 16;
@@ -133,7 +133,7 @@ class PictureTest : public UiRendererTest {
         SDL_FreeSurface(picture);
         lp::Resources::SetAssetsDir(dir_.string());
     }
-    ~PictureTest() override {
+    ~DrawnPictureTest() override {
         lp::Resources::SetAssetsDir(LIFEPATH_ASSETS_DIR);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
@@ -149,7 +149,7 @@ class PictureTest : public UiRendererTest {
 
 // Upright pictures are drawn from a copy at their drawn size, turned ones through triangles: both
 // show the picture where the image is, at any size, tinted and faded like the image.
-TEST_F(PictureTest, ShowWhereTheirImagesAreUprightOrTurned) {
+TEST_F(DrawnPictureTest, ShowWhereTheirImagesAreUprightOrTurned) {
     Picture("Upright", 0.25f, 0.75f);  // pixels 20..79 both ways
     auto* big = Picture("Big", 0.75f, 0.75f);
     big->rectTransform()->SetSizeDelta({100, 100});  // pixels 100..199 and 0..99

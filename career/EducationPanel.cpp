@@ -1,0 +1,223 @@
+#include "career/EducationPanel.h"
+
+#include "career/CancelButtonEducation.h"
+#include "career/EButtonStartLearnEvent.h"
+#include "career/EPRenderProfessionBlock.h"
+#include "career/EPSelectProfession.h"
+#include "career/EducationCancelDataUpdate.h"
+#include "career/EducationCards.h"
+#include "career/EducationLogic.h"
+#include "career/MarkerEducation.h"
+#include "core/HomePanelRegistry.h"
+#include "core/IFooterActivityBlock.h"
+#include "core/LocalizeStringEvent.h"
+#include "core/OpenPopupAnimation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr const char* kTable = "EducationPanel";
+const lp::Color kCard = lp::Color::FromRgb(0x2B3342);
+const lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
+const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
+
+lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                     lp::Vector2 position = {}) {
+    lp::GameObject* object = lp::GameObject::Create(name, parent);
+    object->AddComponent<lp::RectTransform>()->Place(anchor, size, position);
+    return object;
+}
+
+lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                   lp::Color color, lp::Vector2 position = {}) {
+    auto* image = Rect(name, parent, anchor, size, position)->AddComponent<lp::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float font, lp::Vector2 position = {}) {
+    auto* text = Rect(name, parent, anchor, size, position)->AddComponent<lp::Text>("");
+    text->SetFontSize(font);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+LocalizeStringEvent* Localized(lp::Text* text, const std::string& entry) {
+    auto* localized = text->gameObject()->AddComponent<LocalizeStringEvent>();
+    localized->SetTarget(text);
+    if (!entry.empty()) localized->SetEntry(kTable, entry);
+    return localized;
+}
+
+lp::Button* Press(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                  const std::string& entry, lp::Color color, lp::Vector2 position,
+                  lp::Text** label = nullptr) {
+    lp::GameObject* object = Picture(name, parent, anchor, size, color, position)->gameObject();
+    auto* button = object->AddComponent<lp::Button>();
+    lp::Text* text = Label("Label", object, {0.5f, 0.5f}, size, 30);
+    Localized(text, entry);
+    if (label) *label = text;
+    return button;
+}
+
+EUISelectedProf* MakeItem(lp::GameObject* column, const std::string& name) {
+    const int index = column->childCount();
+    lp::GameObject* item = Rect(name, column, {0.5f, 1.0f}, {150, 150}, {0, -90.0f - 170.0f * index});
+    auto* ui = item->AddComponent<EUISelectedProf>();
+    ui->Avatar = Picture("Avatar", item, {0.5f, 0.5f}, {140, 140}, lp::Color::FromRgb(0x3A4357));
+    lp::GameObject* selected = Picture("Selected", item, {0.5f, 0.0f}, {150, 8}, kButton)->gameObject();
+    selected->SetActive(false);
+    ui->SelectedIcon = selected;
+    Picture("CloseBg", item, {0.5f, 0.5f}, {150, 150}, lp::Color{0, 0, 0, 0.55f})
+        ->gameObject()
+        ->SetActive(false);
+    auto* select = item->AddComponent<EPSelectProfession>();
+    select->_euiSelectedProf = ui;
+    lp::Ref<EPSelectProfession> self = select;
+    ui->Avatar->gameObject()->AddComponent<lp::Button>()->onClick.AddListener([self] {
+        if (self) self->SelectProfession(true);
+    });
+    return ui;
+}
+
+EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
+    const int index = area->childCount();
+    lp::GameObject* object =
+        Picture(name, area, {0.5f, 1.0f}, {800, 420}, kCard, {0, -230.0f - 440.0f * index})->gameObject();
+    auto* card = object->AddComponent<EductionTemplate>();
+    auto* lines = object->AddComponent<EducationTemplateModel>();
+    card->FacultyIconImage =
+        Picture("FacultyIcon", object, {0.0f, 1.0f}, {110, 110}, lp::Color::white(), {80, -80});
+    card->TitleLocalizeStringEvent =
+        Localized(Label("Title", object, {0.5f, 1.0f}, {520, 50}, 36, {40, -50}), "");
+    card->FacultyName = Label("FacultyName", object, {0.5f, 1.0f}, {520, 40}, 28, {40, -100});
+    auto& cost = card->AssetsActive;
+    lp::GameObject* assets = Rect("AssetsActive", object, {0.5f, 1.0f}, {760, 60}, {0, -170});
+    cost.MoneyImage = Picture("MoneyImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {10, 0});
+    cost.MoneyValue = Label("Money", assets, {0.0f, 0.5f}, {170, 50}, 28, {110, 0});
+    cost.FreeTimeImage =
+        Picture("FreeTimeImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {210, 0});
+    cost.FreeTimeValue = Label("FreeTime", assets, {0.0f, 0.5f}, {120, 50}, 28, {290, 0});
+    cost.HealthImage = Picture("HealthImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {370, 0});
+    cost.HealthValue = Label("Health", assets, {0.0f, 0.5f}, {170, 50}, 28, {470, 0});
+    cost.IQValue = Label("IQValue", assets, {0.0f, 0.5f}, {160, 50}, 28, {660, 0});
+    lines->LevelProgress = Label("LevelProgress", object, {0.0f, 1.0f}, {360, 40}, 26, {200, -230});
+    lines->FullLevelProgressImage =
+        Picture("FullLevel", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -230})
+            ->gameObject();
+    lines->RedCircle =
+        Picture("RedCircle", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -230})
+            ->gameObject();
+    lines->EducationProgress =
+        Localized(Label("EducationProgress", object, {0.0f, 1.0f}, {560, 40}, 26, {320, -280}), "");
+    lines->FullEProgressImage =
+        Picture("FullEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -280})
+            ->gameObject();
+    lines->NotStudyNextToEducation =
+        Picture("NoEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -280})
+            ->gameObject();
+    card->TimerImage = Picture("TimerImage", object, {0.0f, 0.0f}, {30, 30}, lp::Color::white(), {40, 50});
+    card->TimerText = Label("TimerText", object, {0.0f, 0.0f}, {240, 40}, 28, {180, 50});
+    lp::Text* learnLabel = nullptr;
+    card->LearnButton =
+        Press("LearnButton", object, {1.0f, 0.0f}, {220, 70}, "learn", kButton, {-130, 50}, &learnLabel);
+    card->LearnButtonLabel = learnLabel;
+    card->CanselLearnButton =
+        Press("CanselLearnButton", object, {1.0f, 0.0f}, {200, 70}, "cancel", kSecond, {-360, 50});
+    card->SpeedUpButton =
+        Press("SpeedUpButton", object, {1.0f, 0.0f}, {220, 70}, "speed_up", kButton, {-130, 50});
+    lp::GameObject* helpBtn =
+        Rect("Helpbtn", card->SpeedUpButton->gameObject(), {0.5f, 1.0f}, {60, 60}, {0, 40});
+    Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::FromRgb(0xFFEB04))
+        ->gameObject()
+        ->SetActive(false);
+    lp::GameObject* inTraining =
+        Picture("InTrainingButton", object, {1.0f, 0.0f}, {220, 70}, kSecond, {-130, 50})->gameObject();
+    Localized(Label("Label", inTraining, {0.5f, 0.5f}, {220, 70}, 28), "in_training");
+    card->InTrainingButton = inTraining;
+    lp::GameObject* learned =
+        Picture("LearnedBlock", object, {1.0f, 0.0f}, {220, 70}, lp::Color::FromRgb(0x5FC27E), {-130, 50})
+            ->gameObject();
+    Localized(Label("Label", learned, {0.5f, 0.5f}, {220, 70}, 28), "learned");
+    card->LearnedBlock = learned;
+    card->EButtonStartLearn = object->AddComponent<EButtonStartLearnEvent>();
+    card->EButtonStartLearn->_ui = card;
+    return card;
+}
+
+}  // namespace
+
+void BuildEducationPanel(const HomePanelContext& context) {
+    lp::GameObject* list = context.shell.list.get();
+    if (list == nullptr || context.isLearn) return;
+
+    // The countdown owner outlives the scene; the first home scene's copy stays.
+    lp::GameObject* logicObject = lp::GameObject::Create("EducationLogic");
+    logicObject->AddComponent<EducationLogic>();
+
+    lp::GameObject* always = context.home.homePanels ? context.home.homePanels.get() : list;
+    lp::GameObject::Create("EducationCancelDataUpdate", always)->AddComponent<EducationCancelDataUpdate>();
+
+    auto* header = Localized(Label("ProfessionName", list, {0.5f, 1.0f}, {900, 60}, 40, {0, -40}), "");
+    lp::GameObject* column = Rect("ProfessionContent", list, {0.0f, 1.0f}, {170, 1400}, {100, -780});
+    lp::GameObject* cards = Rect("FacultyContent", list, {0.5f, 1.0f}, {820, 1400}, {90, -780});
+
+    // The cancel confirmation.
+    lp::GameObject* popup = Picture("CancelLearnPopup", list, {0.5f, 0.5f}, {800, 360}, kCard)->gameObject();
+    auto* group = popup->AddComponent<lp::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    auto* fade = popup->AddComponent<OpenPopupAnimation>();
+    fade->_canvasGroup = group;
+    Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 120}, 32, {0, -90}), "cancel_confirm");
+    auto* cancel = popup->AddComponent<CancelButtonEducation>();
+    cancel->_cancelLearn = fade;
+    cancel->_cancelLearnBtn =
+        Press("ConfirmButton", popup, {0.5f, 0.0f}, {280, 80}, "cancel_yes", kButton, {-160, 70});
+    lp::Ref<OpenPopupAnimation> fadeRef = fade;
+    cancel->_cancelLearnBtn->onClick.AddListener([fadeRef] {
+        if (fadeRef) fadeRef->Close(0.5f);
+    });
+    Press("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "cancel_no", kSecond, {160, 70})
+        ->onClick.AddListener([fadeRef] {
+            if (fadeRef) fadeRef->Close(0.5f);
+        });
+
+    auto* block = list->AddComponent<EPRenderProfessionBlock>();
+    block->_eductionContent = column;
+    lp::Ref<lp::GameObject> cardsRef = cards, columnRef = column;
+    lp::Ref<LocalizeStringEvent> headerRef = header;
+    lp::Ref<CancelButtonEducation> cancelRef = cancel;
+    block->_professionTemplate = [cardsRef, columnRef, headerRef, cancelRef](lp::GameObject* parent,
+                                                                             const std::string& name) {
+        EUISelectedProf* item = MakeItem(parent, name);
+        auto* select = item->gameObject()->GetComponent<EPSelectProfession>();
+        select->_professionContent = columnRef;
+        select->_companyContent = cardsRef;
+        select->_nameSelectProfession = headerRef;
+        select->_cancelButtonEducation = cancelRef;
+        select->_facultyTemplate = [](lp::GameObject* area, const std::string& cardName) {
+            return MakeCard(area, cardName);
+        };
+        return item;
+    };
+
+    // The footer badge.
+    if (context.home.footer) {
+        lp::GameObject* footer = context.home.footer->gameObject();
+        lp::GameObject* button = footer->Find("EducationButton");
+        lp::GameObject* badge = Picture("MarkerEducation", button ? button : footer, {1.0f, 1.0f}, {44, 44},
+                                        lp::Color::FromRgb(0xE5484D), {-10, -10})
+                                    ->gameObject();
+        auto* marker = badge->AddComponent<MarkerEducation>();
+        marker->MainMarker = Rect("Badge", badge, {0.5f, 0.5f}, {44, 44});
+        marker->_changesEducation = Label("Count", marker->MainMarker.get(), {0.5f, 0.5f}, {44, 44}, 24);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The home scene's popups for a missing resource as the features below the home screen reach
+// them: the home scene points these at its popups when it is built; until then each logs a line.
+
+#include <functional>
+
+struct ResourcePopupLinks {
+    std::function<void(bool isWorkNotEnough)> OpenNotEnoughTimePopupWindow;
+    std::function<void()> OpenNotEnoughIQPopupWindow;
+
+    static ResourcePopupLinks& Get();
+};
