@@ -1,0 +1,80 @@
+#include "player/LSButtonsEvent.h"
+
+#include "core/Helpers.h"
+#include "core/HttpClient.h"
+#include "core/Snackbar.h"
+#include "core/models/ResponseStatusModel.h"
+#include "goals/CheckingEndTargetsPlayer.h"
+#include "platform/scene/Objects.h"
+#include "platform/services/Log.h"
+#include "player/MenuSheetKit.h"
+
+namespace {
+constexpr const char* kSendErrorLog = "Произошла ошибка при отправке отзыва";
+}  // namespace
+
+void LSButtonsEvent::Awake() { _snackbarObject = lp::FindObject("SnackbarCanvas"); }
+
+void LSButtonsEvent::FixedUpdate() {
+    menukit::HideBurgerWhileClosed(_letterOfSupportSwiperWrapper, _letterOfSupportBtnBurger);
+}
+
+void LSButtonsEvent::SetEmail(const std::string& text) {
+    _inputEmail = text;
+    if (!menukit::IsBlank(text) || Helpers::IsValidEmail(text)) menukit::Show(_errorBlockEmail, false);
+}
+
+void LSButtonsEvent::SetMessage(const std::string& text) {
+    _inputMessage = text;
+    if (!menukit::IsBlank(text)) menukit::Show(_errorBlockMessage, false);
+}
+
+lp::Task<void> LSButtonsEvent::SendLetter() {
+    menukit::Show(_errorBlockEmail, false);
+    menukit::Show(_errorBlockMessage, false);
+    _isValidForm = true;
+    if (menukit::IsBlank(_inputEmail)) {
+        menukit::Show(_errorBlockEmail, true);
+        _isValidForm = false;
+        menukit::SetErrorText(_localizeStringEventEmail, "message_text_required_field");
+    }
+    if (!Helpers::IsValidEmail(_inputEmail) && _isValidForm) {
+        menukit::Show(_errorBlockEmail, true);
+        _isValidForm = false;
+        menukit::SetErrorText(_localizeStringEventEmail, "email_not_valid");
+    }
+    if (menukit::IsBlank(_inputMessage)) {
+        menukit::Show(_errorBlockMessage, true);
+        _isValidForm = false;
+        co_return;
+    }
+    if (!_isValidForm) co_return;
+
+    int status = 0;
+    try {
+        HttpClient client;
+        status = (co_await client.SendLetterAsync(_inputEmail, _inputMessage)).status;
+    } catch (const HttpClientException& error) {
+        menukit::Snackbar(_snackbarObject, "query_error", menukit::kErrorTable,
+                          std::string(kSendErrorLog) + " - " + error.what());
+        co_return;
+    }
+    if (status != 1) {
+        menukit::Snackbar(_snackbarObject, "query_error", menukit::kErrorTable, kSendErrorLog);
+        co_return;
+    }
+    if (_snackbarObject) {
+        if (auto* snackbar = _snackbarObject->GetComponent<Snackbar>(); snackbar && snackbar->_messageText)
+            lp::Log::Info("snackbarObject-" + snackbar->_messageText->text());
+    }
+    menukit::Snackbar(_snackbarObject, "send_letter_success", menukit::kMenuTable, "Ваш отзыв успешно отправлен.");
+    _inputEmail.clear();
+    _inputMessage.clear();
+    // The inputs go empty too, so what the player sees is what a new letter would send.
+    if (_emailField) _emailField->SetText("");
+    if (_messageField) _messageField->SetText("");
+    ClosePanel();
+    CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget("quest_leave_review_about_game");
+}
+
+void LSButtonsEvent::ClosePanel() { menukit::CloseSheet(_letterOfSupportSwiperWrapper, _letterOfSupportBtnBurger); }
