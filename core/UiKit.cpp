@@ -1,11 +1,13 @@
 #include "core/UiKit.h"
 
+#include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
@@ -56,6 +58,39 @@ lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vect
     button->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
     Text("Label", button, {0.5f, 0.5f}, size, label, 44);
     return button;
+}
+
+LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                   lp::Vector2 size, const std::string& table, const std::string& key,
+                                   float fontSize, lp::Color color, lp::Vector2 position) {
+    lp::Text* text = Text(name, parent, anchor, size, "", fontSize, color, position);
+    auto* localized = text->gameObject()->AddComponent<LocalizeStringEvent>();
+    localized->SetEntry(table, key);
+    return localized;
+}
+
+lp::GameObject* LocalizedButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                lp::Vector2 size, const std::string& table, const std::string& key,
+                                std::function<void()> onClick, lp::Color color, lp::Vector2 position) {
+    lp::GameObject* button = Image(name, parent, anchor, size, color, position)->gameObject();
+    button->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
+    LocalizedText("Label", button, {0.5f, 0.5f}, size, table, key, 44);
+    return button;
+}
+
+lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                         const std::string& table, const std::string& placeholderKey, bool password) {
+    lp::GameObject* box = Image(name, parent, anchor, size, kFieldBack)->gameObject();
+    auto* field = box->AddComponent<lp::InputField>();
+    if (password) field->SetContentType(lp::InputContent::Password);
+    const lp::Vector2 inner{size.x - 40, size.y};
+    field->textComponent = Text("Text", box, {0.5f, 0.5f}, inner, "", 40, kDarkText);
+    field->textComponent->SetAlignment(lp::TextAlign::MiddleLeft);
+    LocalizeStringEvent* hint = LocalizedText("Placeholder", box, {0.5f, 0.5f}, inner, table, placeholderKey, 40,
+                                              kMutedText);
+    field->placeholder = hint->GetComponent<lp::Text>();
+    field->placeholder->SetAlignment(lp::TextAlign::MiddleLeft);
+    return field;
 }
 
 void MakePopup(lp::GameObject* object) {

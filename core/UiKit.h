@@ -12,7 +12,9 @@ namespace lp {
 class GameObject;
 class Text;
 class Image;
+class InputField;
 }  // namespace lp
+class LocalizeStringEvent;
 
 namespace uikit {
 
@@ -25,6 +27,8 @@ inline constexpr lp::Color kMutedText = lp::Color::FromRgb(0x9AA3B5);
 inline constexpr lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
 inline constexpr lp::Color kSecondButton = lp::Color::FromRgb(0x59627A);
 inline constexpr lp::Color kMoney = lp::Color::FromRgb(0x5FC27E);
+inline constexpr lp::Color kFieldBack = lp::Color::FromRgb(0xE9ECF2);
+inline constexpr lp::Color kErrorText = lp::Color::FromRgb(0xE5484D);
 
 // A root canvas at the phone's reference size with a "Background" image. A camera canvas has
 // its world origin at the screen's centre (where cards made from templates are placed).
@@ -42,6 +46,18 @@ lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anch
 lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                        const std::string& label, std::function<void()> onClick, lp::Color color = kButton,
                        lp::Vector2 position = {});
+// A text bound to an entry of a string table (it follows the language).
+LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                   lp::Vector2 size, const std::string& table, const std::string& key,
+                                   float fontSize, lp::Color color = kLightText, lp::Vector2 position = {});
+// A flat button whose "Label" shows an entry of a string table.
+lp::GameObject* LocalizedButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                lp::Vector2 size, const std::string& table, const std::string& key,
+                                std::function<void()> onClick, lp::Color color = kButton,
+                                lp::Vector2 position = {});
+// A one-line input on a field-coloured box, with its "Text" and a localized "Placeholder".
+lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                         const std::string& table, const std::string& placeholderKey, bool password = false);
 // Gives the object a fading popup that starts hidden and untouchable.
 void MakePopup(lp::GameObject* object);
 // A transparent control over the parent's whole rect.

@@ -1,0 +1,55 @@
+#pragma once
+// Builds the menu and its sheets on their own canvas ("MenuCanvas", in front of the home panels):
+// "MenuSheet", "AccountSheet", "BonusSheet", "RegistrationSheet", "EnterToGameSheet",
+// "LanguageSheet", "FeedbackSheet", "LetterOfSupportSheet" and "ExitingTheGameSheet". Each sheet
+// object X carries its SliderPanel; its dimmed backdrop is "XBg", its contents sit in "X/Body" and
+// its close button (the burger object) is "X/Body/BtnBurger".
+
+#include <functional>
+#include <string>
+
+namespace lp {
+class GameObject;
+}
+class Menu;
+
+namespace MenuSheets {
+
+inline const std::string kCanvas = "MenuCanvas";
+inline const std::string kMenuSheet = "MenuSheet";
+inline const std::string kAccountSheet = "AccountSheet";
+inline const std::string kBonusSheet = "BonusSheet";
+inline const std::string kRegistrationSheet = "RegistrationSheet";
+inline const std::string kEnterToGameSheet = "EnterToGameSheet";
+inline const std::string kLanguageSheet = "LanguageSheet";
+inline const std::string kFeedbackSheet = "FeedbackSheet";
+inline const std::string kLetterOfSupportSheet = "LetterOfSupportSheet";
+inline const std::string kExitingTheGameSheet = "ExitingTheGameSheet";
+
+// Pictures of the sheets.
+inline const std::string kStarOff = "Menu/StarOff";
+inline const std::string kStarOn = "Menu/StarOn";
+inline const std::string kSendGreen = "Menu/SendGreen";
+inline const std::string kSendOrange = "Menu/SendOrange";
+inline const std::string kSendLetter = "Menu/SendLetter";
+inline const std::string kCharacterGood = "Menu/CharacterGood";
+inline const std::string kCharacterBad = "Menu/CharacterBad";
+inline const std::string kLanguageOff = "Menu/LanguageOff";
+inline const std::string kLanguageOn = "Menu/LanguageOn";
+inline const std::string kMenuIcon = "Menu/Burger";
+inline const std::string kCloseIcon = "Menu/Close";
+inline const std::string kBonusDiamond = "Menu/BonusDiamond";
+
+// The header's pair: the burger button "MenuButton" that opens the menu and "MenuCloseButton"
+// that closes it, in the same place under `header`.
+struct ButtonPair {
+    lp::GameObject* open = nullptr;
+    lp::GameObject* close = nullptr;
+};
+ButtonPair BuildHeaderButtons(lp::GameObject* header, float x, float y, float side);
+
+// The canvas with every sheet, the menu bound to the pair (both must carry a Button).
+// closeFooterPanels closes the home footer's progress panel when the menu opens (may be empty).
+Menu* Build(ButtonPair pair, std::function<void()> closeFooterPanels);
+
+}  // namespace MenuSheets
