@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
+#include "player/GetPlayerDataFromServer.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "story/GameOverConst.h"
@@ -26,8 +27,12 @@ void CheckMoveSceneGameOver::FixedUpdate() {
     const int entry = PlayerPrefsSafe::GetInt(GameOverConst::PLAYER_ENTRY_ACCOUNT);
     // Before the assets are loaded an empty record would read as a death.
     if (!assets.IsInitPlayerData || entry != 1 || isMoveScene) return;
+    // Right after a login the device holds the wiped, empty assets until "getUser" binds the
+    // account; they are not the account's and must not end its life.
+    const bool loggedIn = PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) != 0;
+    if (loggedIn && !GetPlayerDataFromServer().AssetsData()) return;
 
-    if (PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) != 0 || _secondChance == 1) {
+    if (loggedIn || _secondChance == 1) {
         if (assets.PlayerMoney <= 0) {
             lp::Log::Info("EndGame: END_GAME_SCENE: PlayerMoney: " + std::to_string(assets.PlayerMoney));
             MoveScene(GameOverConst::END_GAME_SCENE);
