@@ -40,7 +40,6 @@ namespace {
 
 using menukit::kMenuTable;
 
-constexpr int kSortingOrder = 30;
 constexpr lp::Color kSheetBack = lp::Color::FromRgb(0x2B3342);
 constexpr lp::Color kErrorBack = lp::Color::FromRgb(0x4A2430);
 constexpr lp::Color kLeave = lp::Color::FromRgb(0xC94B4B);
@@ -148,7 +147,7 @@ struct Sheets {
     Sheet menu, account, bonus, registration, login, language, feedback, letter, exit;
 };
 
-void FillMenu(const Sheet& s, Menu* menu, float height) {
+void FillMenu(const Sheet& s, Menu* menu, float height, RegVizitSceneMenuG* visits) {
     Title(s, height, "menu_title");
     ButtonAt(s, height, 0, "AccountButton", "menu_account", Call(menu, &Menu::OpenAccountPanel));
     ButtonAt(s, height, 1, "LanguageButton", "menu_language", Call(menu, &Menu::OpenLangPanel));
@@ -159,6 +158,7 @@ void FillMenu(const Sheet& s, Menu* menu, float height) {
     lp::GameObject* vk = ButtonAt(s, height, 5, "CommunityButton", "menu_community", Call(social, &SocialBlock::OpenVK));
     ButtonAt(s, height, 6, "ExitButton", "menu_exit", Call(menu, &Menu::OpenExitingTheGamePanel), kLeave);
     social->_btnVk = vk;
+    social->_regVizitSceneMenuG = visits;
     social->_urlGroupVk = ClientSettings::Get().CommunityUrl;
     // The menu's close button is the header's; this sheet has no burger object of its own.
     lp::Ref<SliderPanel> sheet(s.panel);
@@ -209,6 +209,9 @@ void FillBonus(const Sheet& s, float height, BonusButtonsEvent* bonus, const She
              uikit::kSecondButton);
     OnClick(s.burger, Call(bonus, &BonusButtonsEvent::CloseBonusPanel));
 
+    // Its tick closes an open bonus sheet of a player with a uid; counting it closed from the start
+    // of the close keeps that from restarting the close on every tick.
+    s.panel->_isMomentClose = true;
     bonus->_gameObjectBonusSwiper = s.root;
     bonus->_bonusSwiperWrapper = s.panel;
     bonus->_bonusBtnBurger = s.burger;
@@ -412,6 +415,10 @@ ButtonPair BuildHeaderButtons(lp::GameObject* header, float x, float y, float si
         lp::Image* image = uikit::Image(name, header, {x, y}, {side, side}, lp::Color::white());
         image->SetSprite(*picture);
         image->gameObject()->AddComponent<lp::Button>();
+        // Above the menu's backdrop, so the close button stays pressable over the open menu.
+        auto* layer = image->gameObject()->AddComponent<lp::Canvas>();
+        layer->SetOverrideSorting(true);
+        layer->SetSortingOrder(kSortingOrder + 1);
         *object = image->gameObject();
     }
     pair.close->SetActive(false);
@@ -421,6 +428,7 @@ ButtonPair BuildHeaderButtons(lp::GameObject* header, float x, float y, float si
 Menu* Build(ButtonPair pair, std::function<void()> closeFooterPanels) {
     lp::GameObject* canvas = uikit::Canvas(kCanvas, lp::Color::clear(), true);
     canvas->GetComponent<lp::Canvas>()->SetSortingOrder(kSortingOrder);
+
     // The canvas covers the screen but must not take the touches meant for the home screen.
     canvas->Find("Background")->SetActive(false);
 
@@ -450,7 +458,7 @@ Menu* Build(ButtonPair pair, std::function<void()> closeFooterPanels) {
     auto* letter = all.letter.root->AddComponent<LSButtonsEvent>();
     auto* exit = all.exit.root->AddComponent<EGButtonsEvent>();
 
-    FillMenu(all.menu, menu, kTall);
+    FillMenu(all.menu, menu, kTall, visits);
     FillAccount(all.account, kMedium, account, all.bonus);
     FillBonus(all.bonus, kMedium, bonus, all, visits);
     FillRegistration(all.registration, kTall, registration, all, account, buttons, visits);

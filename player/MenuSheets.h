@@ -16,6 +16,8 @@ class Menu;
 namespace MenuSheets {
 
 inline const std::string kCanvas = "MenuCanvas";
+// The menu canvas draws above the home screen's panels; the header's pair draws above it.
+inline constexpr int kSortingOrder = 30;
 inline const std::string kMenuSheet = "MenuSheet";
 inline const std::string kAccountSheet = "AccountSheet";
 inline const std::string kBonusSheet = "BonusSheet";
@@ -41,7 +43,7 @@ inline const std::string kCloseIcon = "Menu/Close";
 inline const std::string kBonusDiamond = "Menu/BonusDiamond";
 
 // The header's pair: the burger button "MenuButton" that opens the menu and "MenuCloseButton"
-// that closes it, in the same place under `header`.
+// that closes it, in the same place under `header`, each on a layer above the menu canvas.
 struct ButtonPair {
     lp::GameObject* open = nullptr;
     lp::GameObject* close = nullptr;
