@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "core/GameScenes.h"
+#include "app/GameComposition.h"
 #include "core/Global.h"
 #include "core/ServerAddresses.h"
 #include "platform/scene/Engine.h"
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
     {
         lp::Engine engine(
             lp::Engine::Options{{static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}});
-        RegisterGameScenes();
+        ComposeGame();
         lp::SceneManager::LoadScene("MainScene");
         code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
     }

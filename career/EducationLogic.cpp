@@ -1,7 +1,7 @@
 #include "career/EducationLogic.h"
 
-#include "career/EducationDirectory.h"
 #include "core/PlayerPrefsSafe.h"
+#include "player/EducationDirectory.h"
 
 void EducationLogic::ClearUserData() {
     PlayerPrefsSafe::SetString(KEY_SET_START_USER_PROGRAM, "");

@@ -4,12 +4,10 @@
 #include "core/GameSettings.h"
 #include "core/InternetMonitoring.h"
 #include "core/Language.h"
-#include "core/PreloadUserData.h"
 #include "core/RegistrationVisit.h"
 #include "core/Snackbar.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "player/PlayerAssetManagement.h"
 
 namespace {
 
@@ -19,15 +17,16 @@ FeatureLinks MakeDefaults() {
         RegistrationVisit::Viziting(scene, isScene);
     };
     links.Localization = [] { Language::Localization(); };
-    links.GetNoGettingDataUser = [] { PreloadUserData(); };
+    // Into higher layers: nothing until the composition root connects the features.
+    links.GetNoGettingDataUser = [] {};
     links.InitGameSettings = [] { GameSettings::Instance()->InitGameSettings(); };
     links.StartInternetMonitoring = [](lp::GameObject& monitoring, const std::string& typeAction) {
         if (auto* watch = monitoring.GetComponent<InternetMonitoring>())
             watch->StartInternetMonitoring(typeAction);
     };
-    links.SetClientsideData = [](const std::string& key, const std::string& value, bool isSaveServerFile) {
-        PlayerAssetManagement::Instance().SetClientsideData(key, value, isSaveServerFile);
-    };
+    links.SetClientsideData = [](const std::string&, const std::string&, bool) {};
+    links.CreateGuest = [] {};
+    links.IsIQTestSaved = [] { return false; };
     links.PlayMusic = [](const std::string& name) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(name);
     };

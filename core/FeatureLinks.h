@@ -1,9 +1,10 @@
 #pragma once
-// The calls that start-up and the server client make into features that live elsewhere in the
-// game: visit reports, language, game settings, the boot preload, the connection watch, the
-// player's assets, music and the snackbar. Each entry starts as a stand-in that does nothing
-// (or only logs); the owning feature points it at its own code. Tests may replace an entry and
-// must put the old one back.
+// The calls that start-up, the server client, the connection watch, the bottom sheet and the
+// life-story scenes make into other features. The entries into higher layers (the boot preload,
+// the player's client-side data, the guest retry, the saved IQ test) do nothing until the
+// composition root (app/) connects the features at start. The others point at core's own code;
+// they are entries so that tests can record or replace those calls (the boot's order of calls,
+// the scenes' visit reports). Tests may replace an entry and must put the old one back.
 
 #include <functional>
 #include <string>
@@ -27,6 +28,10 @@ struct FeatureLinks {
     // PlayerAssetManagement::SetClientsideData on the process-wide instance.
     std::function<void(const std::string& key, const std::string& value, bool isSaveServerFile)>
         SetClientsideData;
+    // Player::CreateGuest, started without waiting: the connection watch's guest retry.
+    std::function<void()> CreateGuest;
+    // Whether an IQ test is saved as running (SavingIQTest::Load); the IQ sheet then stays up.
+    std::function<bool()> IsIQTestSaved;
     // AudioManager::PlayMusic.
     std::function<void(const std::string& name)> PlayMusic;
     // Snackbar::OpenSnackbar on the snackbar of the given "SnackbarCanvas" object.

@@ -20,8 +20,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "story/HomeScene.h"
-#include "story/StoryScenes.h"
 
 namespace {
 
@@ -30,17 +28,6 @@ constexpr lp::Color kBarBack = lp::Color::FromRgb(0x3A4252);
 constexpr lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
 constexpr lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
 constexpr lp::Color kMutedText = lp::Color::FromRgb(0x9AA3B5);
-
-// The scenes of a life that their own features build; until a feature registers its scene, an
-// empty one stands in so the boot can open it.
-const std::string* const kLaterScenes[] = {
-    &Global::DIALOGUE_WITH_THE_FATHER_1,    &Global::DIALOGUE_WITH_THE_FATHER_2,
-    &Global::DIALOGUE_WITH_THE_FATHER_3,    &Global::DIALOGUE_WITH_THE_FATHER_4,
-    &Global::DIALOGUE_WITH_THE_FATHER_5,    &Global::DIALOGUE_WITH_THE_FATHER_6,
-    &Global::CHOOSING_THE_APPEARANCE_SCENE, &Global::CHARACTER_SELECTION_SCENE,
-    &Global::CHARACTER_THOUGHTS_SCENE_1,    &Global::CHARACTER_THOUGHTS_SCENE_2,
-    &Global::CHARACTER_THOUGHTS_SCENE_3,    &Global::HOME_SCENE,
-};
 
 lp::GameObject* MakeCanvas(const std::string& name) {
     lp::GameObject* canvas = lp::GameObject::Create(name);
@@ -117,13 +104,7 @@ void BuildUpdateGameScene() {
     MakeText("Label", button, {0.5f, 0.5f}, {600, 140}, texts.Get("UpdateGameScene", "update_button"), 44);
 }
 
-void RegisterGameScenes() {
+void RegisterCoreScenes() {
     lp::SceneManager::Register(Global::MAIN_SCENE, BuildMainScene);
     lp::SceneManager::Register(Global::UPDATE_GAME_SCENE, BuildUpdateGameScene);
-    RegisterStoryScenes();
-    RegisterHomeScene();
-    // Features register their own scenes above this line.
-    for (const std::string* scene : kLaterScenes) {
-        if (!lp::SceneManager::IsRegistered(*scene)) lp::SceneManager::Register(*scene, [] {});
-    }
 }

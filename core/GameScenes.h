@@ -1,8 +1,8 @@
 #pragma once
-// Registers every scene of the game with the scene manager; the programs and the test harness
-// call it once before the boot scene "MainScene" is loaded.
+// The boot scene "MainScene" and the update scene, which core builds itself. The game's scene
+// table, with these two, is put together by the composition root (app/GameComposition.h).
 
-void RegisterGameScenes();
+void RegisterCoreScenes();
 
 // The boot scene and the update scene, for the harness and for features that extend them.
 void BuildMainScene();

@@ -1,8 +1,9 @@
 // The request methods of HttpClient, one per server operation: each builds the operation's form
 // ("method" first, then its fields in order) and sends it strict or lenient.
 
-#include "career/GoToWorkServerMethod.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/Global.h"
+#include "core/GoToWorkServerMethod.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
@@ -47,7 +48,6 @@
 #include "platform/services/Culture.h"
 #include "platform/services/IDevice.h"
 #include "platform/services/Services.h"
-#include "player/GetPlayerDataFromServer.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/InternetMonitoring.h"
 
+#include "core/FeatureLinks.h"
 #include "core/HttpClient.h"
 #include "core/JsonSerializationOption.h"
 #include "core/PlayerPrefsSafe.h"
@@ -9,7 +10,6 @@
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Spawn.h"
-#include "player/Player.h"
 
 InternetMonitoring* InternetMonitoring::Instance() { return lp::SurvivorInstance<InternetMonitoring>(); }
 
@@ -62,7 +62,7 @@ lp::Routine InternetMonitoring::WatchRoutine(Watch watch, int start) {
     co_await lp::WaitForSeconds(_delay);
     std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
     if (watch == Watch::CreateGuest) {
-        if (uid.empty()) lp::Spawn(Player::Instance().CreateGuest());
+        if (uid.empty()) FeatureLinks::Get().CreateGuest();
     } else {
         CheckGetQuery();
     }

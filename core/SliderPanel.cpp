@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/AudioManager.h"
+#include "core/FeatureLinks.h"
 #include "core/SoundConst.h"
-#include "development/SavingIQTest.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
 bool SliderPanel::IsLockedIQTest(bool isIQTestSwipPanel) {
-    return isIQTestSwipPanel && SavingIQTest::Load().has_value();
+    return isIQTestSwipPanel && FeatureLinks::Get().IsIQTestSaved();
 }
 
 void SliderPanel::ApplyPin(lp::RectTransform* panel, bool& pinned) {

@@ -4,6 +4,7 @@
 struct SoundConst {
     static constexpr const char* MX_HOMESCENE = "mx_maintheme";
     static constexpr const char* MX_DIALOGUE = "mx_dialogue";
+    static constexpr const char* MX_IQTEST = "mx_iqtest";
     static constexpr const char* SX_BTN_CLICK = "sx_mouseclick";
     static constexpr const char* SX_SCREEN_SWAP = "sx_screenswap";
     static constexpr const char* SX_UPGRADE = "sx_upgrade";

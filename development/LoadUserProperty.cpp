@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
-#include "development/PropertyDirectory.h"
 #include "platform/services/Log.h"
+#include "player/PropertyDirectory.h"
 
 void LoadUserProperty::LoadLocalUserData() {
     auto& owned = PropertyDirectory::Instance().UserProperty;

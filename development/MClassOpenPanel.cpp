@@ -1,6 +1,6 @@
 #include "development/MClassOpenPanel.h"
 
-#include "development/MClassCharacterIdDirectory.h"
+#include "player/MClassCharacterIdDirectory.h"
 
 PlayerActive MClassOpenPanel::GetMaxCategoryMClass(int lifestyle_id) {
     PlayerActive sum;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
-#include "development/LifeStylesDictionary.h"
 #include "platform/services/Log.h"
+#include "player/LifeStylesDictionary.h"
 
 void SkillLoadUser::LoadLocalUserData() {
     auto& trainings = LifeStylesDictionary::Instance().TrainingUserSkill;

@@ -2,7 +2,7 @@
 
 #include "core/JsonHelper.h"
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
+#include "player/LifeStylesDictionary.h"
 
 void SkillSaveSystemLocal::SaveData() {
     PlayerPrefsSafe::SetString(ACRONYM_SAVE_SKILL,

@@ -2,11 +2,11 @@
 // category progress and count stages.
 #pragma once
 
+#include "core/OrderedDictionary.h"
 #include "core/models/ACategoryProgress.h"
 #include "core/models/ACountStagesModel.h"
 #include "core/models/AchievementsModel.h"
 #include "core/models/AchievementsUserModel.h"
-#include "player/OrderedDictionary.h"
 
 class AchievementsDirectory {
  public:

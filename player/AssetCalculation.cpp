@@ -3,21 +3,14 @@
 #include <exception>
 #include <string>
 
-#include "career/EFacultyLoadEducationProgram.h"
-#include "career/ELoadUserProgram.h"
-#include "career/EducationDirectory.h"
-#include "career/JPLoadUserHRRecords.h"
-#include "career/VacanciesDictionary.h"
-#include "development/LifeStylesDictionary.h"
-#include "development/LoadUserProperty.h"
-#include "development/SkillLoadUser.h"
-#include "goals/CalculateProgressAchievements.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "player/CalculationConst.h"
-#include "story/CheckMoveSceneGameOver.h"
+#include "player/EducationDirectory.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/PlayerLinks.h"
+#include "player/VacanciesDictionary.h"
 
 namespace {
 
@@ -51,18 +44,18 @@ void AssetCalculation::Start() {
 
 lp::Routine AssetCalculation::LoadInitialData() {
     _isInit = false;
-    Guarded("loading the local skill trainings", [] { SkillLoadUser().LoadLocalUserData(); });
-    Guarded("loading the local property", [] { LoadUserProperty().LoadLocalUserData(); });
-    while (!(ELoadUserProgram::IsLoadingUserProgramData && SkillLoadUser::IsLoadingData &&
-             EFacultyLoadEducationProgram::isLoadFacultyEProgram && JPLoadUserHRRecords::isLoadUserData)) {
+    const PlayerLinks& links = PlayerLinks::Get();
+    Guarded("loading the local skill trainings", [&links] { links.LoadLocalSkillTrainings(); });
+    Guarded("loading the local property", [&links] { links.LoadLocalProperty(); });
+    while (!(links.IsLoadingUserProgramData() && links.IsLoadingSkillData() &&
+             links.isLoadFacultyEProgram() && links.isLoadUserHRRecords())) {
         co_await lp::NextFrame();
     }
     _isInit = true;
     lp::Log::Info(std::string("AssetСalculation: data loaded: programs ") +
-                  Flag(ELoadUserProgram::IsLoadingUserProgramData) + ", skills " +
-                  Flag(SkillLoadUser::IsLoadingData) + ", catalogue " +
-                  Flag(EFacultyLoadEducationProgram::isLoadFacultyEProgram) + ", job " +
-                  Flag(JPLoadUserHRRecords::isLoadUserData) + ", catalogue size " +
+                  Flag(links.IsLoadingUserProgramData()) + ", skills " + Flag(links.IsLoadingSkillData()) +
+                  ", catalogue " + Flag(links.isLoadFacultyEProgram()) + ", job " +
+                  Flag(links.isLoadUserHRRecords()) + ", catalogue size " +
                   std::to_string(EducationDirectory::Instance().EducationData.Count()));
     Guarded("writing the totals", [this] { _calculateUserAssets->UpdateActiveTotalCalculateRes(); });
 }
@@ -75,17 +68,16 @@ lp::Routine AssetCalculation::Tick() {
 }
 
 void AssetCalculation::OneMinute() {
-    if (!CheckMoveSceneGameOver::IsDead) {
+    if (!PlayerLinks::Get().IsDead()) {
         Guarded("applying the minute", [this] {
             const PlayerActive totals = _calculateUserAssets->CalculateUserResource();
             _calculateUserAssets->SetTotalCalculationActive(totals);
             _calculateUserAssets->RemoveActive(totals);
         });
     }
-    Guarded("reporting the activated skills",
-            [] { CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime(); });
+    Guarded("reporting the activated skills", [] { PlayerLinks::Get().CheckEndActiveSkillNewTime(); });
     Guarded("raising the per-minute achievements",
-            [] { CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute(); });
+            [] { PlayerLinks::Get().InvokeChangesCalculateOneMinute(); });
 }
 
 void AssetCalculation::FixedUpdate() {

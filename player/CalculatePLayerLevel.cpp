@@ -3,14 +3,13 @@
 #include <exception>
 #include <string>
 
-#include "development/MClassLoad.h"
-#include "goals/OpenQuests.h"
 #include "platform/services/Log.h"
 #include "platform/time/Routine.h"
 #include "player/AssetArithmetic.h"
 #include "player/LevelDirectory.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/PlayerLinks.h"
 
 std::pair<const CharacterLevelModel::Data*, const CharacterLevelModel::Data*>
 CalculatePLayerLevel::GetCurrentAndNextLevel(int level, double /*exp*/) {
@@ -49,14 +48,8 @@ int CalculatePLayerLevel::CalculateLevel() {
         }
     }
     lp::ProcessRoutines::Start(assets.UpdatePlayerLvl());
-    if (MClassLoad::Instance != nullptr)
-        MClassLoad::Instance->UpNewLevel();
-    else
-        lp::Log::Info("Level-up: no master-class loader in this scene");
-    if (OpenQuests::Instance != nullptr)
-        OpenQuests::Instance->UpdateRender();
-    else
-        lp::Log::Info("Level-up: no quest panel in this scene");
+    if (!PlayerLinks::Get().UpNewLevel()) lp::Log::Info("Level-up: no master-class loader in this scene");
+    if (!PlayerLinks::Get().UpdateQuestsRender()) lp::Log::Info("Level-up: no quest panel in this scene");
     return assets.PlayerLevel;
 }
 

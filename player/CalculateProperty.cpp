@@ -1,6 +1,6 @@
 #include "player/CalculateProperty.h"
 
-#include "development/PropertyDirectory.h"
+#include "player/PropertyDirectory.h"
 
 PlayerActive CalculateProperty::CalculateData(int lifeStyleId) {
     const auto& directory = PropertyDirectory::Instance();

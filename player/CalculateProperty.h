@@ -1,9 +1,9 @@
 // The per-minute bonus of the owned property that serves a lifestyle.
 #pragma once
 
+#include "core/OrderedDictionary.h"
 #include "core/models/PropertyModel.h"
 #include "core/models/UserPropertyModel.h"
-#include "player/OrderedDictionary.h"
 #include "player/PlayerActive.h"
 
 class CalculateProperty {

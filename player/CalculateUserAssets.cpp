@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "career/JobDictionary.h"
-#include "career/JobExpManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "platform/services/Log.h"
 #include "player/AssetArithmetic.h"
 #include "player/CalculateLifeStyle.h"
 #include "player/CalculateWork.h"
 #include "player/EductionCalculate.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/PlayerLinks.h"
 
 CalculateUserAssets::CalculateUserAssets() : CalculateUserAssets(std::make_unique<CalculateLifeStyle>()) {}
 
@@ -59,18 +59,16 @@ void CalculateUserAssets::RemoveActive(const PlayerActive& addAssetsUserActive) 
     assets.AddExperience(addAssetsUserActive.AddExpVacancy, false, true);
 
     if (const auto* record = JobDictionary::Instance().CurrentRecord()) {
-        if (JobExpManager::Instanse == nullptr) {
-            lp::Log::Warning(
-                "RemoveActive: no profession-experience service in this scene; the job experience of this "
-                "minute is not added to the profession");
-        } else {
-            try {
-                JobExpManager::Instanse->AddExpProfession(
-                    record->profession_id, AssetArithmetic::TruncateToInt(addAssetsUserActive.AddExpVacancy));
-            } catch (const std::exception& e) {
-                lp::Log::Error(std::string("RemoveActive: adding the profession experience failed: ") +
-                               e.what());
+        try {
+            if (!PlayerLinks::Get().AddExpProfession(
+                    record->profession_id,
+                    AssetArithmetic::TruncateToInt(addAssetsUserActive.AddExpVacancy))) {
+                lp::Log::Warning(
+                    "RemoveActive: no profession-experience service in this scene; the job experience of "
+                    "this minute is not added to the profession");
             }
+        } catch (const std::exception& e) {
+            lp::Log::Error(std::string("RemoveActive: adding the profession experience failed: ") + e.what());
         }
     }
     assets.UpdateDataInFile(true);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "career/EducationDirectory.h"
-#include "career/JobDictionary.h"
-#include "career/JobQualificationManager.h"
-#include "career/VacanciesDictionary.h"
 #include "platform/services/Log.h"
+#include "player/EducationDirectory.h"
 #include "player/ExtansionDefaultEFacultyWork.h"
+#include "player/JobDictionary.h"
+#include "player/JobQualificationManager.h"
+#include "player/VacanciesDictionary.h"
 
 namespace {
 

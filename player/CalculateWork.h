@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "career/SaveExpStruct.h"
+#include "core/OrderedDictionary.h"
 #include "core/models/FactoryQualificationsExperienceModel.h"
 #include "core/models/UserEProgramsModel.h"
 #include "player/ICalculate.h"
-#include "player/OrderedDictionary.h"
+#include "player/SaveExpStruct.h"
 
 class CalculateWork : public ICalculate {
  public:

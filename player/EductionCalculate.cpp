@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "career/EducationDirectory.h"
 #include "platform/services/Log.h"
+#include "player/EducationDirectory.h"
 
 ::PlayerActive EductionCalculate::CalculateData() {
     _playerActive = {};

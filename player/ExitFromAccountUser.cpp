@@ -3,25 +3,22 @@
 #include <exception>
 #include <string>
 
-#include "career/EducationLogic.h"
-#include "career/JobDictionary.h"
-#include "career/SaveExpStruct.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SelectLanguage.h"
-#include "development/LifeStylesDictionary.h"
-#include "development/MClassCharacterIdDirectory.h"
-#include "development/PropertyDirectory.h"
-#include "goals/AchievementsDirectory.h"
-#include "goals/CheckingEndTargetsPlayer.h"
-#include "goals/MarkerQuests.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "player/AssetCalculation.h"
-#include "player/GetPlayerDataFromServer.h"
+#include "player/JobDictionary.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/PlayerLinks.h"
+#include "player/PropertyDirectory.h"
+#include "player/SaveExpStruct.h"
 
 lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccount() {
     const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);
@@ -44,18 +41,19 @@ lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccoun
     lp::Services::Prefs().DeleteAll();
     PlayerPrefsSafe::SetString(SelectLanguage::LocAcronym, language);
     PlayerAssetManagement::Instance().ClearMemory();
-    EducationLogic::ClearUserData();
+    const PlayerLinks& features = PlayerLinks::Get();
+    features.ClearEducationUserData();
     JobDictionary::Instance().DeleteJobData();
     if (AssetCalculation* economy = AssetCalculation::Instance()) economy->_isLiveStyleInits = false;
     SaveExpStruct::DelData();
     LifeStylesDictionary::Instance().ClearSaveSkillTrainingExitInAccount();
     MClassCharacterIdDirectory::Instance().ClearSaveMCData();
-    CheckingEndTargetsPlayer::Instance().ExitAccountDelData();
+    features.ExitAccountDelData();
     GetPlayerDataFromServer().DelAllUserData();
     Player::Instance().SetDefaultValuePlayerPref();
     lp::Log::Info("Выход из аккаунта - успех");
-    MarkerQuests::ExitInAccount();
-    AchievementsDirectory::Instance().ExitInAccount();
+    features.ExitQuestMarker();
+    features.ExitAchievements();
     PropertyDirectory::Instance().ExitInAccount();
     co_return std::nullopt;
 }

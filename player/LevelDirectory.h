@@ -2,8 +2,8 @@
 // row L + 1.
 #pragma once
 
+#include "core/OrderedDictionary.h"
 #include "core/models/CharacterLevelModel.h"
-#include "player/OrderedDictionary.h"
 
 class LevelDirectory {
  public:

@@ -3,10 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "career/JobDictionary.h"
-#include "career/SaveWorkStruct.h"
 #include "core/FeatureLinks.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
@@ -22,9 +21,10 @@
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
 #include "player/AssetCalculation.h"
-#include "player/GetPlayerDataFromServer.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/SaveWorkStruct.h"
 
 namespace {
 

@@ -11,14 +11,13 @@
 #include "core/PlayerPrefsSafe.h"
 #include "core/SoundConst.h"
 #include "core/models/ResponseStatusModel.h"
-#include "goals/CalculateProgressAchievements.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
 #include "player/CalculatePLayerLevel.h"
 #include "player/PlayerConst.h"
+#include "player/PlayerLinks.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ void PlayerAssetManagement::AddMoney(int money, bool isUpdateDataInFile) {
     PlayerMoney = AssetArithmetic::SaturatingAdd(PlayerMoney, CheckEndMoney(money));
     if (money > 0) PlayCollectMoneySound();
     if (isUpdateDataInFile) UpdateDataInFile(true);
-    CalculateProgressAchievements::Instance().UpdateSystemMoney();
+    PlayerLinks::Get().UpdateSystemMoney();
 }
 
 int PlayerAssetManagement::CheckEndMoney(int money) {
@@ -89,13 +88,13 @@ void PlayerAssetManagement::SetMoney(int money, bool isUpdateDataInFile) {
         PlayerMoney = 0;
     }
     if (isUpdateDataInFile) UpdateDataInFile(true);
-    CalculateProgressAchievements::Instance().UpdateSystemMoney();
+    PlayerLinks::Get().UpdateSystemMoney();
 }
 
 void PlayerAssetManagement::AddDiamonds(int addDiamonds, bool isUpdateDataInFile) {
     PlayerDiamonds = AssetArithmetic::SaturatingAdd(PlayerDiamonds, addDiamonds);
     if (addDiamonds < 0)
-        CalculateProgressAchievements::Instance().SpentDiamonds(addDiamonds);
+        PlayerLinks::Get().SpentDiamonds(addDiamonds);
     else if (addDiamonds > 0)
         PlayCollectMoneySound();
     if (isUpdateDataInFile) UpdateDataInFile(true);
@@ -156,7 +155,7 @@ void PlayerAssetManagement::AddExperience(double experience, bool isSaveServer, 
 
 lp::Routine PlayerAssetManagement::UpdatePlayerLvl() {
     co_await lp::WaitForSeconds(2.0f);
-    CheckingEndTargetsPlayer::Instance().CheckingForLevelCompletion();
+    PlayerLinks::Get().CheckingForLevelCompletion();
 }
 
 void PlayerAssetManagement::SetClientsideData(const std::string& key,

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "platform/scene/Event.h"
 #include "platform/services/JsonRecord.h"
 #include "platform/time/Routine.h"
 #include "platform/time/Task.h"
-#include "player/GetPlayerDataFromServer.h"
 
 struct ResponseStatusModel;
 

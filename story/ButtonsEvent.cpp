@@ -11,14 +11,13 @@
 #include "core/ServerConst.h"
 #include "core/models/ResponseStatusModel.h"
 #include "core/models/SkillTraningModel.h"
-#include "development/LifeStylesDictionary.h"
-#include "development/SkillSaveSystemLocal.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/services/Log.h"
 #include "platform/time/Spawn.h"
 #include "platform/ui/Button.h"
 #include "player/CalculateUserAssets.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/Player.h"
+#include "player/PlayerLinks.h"
 #include "story/DialogueScene.h"
 
 namespace {
@@ -42,7 +41,7 @@ OrderedDictionary<int, SkillTraningModel::Data> StartingTrainings(int characterI
         training.training_begin = "+";
         training.training_end = "+";
         trainings.Set(row.lifestyle_id, training);
-        CheckingEndTargetsPlayer::Instance().AddActivateSkill(row.lifestyle_id);
+        PlayerLinks::Get().AddActivateSkill(row.lifestyle_id);
     }
     return trainings;
 }
@@ -61,7 +60,7 @@ lp::Routine ButtonsEvent::Continue() {
     auto& directory = LifeStylesDictionary::Instance();
     directory.TrainingUserSkill.Clear();
     directory.TrainingUserSkill = StartingTrainings(PlayerPrefsSafe::GetInt("CharacterId"));
-    SkillSaveSystemLocal::SaveData();
+    PlayerLinks::Get().SaveSkillTrainings();
 
     std::optional<SkillTraningModel> answer;
     try {

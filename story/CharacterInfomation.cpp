@@ -6,12 +6,12 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/Player.h"
 #include "story/StoryUi.h"
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "core/InitializationPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/InitializationPlayer.h"
 #include "story/CTSSetPhotoPerson.h"
 #include "story/CharacterThoughtsScenes.h"
 #include "story/DialogueLayout.h"

@@ -2,6 +2,8 @@
 
 #include "core/CatalogueCache.h"
 #include "core/Global.h"
+#include "core/HomePanelRegistry.h"
+#include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +17,7 @@
 #include "player/PlayerConst.h"
 #include "player/ViewPLayerLevel.h"
 #include "story/CheckMoveSceneGameOver.h"
+#include "story/FooterActivityBlock.h"
 #include "story/StoryUi.h"
 
 namespace {
@@ -31,6 +34,28 @@ void BuildLifeEndCheck() {
     storyui::Text("Loading", cover, {0.5f, 0.5f}, {800, 120}, "…", 80, storyui::kMutedText);
     auto* check = lp::GameObject::Create("CheckMoveSceneGameOver")->AddComponent<CheckMoveSceneGameOver>();
     check->_loadingCanvas = cover;
+}
+
+// The container of the home panels with one shell per footer panel, each filled by the builder
+// its feature registered; the footer learns which are filled.
+void BuildHomePanels(FooterActivityBlock* footer) {
+    lp::GameObject* container = storyui::Canvas("HomePanels", lp::Color::clear(), true);
+    container->Find("Background")->GetComponent<lp::Image>()->SetRaycastTarget(false);
+    auto* canvas = container->GetComponent<lp::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(20);
+    container->AddComponent<HomePanels>();
+    footer->_homePanels = container;
+
+    HomeSceneParts parts;
+    parts.footer = footer;
+    parts.homePanels = container;
+    for (const std::string* name : HomePanelNames::kAll) MakeHomePanelShell(container, *name);
+    for (const std::string* name : HomePanelNames::kAll) {
+        HomePanelContext context{parts.Shell(*name), parts, false};
+        const bool filled = HomePanelRegistry::Build(*name, context);
+        footer->SetPanel(context.shell, filled);
+    }
 }
 
 }  // namespace
@@ -66,6 +91,9 @@ void BuildHomeScene() {
     auto* text = number->AddComponent<lp::Text>();
     text->SetRaycastTarget(false);
     view->_levelPlayer = text;
+
+    auto* footer = lp::GameObject::Create("FooterActivityBlock")->AddComponent<FooterActivityBlock>();
+    BuildHomePanels(footer);
 
     BuildLifeEndCheck();
 }

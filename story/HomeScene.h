@@ -1,6 +1,6 @@
-// The home scene: for now the economy's components (the tick, the level table loader and the
-// level bar), the life-end check, and the opening that makes it the resume point; the home frame
-// fills the rest of it.
+// The home scene: the economy's components (the tick, the level table loader and the level bar),
+// the life-end check, the opening that makes it the resume point, and the footer with the home
+// panels' shells, which the features' registered builders fill (core/HomePanels.h).
 #pragma once
 
 #include "platform/scene/Component.h"

@@ -4,9 +4,9 @@
 #include "core/HttpClient.h"
 #include "core/HttpClientException.h"
 #include "core/ServerConst.h"
-#include "development/LifeStylesDictionary.h"
 #include "platform/services/Log.h"
 #include "platform/time/Spawn.h"
+#include "player/LifeStylesDictionary.h"
 
 std::vector<std::vector<LoadCharacterSelectionData::Row>> LoadCharacterSelectionData::Group(
     const std::vector<Row>& rows) {

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "career/EducationDirectory.h"
-#include "career/VacanciesDictionary.h"
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/Helpers.h"
 #include "core/HttpClient.h"
@@ -18,8 +16,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Text.h"
+#include "player/EducationDirectory.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/VacanciesDictionary.h"
 #include "story/GameOverConst.h"
 #include "story/StoryUi.h"
 

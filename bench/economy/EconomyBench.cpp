@@ -9,12 +9,10 @@
 #include <random>
 #include <string>
 
-#include "career/JobDictionary.h"
-#include "career/VacanciesDictionary.h"
+#include "app/GameComposition.h"
 #include "core/HttpClient.h"
 #include "core/JsonHelper.h"
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Assets.h"
@@ -24,8 +22,11 @@
 #include "platform/services/SqlitePrefsStore.h"
 #include "platform/time/Spawn.h"
 #include "platform/time/Time.h"
+#include "player/JobDictionary.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/VacanciesDictionary.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
 #include "story/HomeScene.h"
@@ -45,6 +46,7 @@ class EconomyWorld {
  public:
     EconomyWorld() : dir_(TempFolder()) {
         lp::Log::SetStderr(false);
+        ConnectFeatures();
         lp::Services::SetPrefs(std::make_shared<lp::SqlitePrefsStore>(dir_ / "prefs.db"));
         lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
         lpserver::GameServer::Options options;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/InitializationPlayer.h"
 #include "core/Main.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
+#include "player/InitializationPlayer.h"
 #include "player/PlayerAssetManagement.h"
 #include "tests/core/KitWorld.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
@@ -58,7 +59,6 @@
 #include "platform/services/Services.h"
 #include "platform/services/TestDevice.h"
 #include "platform/time/Spawn.h"
-#include "player/GetPlayerDataFromServer.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small game world for the UI-kit, audio, visit and connection tests: an engine on a manual
-// clock, the in-memory store, null audio that knows every clip, and the recording transport.
+// clock, the in-memory store, null audio that knows every clip, the recording transport and the
+// features' links.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "core/HttpClient.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Http.h"
@@ -72,6 +74,8 @@ class KitWorld {
         lp::Services::SetDevice(device);
         HttpClient::SetServerPath("http://game.test/");
         engine = std::make_unique<lp::Engine>();
+        // The features' links as at a program's start.
+        ConnectFeatures();
     }
     ~KitWorld() {
         engine.reset();

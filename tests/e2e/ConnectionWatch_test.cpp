@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/GameScenes.h"
+#include "app/GameComposition.h"
 #include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/Server.h"
@@ -52,7 +52,7 @@ TEST(ConnectionWatch, FlagFollowsTheStandInServer) {
     Global::UseServer(server->BaseUrl());
     HttpClient::ResetServerPath();
     Server::Instance().IsConnectToServer = false;
-    RegisterGameScenes();
+    ComposeGame();
     game.LoadScene("MainScene");
 
     const auto connected = [] { return Server::Instance().IsConnectToServer; };

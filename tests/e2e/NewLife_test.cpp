@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Localization.h"
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "server/GameServer.h"
 #include "tests/support/GameHarness.h"

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Engine.h"
@@ -16,7 +17,6 @@
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
-#include "player/GetPlayerDataFromServer.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"

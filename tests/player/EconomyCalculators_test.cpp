@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "EconomyTestData.h"
-#include "career/JobQualificationManager.h"
 #include "player/CalculateLifeStyle.h"
 #include "player/CalculateProperty.h"
 #include "player/CalculateUserAssets.h"
 #include "player/CalculateWork.h"
 #include "player/EductionCalculate.h"
+#include "player/JobQualificationManager.h"
 #include "player/PreviewCalculationUserAssets.h"
 #include "player/PreviewLifeStyle.h"
 

@@ -6,25 +6,26 @@
 
 #include <string>
 
+#include "app/GameComposition.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
-#include "career/EducationDirectory.h"
 #include "career/JPLoadUserHRRecords.h"
-#include "career/JobDictionary.h"
 #include "career/JobExpManager.h"
-#include "career/VacanciesDictionary.h"
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
 #include "development/LoadUserProperty.h"
-#include "development/MClassCharacterIdDirectory.h"
-#include "development/PropertyDirectory.h"
 #include "development/SkillLoadUser.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Services.h"
+#include "player/EducationDirectory.h"
+#include "player/JobDictionary.h"
 #include "player/LevelDirectory.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/PropertyDirectory.h"
+#include "player/VacanciesDictionary.h"
 
 namespace economy_test {
 
@@ -170,11 +171,12 @@ inline void ResetStore() { lp::Services::Prefs().DeleteAll(); }
 
 namespace economy_test {
 // Empty tables, store and assets, with the save gate open as after the boot sequence, on a
-// running engine.
+// running engine with the features' links connected.
 class Fixture : public ::testing::Test {
  protected:
     lp::Engine engine;
     void SetUp() override {
+        ConnectFeatures();
         ResetStore();
         ResetTables();
         ResetAssets();

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/PlayerPrefsSafe.h"
-#include "development/LifeStylesDictionary.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/services/Culture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/Player.h"
 #include "story/ButtonsEvent.h"
 #include "story/CharacterInfomation.h"

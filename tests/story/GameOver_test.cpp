@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "player/GetPlayerDataFromServer.h"
 #include "player/PlayerAssetManagement.h"
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/DialogueWithTheFather_5.h"

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "career/EducationDirectory.h"
-#include "career/VacanciesDictionary.h"
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/services/TestDevice.h"
-#include "player/GetPlayerDataFromServer.h"
+#include "player/EducationDirectory.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/VacanciesDictionary.h"
 #include "story/GOButtonsEvents.h"
 #include "tests/story/StoryFixture.h"
 

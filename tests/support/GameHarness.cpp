@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameScenes.h"
+#include "app/GameComposition.h"
 #include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/Server.h"
@@ -43,6 +43,8 @@ GameHarness::GameHarness(Options options) : options_(options), log_(std::make_sh
         log->lines.emplace_back(type, line);
     });
     engine_ = std::make_unique<Engine>(Engine::Options{options_.screenSize});
+    // The features' links as at a program's start, before a test replaces any of them.
+    ConnectFeatures();
 }
 
 GameHarness::~GameHarness() {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "career/SaveExp.h"
+#include "player/SaveExp.h"
 
 class SaveExpStruct {
  public:

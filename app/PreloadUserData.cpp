@@ -1,9 +1,9 @@
-#include "core/PreloadUserData.h"
+#include "app/PreloadUserData.h"
 
 #include <string>
 
 #include "career/ELoadUserProgram.h"
-#include "core/InitializationPlayer.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
 #include "development/LoadUserProperty.h"
 #include "development/MCLoadUserData.h"
@@ -11,7 +11,7 @@
 #include "goals/AchievementsLoadUserCountStage.h"
 #include "goals/AchievementsLoadUserData.h"
 #include "goals/AchievementsLoadUserProgress.h"
-#include "player/GetPlayerDataFromServer.h"
+#include "player/InitializationPlayer.h"
 
 void PreloadUserData() {
     GetPlayerDataFromServer flags;

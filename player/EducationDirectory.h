@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "core/OrderedDictionary.h"
 #include "core/models/ResponseEductionModel.h"
 #include "core/models/UserEProgramsModel.h"
-#include "player/OrderedDictionary.h"
 
 class EducationDirectory {
  public:

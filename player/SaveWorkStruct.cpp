@@ -1,4 +1,4 @@
-#include "career/SaveWorkStruct.h"
+#include "player/SaveWorkStruct.h"
 
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 

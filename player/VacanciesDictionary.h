@@ -1,8 +1,8 @@
 // The process-wide vacancy table.
 #pragma once
 
+#include "core/OrderedDictionary.h"
 #include "core/models/ResponseVacanciesDataModel.h"
-#include "player/OrderedDictionary.h"
 
 class VacanciesDictionary {
  public:

@@ -1,4 +1,4 @@
-#include "career/JobQualificationManager.h"
+#include "player/JobQualificationManager.h"
 
 #include "core/PlayerPrefsSafe.h"
 

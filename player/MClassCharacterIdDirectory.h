@@ -4,8 +4,8 @@
 
 #include "core/PlayerPrefsSafe.h"
 
+#include "core/OrderedDictionary.h"
 #include "core/models/MCTrainingModel.h"
-#include "player/OrderedDictionary.h"
 
 class MClassCharacterIdDirectory {
  public:

@@ -1,6 +1,6 @@
-#include "core/InitializationPlayer.h"
+#include "player/InitializationPlayer.h"
 
-#include "player/GetPlayerDataFromServer.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "player/Player.h"
 
 void InitializationPlayer::Awake() { InitPlayer(); }

@@ -1,4 +1,4 @@
-#include "career/JobDictionary.h"
+#include "player/JobDictionary.h"
 
 #include "platform/services/JsonRecord.h"
 #include "platform/services/Log.h"

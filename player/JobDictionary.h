@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "career/SaveExp.h"
+#include "core/OrderedDictionary.h"
 #include "core/models/FactoryQualificationsExperienceModel.h"
 #include "core/models/FactoryQualificationsModel.h"
 #include "core/models/UserHRRecordsModel.h"
-#include "player/OrderedDictionary.h"
+#include "player/SaveExp.h"
 
 class JobDictionary {
  public:

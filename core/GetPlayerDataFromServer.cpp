@@ -1,4 +1,4 @@
-#include "player/GetPlayerDataFromServer.h"
+#include "core/GetPlayerDataFromServer.h"
 
 #include "core/PlayerPrefsSafe.h"
 

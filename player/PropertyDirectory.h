@@ -1,9 +1,9 @@
 // The process-wide property directory: the catalogue and the player's owned items.
 #pragma once
 
+#include "core/OrderedDictionary.h"
 #include "core/models/PropertyModel.h"
 #include "core/models/UserPropertyModel.h"
-#include "player/OrderedDictionary.h"
 
 class PropertyDirectory {
  public:

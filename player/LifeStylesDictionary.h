@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
+#include "core/OrderedDictionary.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/CharacterLifestylesModel.h"
 #include "core/models/SkillTraningModel.h"
-#include "player/OrderedDictionary.h"
 
 class LifeStylesDictionary {
  public:

@@ -1,0 +1,48 @@
+#pragma once
+// The builders that fill the home panels' shells, by shell name (see core/HomePanels.h).
+// Features register theirs at start; the home scene's builder, and the tutorial for its copies,
+// run them.
+
+#include <functional>
+#include <string>
+
+#include "core/HomePanels.h"
+#include "platform/scene/Ref.h"
+
+namespace lp {
+class GameObject;
+}
+class IFooterActivityBlock;
+
+// The parts of the home scene that panels share.
+struct HomeSceneParts {
+    lp::Ref<IFooterActivityBlock> footer;
+    lp::Ref<lp::GameObject> homePanels;  // the container of the shells
+    // The header's menu pair, shown in turn while the menu sheet slides (hidden until the menu's
+    // builder shows them).
+    lp::Ref<lp::GameObject> menuBtnBurger;
+    lp::Ref<lp::GameObject> menuBtnClose;
+
+    // Another panel's shell by name (empty handles when the scene has none).
+    HomePanelShell Shell(const std::string& name) const;
+};
+
+struct HomePanelContext {
+    HomePanelShell shell;  // empty for the "Menu" builder
+    HomeSceneParts home;
+    bool isLearn = false;  // a copy for the first-steps tutorial
+};
+
+using HomePanelBuilder = std::function<void(const HomePanelContext&)>;
+
+class HomePanelRegistry {
+ public:
+    // A later registration under the same name replaces the earlier one.
+    static void Register(const std::string& name, HomePanelBuilder builder);
+    static bool IsRegistered(const std::string& name);
+    // Runs the builder registered under `name`;
+    // false when there is none, which leaves the shell empty.
+    static bool Build(const std::string& name, const HomePanelContext& context);
+    // For tests: forgets every builder.
+    static void Clear();
+};

@@ -1,0 +1,36 @@
+#include "goals/GoalsRegistration.h"
+
+#include "goals/AchievementsDirectory.h"
+#include "goals/CalculateProgressAchievements.h"
+#include "goals/CheckingEndTargetsPlayer.h"
+#include "goals/MarkerQuests.h"
+#include "goals/OpenQuests.h"
+#include "player/PlayerLinks.h"
+
+void RegisterGoals() {
+    PlayerLinks& links = PlayerLinks::Get();
+    links.CheckEndActiveSkillNewTime = [] {
+        CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime();
+    };
+    links.CheckingForLevelCompletion = [] {
+        CheckingEndTargetsPlayer::Instance().CheckingForLevelCompletion();
+    };
+    links.AddActivateSkill = [](int lifestyleId) {
+        CheckingEndTargetsPlayer::Instance().AddActivateSkill(lifestyleId);
+    };
+    links.UpdateSystemMoney = [] { CalculateProgressAchievements::Instance().UpdateSystemMoney(); };
+    links.SpentDiamonds = [](double diamonds) {
+        CalculateProgressAchievements::Instance().SpentDiamonds(diamonds);
+    };
+    links.InvokeChangesCalculateOneMinute = [] {
+        CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute();
+    };
+    links.UpdateQuestsRender = [] {
+        if (OpenQuests::Instance == nullptr) return false;
+        OpenQuests::Instance->UpdateRender();
+        return true;
+    };
+    links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
+    links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
+    links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
+}

@@ -1,0 +1,37 @@
+#include "player/PlayerLinks.h"
+
+namespace {
+
+PlayerLinks MakeDefaults() {
+    PlayerLinks links;
+    links.LoadLocalSkillTrainings = [] {};
+    links.LoadLocalProperty = [] {};
+    links.IsLoadingUserProgramData = [] { return false; };
+    links.IsLoadingSkillData = [] { return false; };
+    links.isLoadFacultyEProgram = [] { return false; };
+    links.isLoadUserHRRecords = [] { return false; };
+    links.IsDead = [] { return false; };
+    links.AddExpProfession = [](int, int) { return false; };
+    links.GetMaxCategoryMClass = [](int) { return PlayerActive{}; };
+    links.UpNewLevel = [] { return false; };
+    links.UpdateQuestsRender = [] { return false; };
+    links.CheckEndActiveSkillNewTime = [] {};
+    links.CheckingForLevelCompletion = [] {};
+    links.AddActivateSkill = [](int) {};
+    links.UpdateSystemMoney = [] {};
+    links.SpentDiamonds = [](double) {};
+    links.InvokeChangesCalculateOneMinute = [] {};
+    links.SaveSkillTrainings = [] {};
+    links.ClearEducationUserData = [] {};
+    links.ExitAccountDelData = [] {};
+    links.ExitQuestMarker = [] {};
+    links.ExitAchievements = [] {};
+    return links;
+}
+
+}  // namespace
+
+PlayerLinks& PlayerLinks::Get() {
+    static PlayerLinks links = MakeDefaults();
+    return links;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The calls that the player layer (the economy, the level-up, the account exit) and the life
+// story make into career, development and goals. Every entry does nothing (or answers no, none
+// or 0) until the composition root (app/) has the owning feature fill it at start. Tests may
+// replace an entry and must put the old one back.
+
+#include <functional>
+
+#include "player/PlayerActive.h"
+
+struct PlayerLinks {
+    // The economy's start: SkillLoadUser::LoadLocalUserData and LoadUserProperty::LoadLocalUserData.
+    std::function<void()> LoadLocalSkillTrainings;
+    std::function<void()> LoadLocalProperty;
+    // The load marks the economy waits for before its first totals: ELoadUserProgram's,
+    // SkillLoadUser's, EFacultyLoadEducationProgram's and JPLoadUserHRRecords'.
+    std::function<bool()> IsLoadingUserProgramData;
+    std::function<bool()> IsLoadingSkillData;
+    std::function<bool()> isLoadFacultyEProgram;
+    std::function<bool()> isLoadUserHRRecords;
+
+    // CheckMoveSceneGameOver::IsDead: a life is ending, so the economy stands still.
+    std::function<bool()> IsDead;
+    // JobExpManager::Instanse->AddExpProfession; false when the open scene has no such service.
+    std::function<bool(int professionId, int addExp)> AddExpProfession;
+    // MClassOpenPanel::GetMaxCategoryMClass: the finished master classes' sums of a lifestyle.
+    std::function<PlayerActive(int lifestyleId)> GetMaxCategoryMClass;
+    // Level-up: MClassLoad::Instance->UpNewLevel and OpenQuests::Instance->UpdateRender; false
+    // when the open scene has no such loader or panel.
+    std::function<bool()> UpNewLevel;
+    std::function<bool()> UpdateQuestsRender;
+
+    // CheckingEndTargetsPlayer: once per economy tick, 2 s after a level-up, and for each
+    // lifestyle the character choice makes active.
+    std::function<void()> CheckEndActiveSkillNewTime;
+    std::function<void()> CheckingForLevelCompletion;
+    std::function<void(int lifestyleId)> AddActivateSkill;
+    // CalculateProgressAchievements: money changes, diamonds spent, each minute of play.
+    std::function<void()> UpdateSystemMoney;
+    std::function<void(double addedSoldDiamonds)> SpentDiamonds;
+    std::function<void()> InvokeChangesCalculateOneMinute;
+
+    // SkillSaveSystemLocal::SaveData: the local copy of the skill trainings.
+    std::function<void()> SaveSkillTrainings;
+
+    // The account exit's clears of the features' own data: EducationLogic::ClearUserData,
+    // CheckingEndTargetsPlayer::ExitAccountDelData, MarkerQuests::ExitInAccount and
+    // AchievementsDirectory::ExitInAccount.
+    std::function<void()> ClearEducationUserData;
+    std::function<void()> ExitAccountDelData;
+    std::function<void()> ExitQuestMarker;
+    std::function<void()> ExitAchievements;
+
+    static PlayerLinks& Get();
+};

@@ -1,0 +1,5 @@
+#pragma once
+// Puts the player's parts into core's links (the client-side data records, the guest retry of
+// the connection watch); the composition root calls it at start.
+
+void RegisterPlayer();
