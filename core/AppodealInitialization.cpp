@@ -35,7 +35,8 @@ lp::IAdvertSdk& Sdk() { return lp::Services::Adverts(); }
 }  // namespace
 
 AppodealInitialization& AppodealInitialization::Instance() {
-    if (AppodealInitialization* registered = lp::SurvivorInstance<AppodealInitialization>()) return *registered;
+    if (AppodealInitialization* registered = lp::SurvivorInstance<AppodealInitialization>())
+        return *registered;
     // Kept for the whole process; it has no object, so nothing of the scene machinery touches it.
     static auto* standIn = new AppodealInitialization();
     return *standIn;
@@ -120,7 +121,8 @@ void AppodealInitialization::OneShowAdvertising() {
     }
     if (sdk.IsLoaded()) return;
     if (lp::GameObject* object = _snackbarObject.get()) {
-        if (auto* snackbar = object->GetComponent<Snackbar>()) snackbar->OpenSnackbar("", "ads_loading", "ExceptionError");
+        if (auto* snackbar = object->GetComponent<Snackbar>())
+            snackbar->OpenSnackbar("", "ads_loading", "ExceptionError");
     }
     lp::Log::Error("Реклама еще грузится, попробуйте еще раз");
 }

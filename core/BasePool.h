@@ -35,7 +35,8 @@ class BasePool : public lp::Component {
             ListUnitComponents.pop_front();
             if (!unit) continue;
             // An idle world copy was shrunk on its way back.
-            if (!isUiGameobject && BlockWheats) unit->transform().SetLocalScale(BlockWheats->transform().localScale());
+            if (!isUiGameobject && BlockWheats)
+                unit->transform().SetLocalScale(BlockWheats->transform().localScale());
             return unit.get();
         }
     }

@@ -33,7 +33,8 @@ void BuyAnimationController::Spawn(lp::GameObject* start, EndAnimationPosition* 
 
         lp::Tweens::Rotate(object, {0, 360, 0}, _allTimeMoveComponent, lp::RotateMode::FastBeyond360);
         const lp::Vector3 placed = object->transform().position();
-        const lp::Vector3 scattered{placed.x + static_cast<float>(dx), placed.y + static_cast<float>(dy), placed.z};
+        const lp::Vector3 scattered{placed.x + static_cast<float>(dx), placed.y + static_cast<float>(dy),
+                                    placed.z};
         lp::Ref<lp::Component> unit(icon);
         lp::Tweens::Move(object, scattered, _time).OnComplete([self, unit, target, to] {
             if (!self || !unit) return;

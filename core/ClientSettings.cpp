@@ -26,7 +26,8 @@ ClientSettings Read() {
     if (!text) return settings;
     const auto json = lp::Json::parse(*text, nullptr, false);
     if (!json.is_object()) {
-        lp::Log::Error(std::string("ClientSettings: ") + ClientSettings::kSettingsFile + " is not a JSON object");
+        lp::Log::Error(std::string("ClientSettings: ") + ClientSettings::kSettingsFile +
+                       " is not a JSON object");
         return settings;
     }
     settings.AdvertAppKey = Entry(json, "ADVERT_APP_KEY");

@@ -22,7 +22,9 @@ bool Blank(const std::string& text) { return Helpers::Trim(text).empty(); }
 
 }  // namespace
 
-NotificationFirebase* NotificationFirebase::Instance() { return lp::SurvivorInstance<NotificationFirebase>(); }
+NotificationFirebase* NotificationFirebase::Instance() {
+    return lp::SurvivorInstance<NotificationFirebase>();
+}
 
 void NotificationFirebase::Awake() {
     // Only the message's id: its text is the sender's business.
@@ -75,7 +77,8 @@ bool NotificationFirebase::CheckSetToken(const std::string& uid, const std::stri
                                          const std::string& token) {
     const bool ready = !Blank(uid) && !Blank(language) && !Blank(token);
     lp::Log::Info(std::string("CheckSetToken: uid ") + (Blank(uid) ? "missing" : "present") + ", language " +
-                  (Blank(language) ? "missing" : language) + ", token " + (Blank(token) ? "missing" : "present"));
+                  (Blank(language) ? "missing" : language) + ", token " +
+                  (Blank(token) ? "missing" : "present"));
     return ready;
 }
 

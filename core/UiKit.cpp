@@ -14,7 +14,6 @@
 
 namespace uikit {
 
-
 lp::GameObject* Canvas(const std::string& name, lp::Color background, bool camera) {
     lp::GameObject* canvas = lp::GameObject::Create(name);
     canvas->AddComponent<lp::RectTransform>();
@@ -78,16 +77,17 @@ lp::GameObject* LocalizedButton(const std::string& name, lp::GameObject* parent,
     return button;
 }
 
-lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                         const std::string& table, const std::string& placeholderKey, bool password) {
+lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                         lp::Vector2 size, const std::string& table, const std::string& placeholderKey,
+                         bool password) {
     lp::GameObject* box = Image(name, parent, anchor, size, kFieldBack)->gameObject();
     auto* field = box->AddComponent<lp::InputField>();
     if (password) field->SetContentType(lp::InputContent::Password);
     const lp::Vector2 inner{size.x - 40, size.y};
     field->textComponent = Text("Text", box, {0.5f, 0.5f}, inner, "", 40, kDarkText);
     field->textComponent->SetAlignment(lp::TextAlign::MiddleLeft);
-    LocalizeStringEvent* hint = LocalizedText("Placeholder", box, {0.5f, 0.5f}, inner, table, placeholderKey, 40,
-                                              kMutedText);
+    LocalizeStringEvent* hint =
+        LocalizedText("Placeholder", box, {0.5f, 0.5f}, inner, table, placeholderKey, 40, kMutedText);
     field->placeholder = hint->GetComponent<lp::Text>();
     field->placeholder->SetAlignment(lp::TextAlign::MiddleLeft);
     return field;

@@ -56,8 +56,9 @@ lp::GameObject* LocalizedButton(const std::string& name, lp::GameObject* parent,
                                 std::function<void()> onClick, lp::Color color = kButton,
                                 lp::Vector2 position = {});
 // A one-line input on a field-coloured box, with its "Text" and a localized "Placeholder".
-lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                         const std::string& table, const std::string& placeholderKey, bool password = false);
+lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                         lp::Vector2 size, const std::string& table, const std::string& placeholderKey,
+                         bool password = false);
 // Gives the object a fading popup that starts hidden and untouchable.
 void MakePopup(lp::GameObject* object);
 // A transparent control over the parent's whole rect.

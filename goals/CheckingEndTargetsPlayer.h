@@ -20,7 +20,9 @@ class CheckingEndTargetsPlayer {
     void CheckEndActiveSkillNewTime() {}
     // Reports a system quest (linking an e-mail, reviewing the game, visiting the group page) as
     // done; for now only written to the log.
-    void EndQuestSystemTarget(const std::string& acronym) { lp::Log::Info("EndQuestSystemTarget: " + acronym); }
+    void EndQuestSystemTarget(const std::string& acronym) {
+        lp::Log::Info("EndQuestSystemTarget: " + acronym);
+    }
     // Forgets the quest retry list and the activated-skill list.
     void ExitAccountDelData() {
         PlayerPrefsSafe::DeleteKey("save_completed_target");

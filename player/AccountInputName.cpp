@@ -49,7 +49,8 @@ lp::Task<void> AccountInputName::UpdateNickname(std::string nickName) {
     if (status == 1) {
         // The name the server took, whatever the input holds by now.
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, nickName);
-        menukit::Snackbar(_snackbarObject, "name_changed_message", menukit::kErrorTable, "Имя успешно изменено");
+        menukit::Snackbar(_snackbarObject, "name_changed_message", menukit::kErrorTable,
+                          "Имя успешно изменено");
     } else if (status == 0) {
         menukit::Show(_errorBlockName, true);
     } else if (status == -1) {

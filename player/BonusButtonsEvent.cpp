@@ -28,7 +28,8 @@ void BonusButtonsEvent::PlayAsAGuest() {
     if (menukit::StoredUid().empty() && PlayerAssetManagement::Instance().PlayerMoney == 0) {
         DotweenClearAllTween::Clear();
         lp::SceneManager::LoadScene(Global::MAIN_SCENE);
-        PlayerAssetManagement::Instance().SetClientsideData(PlayerConst::DEFAULT_SCENE, Global::MAIN_SCENE, true);
+        PlayerAssetManagement::Instance().SetClientsideData(PlayerConst::DEFAULT_SCENE, Global::MAIN_SCENE,
+                                                            true);
     }
 }
 

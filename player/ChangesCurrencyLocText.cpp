@@ -17,10 +17,12 @@ void ChangesCurrencyLocText::Construct(LocalizeStringEvent* localizeStringEvent,
 void ChangesCurrencyLocText::OnDestroy() { Unsubscribe(); }
 
 void ChangesCurrencyLocText::Render() {
-    if (CurrencyT) CurrencyT->SetText(ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(_priceBuyButtonText));
+    if (CurrencyT)
+        CurrencyT->SetText(ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(_priceBuyButtonText));
 }
 
 void ChangesCurrencyLocText::Unsubscribe() {
-    if (_listener != 0 && _localizeStringEvent) _localizeStringEvent->OnUpdateString.RemoveListener(_listener);
+    if (_listener != 0 && _localizeStringEvent)
+        _localizeStringEvent->OnUpdateString.RemoveListener(_listener);
     _listener = 0;
 }

@@ -15,4 +15,6 @@ lp::Task<void> EGButtonsEvent::Exit() {
     lp::Services::Device().Quit();
 }
 
-void EGButtonsEvent::CloseModal() { menukit::OpenSheet(_exitingTheGameSwiperWrapper, _exitingTheGameBtnBurger); }
+void EGButtonsEvent::CloseModal() {
+    menukit::OpenSheet(_exitingTheGameSwiperWrapper, _exitingTheGameBtnBurger);
+}

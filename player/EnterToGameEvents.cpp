@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/DotweenClearAllTween.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/Global.h"
 #include "core/Helpers.h"
 #include "core/HttpClient.h"
@@ -15,7 +16,6 @@
 #include "platform/time/Spawn.h"
 #include "player/AccountButtonsEvent.h"
 #include "player/ExitFromAccountUser.h"
-#include "player/GetPlayerDataFromServer.h"
 #include "player/MenuSheetKit.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
@@ -47,7 +47,8 @@ void EnterToGameEvents::ShowInputError(const std::string& typeInput, const std::
     }
     lp::GameObject* text = block ? block->Find("Text") : nullptr;
     if (text == nullptr) return;
-    if (auto* localized = text->GetComponent<LocalizeStringEvent>()) localized->SetEntry(menukit::kMenuTable, key);
+    if (auto* localized = text->GetComponent<LocalizeStringEvent>())
+        localized->SetEntry(menukit::kMenuTable, key);
 }
 
 lp::Task<void> EnterToGameEvents::Authorization() {
@@ -95,7 +96,8 @@ lp::Task<void> EnterToGameEvents::Authorization() {
         co_await ExitFromAccount();
         lp::Log::Info("resultEnter.status " + std::to_string(answer.status));
         GetPlayerDataFromServer().DelAllUserData();
-        PlayerAssetManagement::Instance().SetClientsideData(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE, true);
+        PlayerAssetManagement::Instance().SetClientsideData(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE,
+                                                            true);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, answer.data.uid);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_EMAIL, email);

@@ -1,10 +1,10 @@
 #include "player/FBButtonsEvent.h"
 
 #include "core/OpenPlayMarket.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/services/IDevice.h"
 #include "platform/services/Services.h"
 #include "player/MenuSheetKit.h"
+#include "player/PlayerLinks.h"
 
 void FBButtonsEvent::OpenLetterOfSupportPanel() {
     const int stars = _stars ? _stars->_selectedNumberStar : 0;
@@ -22,5 +22,5 @@ void FBButtonsEvent::OpenLetterOfSupportPanel() {
 void FBButtonsEvent::ClosePanel() { menukit::CloseSheet(_feedbackSwiperWrapper, _feedbackBtnBurger); }
 
 void FBButtonsEvent::SuccessfulCompletionQuest() {
-    CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget("quest_leave_review_about_game");
+    PlayerLinks::Get().EndQuestSystemTarget("quest_leave_review_about_game");
 }

@@ -4,10 +4,10 @@
 #include "core/HttpClient.h"
 #include "core/Snackbar.h"
 #include "core/models/ResponseStatusModel.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
 #include "player/MenuSheetKit.h"
+#include "player/PlayerLinks.h"
 
 namespace {
 constexpr const char* kSendErrorLog = "Произошла ошибка при отправке отзыва";
@@ -67,14 +67,17 @@ lp::Task<void> LSButtonsEvent::SendLetter() {
         if (auto* snackbar = _snackbarObject->GetComponent<Snackbar>(); snackbar && snackbar->_messageText)
             lp::Log::Info("snackbarObject-" + snackbar->_messageText->text());
     }
-    menukit::Snackbar(_snackbarObject, "send_letter_success", menukit::kMenuTable, "Ваш отзыв успешно отправлен.");
+    menukit::Snackbar(_snackbarObject, "send_letter_success", menukit::kMenuTable,
+                      "Ваш отзыв успешно отправлен.");
     _inputEmail.clear();
     _inputMessage.clear();
     // The inputs go empty too, so what the player sees is what a new letter would send.
     if (_emailField) _emailField->SetText("");
     if (_messageField) _messageField->SetText("");
     ClosePanel();
-    CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget("quest_leave_review_about_game");
+    PlayerLinks::Get().EndQuestSystemTarget("quest_leave_review_about_game");
 }
 
-void LSButtonsEvent::ClosePanel() { menukit::CloseSheet(_letterOfSupportSwiperWrapper, _letterOfSupportBtnBurger); }
+void LSButtonsEvent::ClosePanel() {
+    menukit::CloseSheet(_letterOfSupportSwiperWrapper, _letterOfSupportBtnBurger);
+}

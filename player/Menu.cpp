@@ -6,7 +6,7 @@
 #include "player/MenuSheetKit.h"
 
 void Menu::OpenMenuList() {
-    if (_footerActivityBlock) _footerActivityBlock();
+    if (_footerActivityBlock) _footerActivityBlock->CloseAllPanelOtherScene();
     if (_menuSwiperWrapper) _menuSwiperWrapper->OpenPanel();
 }
 

@@ -3,9 +3,9 @@
 // bonus sheet), the language, the rating, the privacy policy, support, the exit. The device's
 // back, home and menu keys open the exit sheet.
 
-#include <functional>
 #include <string>
 
+#include "core/IFooterActivityBlock.h"
 #include "core/RegVizitComponents.h"
 #include "core/SliderPanel.h"
 #include "platform/scene/Component.h"
@@ -28,8 +28,8 @@ class Menu : public lp::Component {
     lp::Ref<SliderPanel> _exitingTheGameSwiperWrapper;
     lp::Ref<lp::GameObject> _exitingTheGameBtnBurger;
     lp::Ref<RegVizitSceneMenuG> _regVizitSceneMenuG;
-    // The home footer's closing of its progress panel; absent outside the home screen.
-    std::function<void()> _footerActivityBlock;
+    // The home screen's footer; may be absent.
+    lp::Ref<IFooterActivityBlock> _footerActivityBlock;
     std::string _urlPrivacyPolicyDocument;
     std::string _urlSupprt;
 

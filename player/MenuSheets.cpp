@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/ClientSettings.h"
+#include "core/HomePanelRegistry.h"
+#include "core/IFooterActivityBlock.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/RegVizitComponents.h"
 #include "core/SelectLanguage.h"
@@ -57,8 +59,8 @@ struct Sheet {
 // A sheet over the lower part of the screen, `height` pixels tall, with its backdrop and its
 // close button; it starts closed, below the screen.
 Sheet MakeSheet(lp::GameObject* canvas, const std::string& name, float height) {
-    lp::GameObject* backdrop = uikit::Image(name + "Bg", canvas, {0.5f, 0.5f}, {0, 0}, lp::Color{0, 0, 0, 0})
-                                   ->gameObject();
+    lp::GameObject* backdrop =
+        uikit::Image(name + "Bg", canvas, {0.5f, 0.5f}, {0, 0}, lp::Color{0, 0, 0, 0})->gameObject();
     backdrop->GetComponent<lp::RectTransform>()->Stretch();
     backdrop->SetActive(false);
 
@@ -92,10 +94,11 @@ LocalizeStringEvent* Title(const Sheet& sheet, float height, const std::string& 
                                 uikit::kLightText, {0, height / 2 - 80});
 }
 
-lp::GameObject* ButtonAt(const Sheet& sheet, float height, int row, const std::string& name, const std::string& key,
-                         std::function<void()> action, lp::Color color = uikit::kButton) {
-    return uikit::LocalizedButton(name, sheet.body, {0.5f, 0.5f}, kWide, kMenuTable, key, std::move(action), color,
-                                  Row(height, row));
+lp::GameObject* ButtonAt(const Sheet& sheet, float height, int row, const std::string& name,
+                         const std::string& key, std::function<void()> action,
+                         lp::Color color = uikit::kButton) {
+    return uikit::LocalizedButton(name, sheet.body, {0.5f, 0.5f}, kWide, kMenuTable, key, std::move(action),
+                                  color, Row(height, row));
 }
 
 lp::InputField* InputAt(const Sheet& sheet, float height, int row, const std::string& name,
@@ -111,7 +114,8 @@ lp::GameObject* ErrorUnder(const Sheet& sheet, float height, int row, const std:
                            const std::string& key) {
     lp::Vector2 at = Row(height, row);
     at.y -= 85;
-    lp::GameObject* block = uikit::Image(name, sheet.body, {0.5f, 0.5f}, kError, kErrorBack, at)->gameObject();
+    lp::GameObject* block =
+        uikit::Image(name, sheet.body, {0.5f, 0.5f}, kError, kErrorBack, at)->gameObject();
     block->GetComponent<lp::Image>()->SetRaycastTarget(false);
     uikit::LocalizedText("Text", block, {0.5f, 0.5f}, kError, kMenuTable, key, 32, uikit::kErrorText);
     block->SetActive(false);
@@ -155,7 +159,8 @@ void FillMenu(const Sheet& s, Menu* menu, float height, RegVizitSceneMenuG* visi
     ButtonAt(s, height, 3, "PrivacyButton", "menu_privacy", Call(menu, &Menu::OpenPrivacyPolicyDocument));
     ButtonAt(s, height, 4, "SupportButton", "menu_support", Call(menu, &Menu::SendEmailToSupport));
     auto* social = s.body->AddComponent<SocialBlock>();
-    lp::GameObject* vk = ButtonAt(s, height, 5, "CommunityButton", "menu_community", Call(social, &SocialBlock::OpenVK));
+    lp::GameObject* vk =
+        ButtonAt(s, height, 5, "CommunityButton", "menu_community", Call(social, &SocialBlock::OpenVK));
     ButtonAt(s, height, 6, "ExitButton", "menu_exit", Call(menu, &Menu::OpenExitingTheGamePanel), kLeave);
     social->_btnVk = vk;
     social->_regVizitSceneMenuG = visits;
@@ -169,7 +174,8 @@ void FillMenu(const Sheet& s, Menu* menu, float height, RegVizitSceneMenuG* visi
 
 void FillAccount(const Sheet& s, float height, AccountButtonsEvent* account, const Sheet& bonus) {
     Title(s, height, "account_title");
-    lp::Text* email = uikit::Text("EmailLabel", s.body, {0.5f, 0.5f}, kWide, "", 40, uikit::kMutedText, Row(height, 0));
+    lp::Text* email =
+        uikit::Text("EmailLabel", s.body, {0.5f, 0.5f}, kWide, "", 40, uikit::kMutedText, Row(height, 0));
     uikit::LocalizedText("NameTitle", s.body, {0.5f, 0.5f}, kWide, kMenuTable, "nickname_title", 36,
                          uikit::kLightText, Row(height, 1));
     lp::InputField* name = InputAt(s, height, 2, "NameInput", "nickname_placeholder");
@@ -179,7 +185,8 @@ void FillAccount(const Sheet& s, float height, AccountButtonsEvent* account, con
     input->_errorBlockName = taken;
     input->_accountSwiperWrapper = s.panel;
     ButtonAt(s, height, 3, "SaveNameButton", "nickname_save", Start(input, &AccountInputName::SaveName));
-    lp::GameObject* leave = ButtonAt(s, height, 4, "ExitButton", "leave_account", [] {}, kLeave);
+    lp::GameObject* leave = ButtonAt(
+        s, height, 4, "ExitButton", "leave_account", [] {}, kLeave);
 
     account->_accountSwiperWrapper = s.panel;
     account->_accountBtnBurger = s.burger;
@@ -192,7 +199,8 @@ void FillAccount(const Sheet& s, float height, AccountButtonsEvent* account, con
     OnClick(s.burger, [sheet, burger] { menukit::CloseSheet(sheet, burger); });
 }
 
-void FillBonus(const Sheet& s, float height, BonusButtonsEvent* bonus, const Sheets& all, RegVizitSceneMenuG* visits) {
+void FillBonus(const Sheet& s, float height, BonusButtonsEvent* bonus, const Sheets& all,
+               RegVizitSceneMenuG* visits) {
     Title(s, height, "bonus_title");
     lp::GameObject* count = uikit::Rect("Bonus", s.body, {0.5f, 0.5f}, kWide, Row(height, 0));
     lp::Image* diamond = uikit::Image("Diamond", count, {0.4f, 0.5f}, {100, 100}, lp::Color::white());
@@ -203,8 +211,10 @@ void FillBonus(const Sheet& s, float height, BonusButtonsEvent* bonus, const She
     diamonds->_count = number;
     s.body->AddComponent<DataActivePlayerInPanel>();
 
-    ButtonAt(s, height, 1, "RegisterButton", "register_button", Call(bonus, &BonusButtonsEvent::OpenRegistrationPanel));
-    ButtonAt(s, height, 2, "LoginButton", "login_button", Call(bonus, &BonusButtonsEvent::OpenEnterToGamePanel));
+    ButtonAt(s, height, 1, "RegisterButton", "register_button",
+             Call(bonus, &BonusButtonsEvent::OpenRegistrationPanel));
+    ButtonAt(s, height, 2, "LoginButton", "login_button",
+             Call(bonus, &BonusButtonsEvent::OpenEnterToGamePanel));
     ButtonAt(s, height, 3, "GuestButton", "guest_button", Call(bonus, &BonusButtonsEvent::PlayAsAGuest),
              uikit::kSecondButton);
     OnClick(s.burger, Call(bonus, &BonusButtonsEvent::CloseBonusPanel));
@@ -223,24 +233,27 @@ void FillBonus(const Sheet& s, float height, BonusButtonsEvent* bonus, const She
 }
 
 void FillRegistration(const Sheet& s, float height, RegistrationPanelEvents* registration, const Sheets& all,
-                      AccountButtonsEvent* account, ChangesStateMainButton* buttons, RegVizitSceneMenuG* visits) {
+                      AccountButtonsEvent* account, ChangesStateMainButton* buttons,
+                      RegVizitSceneMenuG* visits) {
     Title(s, height, "registration_title");
     lp::InputField* email = InputAt(s, height, 0, "EmailInput", "email_placeholder");
     lp::GameObject* emailError = ErrorUnder(s, height, 0, "EmailError", "message_text_required_field");
     lp::GameObject* emailTaken = ErrorUnder(s, height, 0, "EmailTakenError", "email_taken");
     lp::InputField* password = InputAt(s, height, 1, "PasswordInput", "password_placeholder", true);
     lp::GameObject* passwordError = ErrorUnder(s, height, 1, "PasswordError", "message_text_required_field");
-    lp::InputField* confirm = InputAt(s, height, 2, "ConfirmPasswordInput", "confirm_password_placeholder", true);
+    lp::InputField* confirm =
+        InputAt(s, height, 2, "ConfirmPasswordInput", "confirm_password_placeholder", true);
     lp::GameObject* confirmError = ErrorUnder(s, height, 2, "ConfirmPasswordError", "passwords_differ");
     Typed(email, registration, &RegistrationPanelEvents::SetEmail);
     Typed(password, registration, &RegistrationPanelEvents::SetPassword);
     Typed(confirm, registration, &RegistrationPanelEvents::SetConfirmPassword);
 
-    ButtonAt(s, height, 3, "RegisterButton", "register_now", Call(registration, &RegistrationPanelEvents::Registration));
+    ButtonAt(s, height, 3, "RegisterButton", "register_now",
+             Call(registration, &RegistrationPanelEvents::Registration));
     ButtonAt(s, height, 4, "LoginButton", "already_registered",
              Call(registration, &RegistrationPanelEvents::OpenEnterToGamePanel), uikit::kSecondButton);
-    ButtonAt(s, height, 5, "GuestButton", "guest_button", Call(registration, &RegistrationPanelEvents::PlayAsAGuest),
-             uikit::kSecondButton);
+    ButtonAt(s, height, 5, "GuestButton", "guest_button",
+             Call(registration, &RegistrationPanelEvents::PlayAsAGuest), uikit::kSecondButton);
     OnClick(s.burger, Call(registration, &RegistrationPanelEvents::CloseRegistrationPanel));
 
     registration->_registrationSwiperWrapper = s.panel;
@@ -257,8 +270,8 @@ void FillRegistration(const Sheet& s, float height, RegistrationPanelEvents* reg
     registration->_regVizitSceneMenuG = visits;
 }
 
-void FillLogin(const Sheet& s, float height, EnterToGameEvents* login, const Sheets& all, AccountButtonsEvent* account,
-               RegVizitSceneMenuG* visits) {
+void FillLogin(const Sheet& s, float height, EnterToGameEvents* login, const Sheets& all,
+               AccountButtonsEvent* account, RegVizitSceneMenuG* visits) {
     Title(s, height, "login_title");
     lp::InputField* email = InputAt(s, height, 0, "EmailInput", "email_placeholder");
     lp::GameObject* emailError = ErrorUnder(s, height, 0, "EmailError", "message_text_required_field");
@@ -268,8 +281,8 @@ void FillLogin(const Sheet& s, float height, EnterToGameEvents* login, const She
     Typed(password, login, &EnterToGameEvents::SetPassword);
 
     ButtonAt(s, height, 2, "LoginButton", "login_now", Start(login, &EnterToGameEvents::Authorization));
-    ButtonAt(s, height, 3, "RegisterButton", "not_registered_yet", Call(login, &EnterToGameEvents::OpenRegistrationPanel),
-             uikit::kSecondButton);
+    ButtonAt(s, height, 3, "RegisterButton", "not_registered_yet",
+             Call(login, &EnterToGameEvents::OpenRegistrationPanel), uikit::kSecondButton);
     ButtonAt(s, height, 4, "GuestButton", "guest_button", Call(login, &EnterToGameEvents::PlayAsAGuest),
              uikit::kSecondButton);
     OnClick(s.burger, Call(login, &EnterToGameEvents::CloseEnterToGamePanel));
@@ -318,8 +331,8 @@ void FillLanguage(const Sheet& s, float height) {
 StarsEvent* FillFeedback(const Sheet& s, float height, FBButtonsEvent* feedback, const Sheets& all,
                          RegVizitSceneMenuG* visits) {
     Title(s, height, "feedback_title");
-    lp::Image* character =
-        uikit::Image("Character", s.body, {0.5f, 0.5f}, {300, 300}, lp::Color::white(), {0, height / 2 - 330});
+    lp::Image* character = uikit::Image("Character", s.body, {0.5f, 0.5f}, {300, 300}, lp::Color::white(),
+                                        {0, height / 2 - 330});
     character->SetSprite(kCharacterGood);
     character->SetRaycastTarget(false);
 
@@ -327,8 +340,9 @@ StarsEvent* FillFeedback(const Sheet& s, float height, FBButtonsEvent* feedback,
     auto* stars = starsRow->AddComponent<StarsEvent>();
     lp::Ref<StarsEvent> starsRef(stars);
     for (int n = 1; n <= StarsEvent::kAllStars; ++n) {
-        lp::Image* star = uikit::Image("Star" + std::to_string(n), starsRow, {0.1f + 0.2f * static_cast<float>(n - 1), 0.5f},
-                                       {140, 140}, lp::Color::white());
+        lp::Image* star =
+            uikit::Image("Star" + std::to_string(n), starsRow,
+                         {0.1f + 0.2f * static_cast<float>(n - 1), 0.5f}, {140, 140}, lp::Color::white());
         star->SetSprite(kStarOff);
         star->gameObject()->AddComponent<lp::Button>()->onClick.AddListener([starsRef, n] {
             if (starsRef) starsRef->SelectStar(n);
@@ -340,13 +354,12 @@ StarsEvent* FillFeedback(const Sheet& s, float height, FBButtonsEvent* feedback,
                                         {-250, height / 2 - 790})
                                ->gameObject();
     send->GetComponent<lp::Image>()->SetSprite(kSendGreen);
-    send->AddComponent<lp::Button>()->onClick.AddListener(Call(feedback, &FBButtonsEvent::OpenLetterOfSupportPanel));
-    LocalizeStringEvent* good =
-        uikit::LocalizedText("TitleGood", send, {0.5f, 0.5f}, {560, 120}, kMenuTable, "rate_in_store", 40,
-                             uikit::kLightText, {380, 0});
-    LocalizeStringEvent* bad =
-        uikit::LocalizedText("TitleBad", send, {0.5f, 0.5f}, {560, 120}, kMenuTable, "write_to_us", 40,
-                             uikit::kLightText, {380, 0});
+    send->AddComponent<lp::Button>()->onClick.AddListener(
+        Call(feedback, &FBButtonsEvent::OpenLetterOfSupportPanel));
+    LocalizeStringEvent* good = uikit::LocalizedText("TitleGood", send, {0.5f, 0.5f}, {560, 120}, kMenuTable,
+                                                     "rate_in_store", 40, uikit::kLightText, {380, 0});
+    LocalizeStringEvent* bad = uikit::LocalizedText("TitleBad", send, {0.5f, 0.5f}, {560, 120}, kMenuTable,
+                                                    "write_to_us", 40, uikit::kLightText, {380, 0});
 
     stars->_defaultStar = kStarOff;
     stars->_activeStar = kStarOn;
@@ -378,7 +391,8 @@ void FillLetter(const Sheet& s, float height, LSButtonsEvent* letter, StarsEvent
     lp::GameObject* messageError = ErrorUnder(s, height, 1, "MessageError", "message_text_required_field");
     Typed(email, letter, &LSButtonsEvent::SetEmail);
     Typed(message, letter, &LSButtonsEvent::SetMessage);
-    lp::GameObject* send = ButtonAt(s, height, 2, "SendButton", "send_letter", Start(letter, &LSButtonsEvent::SendLetter));
+    lp::GameObject* send =
+        ButtonAt(s, height, 2, "SendButton", "send_letter", Start(letter, &LSButtonsEvent::SendLetter));
     lp::Image* icon = uikit::Image("Icon", send, {0.1f, 0.5f}, {80, 80}, lp::Color::white());
     icon->SetSprite(kSendLetter);
     icon->SetRaycastTarget(false);
@@ -406,6 +420,16 @@ void FillExit(const Sheet& s, float height, EGButtonsEvent* exit) {
     exit->_exitingTheGameBtnBurger = s.burger;
 }
 
+// A button of the pair: pressable, and above the menu's backdrop so that the close button
+// stays pressable over the open menu.
+void PreparePairButton(lp::GameObject* button) {
+    if (!button->GetComponent<lp::Button>()) button->AddComponent<lp::Button>();
+    auto* layer = button->GetComponent<lp::Canvas>();
+    if (!layer) layer = button->AddComponent<lp::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kSortingOrder + 1);
+}
+
 }  // namespace
 
 ButtonPair BuildHeaderButtons(lp::GameObject* header, float x, float y, float side) {
@@ -414,18 +438,30 @@ ButtonPair BuildHeaderButtons(lp::GameObject* header, float x, float y, float si
                                          std::tuple{&pair.close, "MenuCloseButton", &kCloseIcon}}) {
         lp::Image* image = uikit::Image(name, header, {x, y}, {side, side}, lp::Color::white());
         image->SetSprite(*picture);
-        image->gameObject()->AddComponent<lp::Button>();
-        // Above the menu's backdrop, so the close button stays pressable over the open menu.
-        auto* layer = image->gameObject()->AddComponent<lp::Canvas>();
-        layer->SetOverrideSorting(true);
-        layer->SetSortingOrder(kSortingOrder + 1);
+        PreparePairButton(image->gameObject());
         *object = image->gameObject();
     }
     pair.close->SetActive(false);
     return pair;
 }
 
-Menu* Build(ButtonPair pair, std::function<void()> closeFooterPanels) {
+void BuildForHome(const HomePanelContext& context) {
+    ButtonPair pair{context.home.menuBtnBurger.get(), context.home.menuBtnClose.get()};
+    if (pair.open && pair.close) {
+        PreparePairButton(pair.open);
+        PreparePairButton(pair.close);
+        pair.open->SetActive(true);
+        pair.close->SetActive(false);
+    } else {
+        lp::GameObject* header = uikit::Canvas("MenuHeader", lp::Color::clear());
+        header->Find("Background")->SetActive(false);
+        header->GetComponent<lp::Canvas>()->SetSortingOrder(kSortingOrder + 1);
+        pair = BuildHeaderButtons(header, 0.08f, 0.955f, 110);
+    }
+    Build(pair, context.home.footer.get());
+}
+
+Menu* Build(ButtonPair pair, IFooterActivityBlock* footer) {
     lp::GameObject* canvas = uikit::Canvas(kCanvas, lp::Color::clear(), true);
     canvas->GetComponent<lp::Canvas>()->SetSortingOrder(kSortingOrder);
 
@@ -482,7 +518,7 @@ Menu* Build(ButtonPair pair, std::function<void()> closeFooterPanels) {
     menu->_exitingTheGameSwiperWrapper = all.exit.panel;
     menu->_exitingTheGameBtnBurger = all.exit.burger;
     menu->_regVizitSceneMenuG = visits;
-    menu->_footerActivityBlock = std::move(closeFooterPanels);
+    menu->_footerActivityBlock = footer;
     menu->_urlPrivacyPolicyDocument = ClientSettings::Get().PrivacyPolicyUrl;
     menu->_urlSupprt = ClientSettings::Get().SupportUrl;
 

@@ -5,13 +5,14 @@
 // object X carries its SliderPanel; its dimmed backdrop is "XBg", its contents sit in "X/Body" and
 // its close button (the burger object) is "X/Body/BtnBurger".
 
-#include <functional>
 #include <string>
 
 namespace lp {
 class GameObject;
 }
+class IFooterActivityBlock;
 class Menu;
+struct HomePanelContext;
 
 namespace MenuSheets {
 
@@ -50,8 +51,13 @@ struct ButtonPair {
 };
 ButtonPair BuildHeaderButtons(lp::GameObject* header, float x, float y, float side);
 
-// The canvas with every sheet, the menu bound to the pair (both must carry a Button).
-// closeFooterPanels closes the home footer's progress panel when the menu opens (may be empty).
-Menu* Build(ButtonPair pair, std::function<void()> closeFooterPanels);
+// The canvas with every sheet, the menu bound to the pair (both must carry a Button). The footer,
+// when there is one, closes its progress panel as the menu opens.
+Menu* Build(ButtonPair pair, IFooterActivityBlock* footer);
+
+// The home scene's menu builder: the header's pair when the home has one (each given a Button
+// when it has none, and lifted above the menu canvas), else a pair of its own on a small canvas
+// "MenuHeader" at the top left.
+void BuildForHome(const HomePanelContext& context);
 
 }  // namespace MenuSheets

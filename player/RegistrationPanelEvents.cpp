@@ -6,7 +6,6 @@
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/models/ResponseStatusModel.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
@@ -18,6 +17,7 @@
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/PlayerLinks.h"
 
 void RegistrationPanelEvents::Awake() { _snackbarObject = lp::FindObject("SnackbarCanvas"); }
 
@@ -38,7 +38,8 @@ void RegistrationPanelEvents::SetConfirmPassword(const std::string& text) {
 
 void RegistrationPanelEvents::Registration() {
     if (_regVizitSceneMenuG) _regVizitSceneMenuG->scene_menu_account_button_register_now();
-    for (const auto* block : {&_errorBlockEmail, &_error2BlockEmail, &_errorBlockPassword, &_errorBlockConfirmPassword})
+    for (const auto* block :
+         {&_errorBlockEmail, &_error2BlockEmail, &_errorBlockPassword, &_errorBlockConfirmPassword})
         menukit::Show(*block, false);
     _isValidForm = true;
     if (menukit::IsBlank(_inputEmail)) {
@@ -93,7 +94,8 @@ lp::Task<void> RegistrationPanelEvents::SendDataToRegistration(std::string email
         menukit::Show(_error2BlockEmail, true);
     } else if (status == 1) {
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_EMAIL, email);
-        menukit::Snackbar(_snackbarObject, "registration_success", menukit::kMenuTable, "Регистрация прошла успешно.");
+        menukit::Snackbar(_snackbarObject, "registration_success", menukit::kMenuTable,
+                          "Регистрация прошла успешно.");
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_EMAIL, email);
         if (_classAccountButtonsEvent) _classAccountButtonsEvent->RenderLabelEmail();
         CloseRegistrationPanel();
@@ -131,6 +133,4 @@ void RegistrationPanelEvents::PlayAsAGuest() {
     PlayerAssetManagement::Instance().SetClientsideData(PlayerConst::DEFAULT_SCENE, Global::MAIN_SCENE, true);
 }
 
-void RegistrationPanelEvents::RegAccount() {
-    CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget("quest_link_email");
-}
+void RegistrationPanelEvents::RegAccount() { PlayerLinks::Get().EndQuestSystemTarget("quest_link_email"); }

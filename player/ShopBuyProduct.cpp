@@ -28,13 +28,15 @@ void ShopBuyProduct::OnDestroy() {
 void ShopBuyProduct::StartAds() {
     AppodealInitialization::EndAdsRewardEvent(
         [product = _allProductInShop, shop = _shopSwitching] { PayAdvertReward(product, shop); });
-    AppodealInitialization::NameTypeReward("Shop: " + std::to_string(_allProductInShop.GetMoneyForWatchAds()));
+    AppodealInitialization::NameTypeReward("Shop: " +
+                                           std::to_string(_allProductInShop.GetMoneyForWatchAds()));
     AppodealInitialization::Instance().OneShowAdvertising();
 }
 
 void ShopBuyProduct::ServerAddMoney() { PayAdvertReward(_allProductInShop, _shopSwitching); }
 
-void ShopBuyProduct::PayAdvertReward(const DataShopProduct& product, const lp::Ref<ShopSwitchingCurrency>& shop) {
+void ShopBuyProduct::PayAdvertReward(const DataShopProduct& product,
+                                     const lp::Ref<ShopSwitchingCurrency>& shop) {
     const int amount = product.GetMoneyForWatchAds();
     lp::Log::Info("Выдача_награды_в ServerAddMoney:  " + std::to_string(amount));
     PlayerAssetManagement::Instance().AddMoney(amount, true);

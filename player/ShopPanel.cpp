@@ -37,7 +37,8 @@ Tab MakeTab(const std::string& name, lp::GameObject* parent, float x, const std:
     lp::GameObject* tab = uikit::Image(name, parent, {x, 0.86f}, {440, 130}, kTab)->gameObject();
     tab->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
     lp::Image* icon = Icon("Icon", tab, {0.2f, 0.5f}, 96, picture);
-    LocalizeStringEvent* label = uikit::LocalizedText("Name", tab, {0.62f, 0.5f}, {280, 110}, kTable, key, 42);
+    LocalizeStringEvent* label =
+        uikit::LocalizedText("Name", tab, {0.62f, 0.5f}, {280, 110}, kTable, key, 42);
     return {icon, label->GetComponent<lp::Text>()};
 }
 
@@ -67,15 +68,15 @@ ShopSwitchingCurrency* Build(lp::GameObject* body) {
     amount->SetAlignment(lp::TextAlign::MiddleLeft);
 
     lp::GameObject* moneyContext = uikit::Rect("MoneyContext", content, {0.5f, 0.45f}, {960, 700});
-    lp::GameObject* ads = uikit::Image("AdsBlock", moneyContext, {0.5f, 0.6f}, {900, 420}, kCard)->gameObject();
+    lp::GameObject* ads =
+        uikit::Image("AdsBlock", moneyContext, {0.5f, 0.6f}, {900, 420}, kCard)->gameObject();
     LocalizeStringEvent* caption =
         uikit::LocalizedText("Caption", ads, {0.5f, 0.8f}, {840, 110}, kTable, "watch_advert", 40);
     Icon("Coin", ads, {0.35f, 0.5f}, 90, kCoinIcon);
     lp::Text* reward = uikit::Text("Reward", ads, {0.6f, 0.5f}, {360, 100}, "", 56, uikit::kMoney);
     reward->SetAlignment(lp::TextAlign::MiddleLeft);
-    lp::GameObject* adsButton =
-        uikit::LocalizedButton("AdsButton", ads, {0.5f, 0.18f}, {560, 120}, kTable, "watch_button", [] {},
-                               kAdvertButton);
+    lp::GameObject* adsButton = uikit::LocalizedButton(
+        "AdsButton", ads, {0.5f, 0.18f}, {560, 120}, kTable, "watch_button", [] {}, kAdvertButton);
     Icon("Icon", adsButton, {0.12f, 0.5f}, 80, kAdvertIcon);
 
     lp::GameObject* diamondsContext = uikit::Rect("DiamondsContext", content, {0.5f, 0.45f}, {960, 700});

@@ -1,10 +1,10 @@
 #include "player/SocialBlock.h"
 
 #include "core/PlayerPrefsSafe.h"
-#include "goals/CheckingEndTargetsPlayer.h"
 #include "platform/services/IDevice.h"
 #include "platform/services/Services.h"
 #include "player/MenuSheetKit.h"
+#include "player/PlayerLinks.h"
 
 void SocialBlock::OpenVK() {
     if (_regVizitSceneMenuG) _regVizitSceneMenuG->scene_menu_link_community_vk();
@@ -14,7 +14,7 @@ void SocialBlock::OpenVK() {
 
 void SocialBlock::CompletedQuestVk() {
     menukit::Show(_indexArrowVkBtn, false);
-    CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget("quest_subscribe_vk");
+    PlayerLinks::Get().EndQuestSystemTarget("quest_subscribe_vk");
 }
 
 void SocialBlock::FixedUpdate() {

@@ -15,7 +15,8 @@ void StarsEvent::SelectStar(int n) {
     menukit::Show(_buttonSend, true);
     const bool good = n >= kAllStars;
     if (_buttonSend) {
-        if (auto* image = _buttonSend->GetComponent<lp::Image>()) image->SetSprite(good ? _greenBtn : _orangeBtn);
+        if (auto* image = _buttonSend->GetComponent<lp::Image>())
+            image->SetSprite(good ? _greenBtn : _orangeBtn);
     }
     menukit::Show(_titleButtonGood, good);
     menukit::Show(_titleButtonBad, !good);

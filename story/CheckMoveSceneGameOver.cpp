@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
-#include "player/GetPlayerDataFromServer.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "story/GameOverConst.h"

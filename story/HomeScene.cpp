@@ -56,6 +56,8 @@ void BuildHomePanels(FooterActivityBlock* footer) {
         const bool filled = HomePanelRegistry::Build(*name, context);
         footer->SetPanel(context.shell, filled);
     }
+    // The menu is no shell: its builder makes its own sheets and binds the header's pair.
+    HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 }
 
 }  // namespace

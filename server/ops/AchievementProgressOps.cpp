@@ -36,7 +36,8 @@ LPSERVER_FEATURE(AchievementProgress) {
         if (!player) return Status(-1);
         const auto category = req.form.Int("acategory_id");
         const auto value = req.form.Int("acategory_value");
-        if (!category || !value || *category <= 0 || *category > kMaxCategory || *value < 0 || *value > kMaxValue)
+        if (!category || !value || *category <= 0 || *category > kMaxCategory || *value < 0 ||
+            *value > kMaxValue)
             return Status(-1);
         req.db.Run(
             "INSERT INTO achievement_progress (user_id, acategory_id, value) VALUES (?, ?, ?) "

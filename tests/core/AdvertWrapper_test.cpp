@@ -54,7 +54,8 @@ struct AdvertWorld : kit::KitWorld {
         lp::GameObject* text = lp::GameObject::Create("MessageText", canvas);
         text->AddComponent<lp::RectTransform>();
         snackbar->_messageText = text->AddComponent<lp::Text>();
-        auto* wrapper = lp::GameObject::Create("AppodealInitialization")->AddComponent<AppodealInitialization>();
+        auto* wrapper =
+            lp::GameObject::Create("AppodealInitialization")->AddComponent<AppodealInitialization>();
         Frame();
         return wrapper;
     }

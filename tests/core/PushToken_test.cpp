@@ -25,7 +25,8 @@ struct PushWorld : kit::KitWorld {
         sdk->QueueToken(kToken);
         lp::Services::SetPush(sdk);
         PlayerPrefsSafe::SetString("Language", "en");
-        logListener = lp::Log::AddListener([this](lp::LogType, const std::string& line) { lines.push_back(line); });
+        logListener =
+            lp::Log::AddListener([this](lp::LogType, const std::string& line) { lines.push_back(line); });
     }
     ~PushWorld() { lp::Log::RemoveListener(logListener); }
 

@@ -11,11 +11,11 @@
 #include "core/BuyAnimationController.h"
 #include "core/ControllerAnimationMoveElement.h"
 #include "core/SoundConst.h"
-#include "platform/scene/Objects.h"
-#include "platform/services/IRandom.h"
 #include "platform/scene/BuildScope.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/Ref.h"
+#include "platform/services/IRandom.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -28,7 +28,9 @@ class EdgeRandom : public lp::IRandom {
  public:
     explicit EdgeRandom(bool top) : top_(top) {}
     int Range(int minInclusive, int maxExclusive) override { return top_ ? maxExclusive - 1 : minInclusive; }
-    float Range(float minInclusive, float maxInclusive) override { return top_ ? maxInclusive : minInclusive; }
+    float Range(float minInclusive, float maxInclusive) override {
+        return top_ ? maxInclusive : minInclusive;
+    }
     void Seed(std::uint64_t) override {}
 
  private:
@@ -82,7 +84,8 @@ struct BurstWorld : kit::KitWorld {
     }
     int Sounds() const {
         int count = 0;
-        for (const auto& played : audio->played()) count += played.clip == SoundConst::SX_COLLECT_MONEY ? 1 : 0;
+        for (const auto& played : audio->played())
+            count += played.clip == SoundConst::SX_COLLECT_MONEY ? 1 : 0;
         return count;
     }
 
@@ -144,7 +147,8 @@ TEST(RewardBurst, TheScatterStaysInsideTheRadiusWithItsTopExcluded) {
 
 TEST(RewardBurst, EachIconFliesToTheDestinationOfItsOwnBurst) {
     BurstWorld world;
-    EndAnimationPosition* other = world.Marker("DiamondCounter", {-3, 4})->AddComponent<EndAnimationPosition>();
+    EndAnimationPosition* other =
+        world.Marker("DiamondCounter", {-3, 4})->AddComponent<EndAnimationPosition>();
     world.animation->Spawn(world.start, world.destination, 3, RadiusSpawnMoney::Small);
     world.animation->Spawn(world.start, other, 2, RadiusSpawnMoney::Small);
     world.Run(2.58);
@@ -166,7 +170,8 @@ TEST(RewardBurst, AWorldIconShrunkOnItsReturnIsFullSizeWhenTakenAgain) {
     for (const auto& unit : world.pool->ListUnitComponents)
         EXPECT_EQ(unit->transform().localScale(), lp::Vector3(0, 0, 0));
     world.animation->Spawn(world.start, world.destination, 10, RadiusSpawnMoney::Big);
-    for (lp::GameObject* icon : world.Flying()) EXPECT_EQ(icon->transform().localScale(), lp::Vector3(1, 1, 1));
+    for (lp::GameObject* icon : world.Flying())
+        EXPECT_EQ(icon->transform().localScale(), lp::Vector3(1, 1, 1));
 }
 
 TEST(RewardBurst, TheNewestHolderReplacesTheOlderOne) {

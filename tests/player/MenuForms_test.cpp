@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
 #include "player/EnterToGameEvents.h"
-#include "player/GetPlayerDataFromServer.h"
 #include "player/LSButtonsEvent.h"
 #include "player/RegistrationPanelEvents.h"
 #include "tests/player/MenuWorld.h"
@@ -141,7 +141,8 @@ TEST(MenuForms, RegisteringBindsTheEmailAndClosesTheSheet) {
     EXPECT_EQ(world.game.TextOf("MenuCanvas/AccountSheet/Body/EmailLabel"), "ana@mail.com");
     EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "EndQuestSystemTarget: quest_link_email"), 1);
     // The password went nowhere but the request.
-    for (const auto& [type, line] : world.game.logLines()) EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+    for (const auto& [type, line] : world.game.logLines())
+        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
     // Nor the store, in the clear or hex-encoded.
     for (const std::string& key : world.prefs->Keys()) {
         const auto value = world.prefs->Get(key);
@@ -225,14 +226,10 @@ TEST(MenuForms, PlayingAsAGuest) {
         bool restarts;
     };
     const Row rows[] = {
-        {"BonusSheet", "u-1", 0, false, false},
-        {"BonusSheet", "", 0, false, true},
-        {"BonusSheet", "", 500, false, false},
-        {"EnterToGameSheet", "u-1", 0, false, false},
-        {"EnterToGameSheet", "", 0, true, true},
-        {"EnterToGameSheet", "", 500, true, true},
-        {"RegistrationSheet", "u-1", 0, false, false},
-        {"RegistrationSheet", "", 0, true, true},
+        {"BonusSheet", "u-1", 0, false, false},        {"BonusSheet", "", 0, false, true},
+        {"BonusSheet", "", 500, false, false},         {"EnterToGameSheet", "u-1", 0, false, false},
+        {"EnterToGameSheet", "", 0, true, true},       {"EnterToGameSheet", "", 500, true, true},
+        {"RegistrationSheet", "u-1", 0, false, false}, {"RegistrationSheet", "", 0, true, true},
         {"RegistrationSheet", "", 500, false, false},
     };
     for (const Row& row : rows) {
@@ -271,7 +268,8 @@ TEST(MenuForms, ASentLetterEmptiesItsTextsAndInputs) {
     EXPECT_EQ(sent[0].form.Get("email"), "ana@mail.com");
     EXPECT_EQ(world.SnackbarText(), "Your letter was sent, thank you!");
     EXPECT_FALSE(world.IsOpen("LetterOfSupportSheet"));
-    EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "EndQuestSystemTarget: quest_leave_review_about_game"), 1);
+    EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "EndQuestSystemTarget: quest_leave_review_about_game"),
+              1);
     EXPECT_EQ(world.game.TextOf("MenuCanvas/LetterOfSupportSheet/Body/MessageInput"), "");
 
     // Sending again at once reports both as missing, as the inputs show.

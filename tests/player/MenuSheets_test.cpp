@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/GameSettings.h"
+#include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
 #include "player/AccountButtonsEvent.h"
 #include "player/ChangesStateMainButton.h"
-#include "player/GetPlayerDataFromServer.h"
 #include "player/StarsEvent.h"
 #include "tests/player/MenuWorld.h"
 
@@ -33,7 +33,7 @@ TEST(MenuSheets, TheHeaderPairOpensAndClosesTheMenu) {
     EXPECT_TRUE(world.game.IsActive("Header/MenuButton"));
     EXPECT_FALSE(world.game.IsActive("Header/MenuCloseButton"));
     ASSERT_TRUE(world.game.Tap("Header/MenuButton"));
-    EXPECT_EQ(world.footerCloses, 1);
+    EXPECT_EQ(world.footer->calls["CloseAllPanelOtherScene"], 1);
     EXPECT_TRUE(world.IsOpen("MenuSheet"));
     EXPECT_TRUE(world.game.IsActive("Header/MenuCloseButton"));
     world.game.Tap("Header/MenuCloseButton");  // not pressable while the sheet moves
@@ -95,8 +95,8 @@ TEST(MenuSheets, TheLinksOpenThroughTheDevice) {
     EXPECT_EQ(world.device->openedUrls[0], "https://lifepath.example/privacy-policy.html");
     EXPECT_EQ(world.device->openedUrls[1].rfind("https://mail.google.com/mail/", 0), 0u);
     EXPECT_EQ(world.device->openedUrls[2], "https://vk.com/lifepath.example");
-    EXPECT_EQ(VisitsSent(world),
-              (std::vector<std::string>{"scene_menu_security", "scene_menu_support", "scene_menu_link_community_vk"}));
+    EXPECT_EQ(VisitsSent(world), (std::vector<std::string>{"scene_menu_security", "scene_menu_support",
+                                                           "scene_menu_link_community_vk"}));
     EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "EndQuestSystemTarget: quest_subscribe_vk"), 1);
 }
 
@@ -143,7 +143,8 @@ TEST(MenuSheets, FiveStarsGoToTheStoreAndFewerToALetter) {
         EXPECT_FALSE(world.IsOpen("FeedbackSheet"));
         EXPECT_EQ(world.IsOpen("LetterOfSupportSheet"), stars < 5);
         if (stars == 5) {
-            EXPECT_EQ(world.device->openedUrls, std::vector<std::string>{"market://details?id=com.lifepath.game"});
+            EXPECT_EQ(world.device->openedUrls,
+                      std::vector<std::string>{"market://details?id=com.lifepath.game"});
             EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "quest_leave_review_about_game"), 1);
         } else {
             EXPECT_TRUE(world.device->openedUrls.empty());
@@ -158,9 +159,8 @@ TEST(MenuSheets, TheExitPushesTheAssetsWhenBoundAndQuitsEitherWay) {
         bool bound;
         bool fails;
     };
-    const Row rows[] = {{"no account bound", false, false},
-                        {"bound", true, false},
-                        {"bound, the push fails", true, true}};
+    const Row rows[] = {
+        {"no account bound", false, false}, {"bound", true, false}, {"bound, the push fails", true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MenuWorld world;
@@ -219,7 +219,8 @@ TEST(MenuSheets, ANicknameIsRenamedOnlyWhenFreeAndTheSentNameIsKept) {
         const char* snackbar;
     };
     const Row rows[] = {
-        {"free and taken by us", R"({"status":0})", R"({"status":1})", true, false, "Neo", "Your nickname was changed"},
+        {"free and taken by us", R"({"status":0})", R"({"status":1})", true, false, "Neo",
+         "Your nickname was changed"},
         {"taken by another", R"({"status":1})", "", false, true, "Old", ""},
         {"taken meanwhile", R"({"status":0})", R"({"status":0})", true, true, "Old", ""},
         {"refused", R"({"status":-1})", "", false, false, "Old", "Error: the request was not accepted"},

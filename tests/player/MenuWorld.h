@@ -35,6 +35,7 @@
 #include "player/Menu.h"
 #include "player/MenuSheets.h"
 #include "player/PlayerAssetManagement.h"
+#include "tests/player/FakeFooter.h"
 #include "tests/support/GameHarness.h"
 
 namespace menutest {
@@ -73,7 +74,8 @@ class MenuWorld {
             lp::GameObject* header = uikit::Canvas("Header", lp::Color::clear());
             header->Find("Background")->SetActive(false);
             pair = MenuSheets::BuildHeaderButtons(header, 0.1f, 0.95f, 120);
-            menu = MenuSheets::Build(pair, [this] { ++footerCloses; });
+            footer = lp::GameObject::Create("Footer")->AddComponent<FakeFooter>();
+            menu = MenuSheets::Build(pair, footer.get());
             if (extraBuild) extraBuild();
         });
         game.LoadScene("MenuTest");
@@ -127,7 +129,7 @@ class MenuWorld {
     std::shared_ptr<lp::ScriptedAdvertSdk> adverts;
     MenuSheets::ButtonPair pair;
     Menu* menu = nullptr;
-    int footerCloses = 0;
+    lp::Ref<FakeFooter> footer;
 
  private:
     static void BuildSnackbar() {

@@ -27,8 +27,12 @@ class ShopWorld : public menutest::MenuWorld {
           }) {
         adverts->LoadVideo();
     }
-    std::string Text(const std::string& path) const { return game.TextOf("ShopCanvas/Body/ShopContent/" + path); }
-    bool ShopShown(const std::string& path) const { return game.IsActive("ShopCanvas/Body/ShopContent/" + path); }
+    std::string Text(const std::string& path) const {
+        return game.TextOf("ShopCanvas/Body/ShopContent/" + path);
+    }
+    bool ShopShown(const std::string& path) const {
+        return game.IsActive("ShopCanvas/Body/ShopContent/" + path);
+    }
     bool TapShop(const std::string& path) { return game.Tap("ShopCanvas/Body/ShopContent/" + path); }
     ShopSwitchingCurrency* Shop() const {
         return game.Find("ShopCanvas/Body/ShopContent")->GetComponent<ShopSwitchingCurrency>();
@@ -52,8 +56,12 @@ TEST(Shop, AWatchedAdvertPaysTheSettingOrFifteenHundred) {
         EXPECT_EQ(Assets().PlayerMoney, 100 + row.paid);
         EXPECT_EQ(world.Text("YourBalance/BalanceText"), row.paid == 1500 ? "1,600" : "2,100");
         EXPECT_EQ(world.adverts->shownPlacements().size(), 1u);
-        EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "Добавление_типа_награды: Shop: " + std::to_string(row.paid)), 1);
-        EXPECT_EQ(world.game.CountLog(lp::LogType::Info, "Выдача_награды_в ServerAddMoney:  " + std::to_string(row.paid)), 1);
+        EXPECT_EQ(world.game.CountLog(lp::LogType::Info,
+                                      "Добавление_типа_награды: Shop: " + std::to_string(row.paid)),
+                  1);
+        EXPECT_EQ(world.game.CountLog(lp::LogType::Info,
+                                      "Выдача_награды_в ServerAddMoney:  " + std::to_string(row.paid)),
+                  1);
     }
 }
 
