@@ -5,6 +5,28 @@
 #include "platform/services/IRandom.h"
 #include "platform/services/Services.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+const lp::Canvas* RootCanvas(const lp::GameObject* object) {
+    const lp::Canvas* root = nullptr;
+    for (const lp::GameObject* at = object; at; at = at->parent()) {
+        if (auto* canvas = at->GetComponent<lp::Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+}  // namespace
+
+lp::Vector3 BuyAnimationController::PositionInPool(const lp::GameObject* object) const {
+    lp::Vector3 world = object->transform().position();
+    const lp::Canvas* from = RootCanvas(object);
+    const lp::Canvas* to = PoolElement ? RootCanvas(PoolElement->gameObject()) : nullptr;
+    if (from == nullptr || to == nullptr || from == to) return world;
+    const lp::Vector2 mapped = to->ScreenToWorld(from->WorldToScreen(world.xy()));
+    return {mapped.x, mapped.y, world.z};
+}
 
 void BuyAnimationController::Spawn(lp::GameObject* start, EndAnimationPosition* destination, int count,
                                    RadiusSpawnMoney radius) {
@@ -13,8 +35,8 @@ void BuyAnimationController::Spawn(lp::GameObject* start, EndAnimationPosition* 
     _countSpawsnMoney = count;
     if (count <= 0 || start == nullptr || destination == nullptr || !PoolElement) return;
 
-    const lp::Vector3 from = start->transform().position();
-    const lp::Vector3 to = destination->transform().position();
+    const lp::Vector3 from = PositionInPool(start);
+    const lp::Vector3 to = PositionInPool(destination->gameObject());
     const int r = static_cast<int>(radius);
     // Every icon restarts the same source in this one frame, which is heard as one start.
     if (!audioSound.empty()) lp::Services::Audio().PlayOneShot(audioSound);
@@ -48,7 +70,7 @@ void BuyAnimationController::Spawn(lp::GameObject* start, EndAnimationPosition* 
 void BuyAnimationController::Fly(lp::Ref<lp::Component> icon, lp::Ref<EndAnimationPosition> destination,
                                  lp::Vector3 fallback) {
     if (!icon) return;
-    const lp::Vector3 end = destination ? destination->transform().position() : fallback;
+    const lp::Vector3 end = destination ? PositionInPool(destination->gameObject()) : fallback;
     lp::Ref<BuyAnimationController> self(this);
     lp::Tweens::Move(icon->gameObject(), end, static_cast<float>(Duration)).OnComplete([self, icon] {
         if (!icon) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The reward burst: icons spring out of the button or card that gave the reward, spin, scatter a
 // little and fly to a counter, then go back to their pool. MoneyAnimation and
-// DiamondsAnimations only choose the pool and the sound.
+// DiamondsAnimations only choose the pool and the sound. The start and the destination may sit
+// on other canvases than the icons: they are taken where they show on screen.
 
 #include <string>
 
@@ -32,6 +33,8 @@ class BuyAnimationController : public lp::Component {
 
  private:
     void Fly(lp::Ref<lp::Component> icon, lp::Ref<EndAnimationPosition> destination, lp::Vector3 fallback);
+    // The object's world position in the world of the pool's canvas.
+    lp::Vector3 PositionInPool(const lp::GameObject* object) const;
 };
 
 class MoneyAnimation : public BuyAnimationController {
