@@ -56,7 +56,8 @@ ControllerAnimationMoveElement* Build() {
     auto* money = lp::GameObject::Create("MoneyAnimation", canvasObject)->AddComponent<MoneyAnimation>();
     money->_moneyPool = moneyPool;
     money->_audioSource = SoundConst::SX_COLLECT_MONEY;
-    auto* diamonds = lp::GameObject::Create("DiamondsAnimations", canvasObject)->AddComponent<DiamondsAnimations>();
+    auto* diamonds =
+        lp::GameObject::Create("DiamondsAnimations", canvasObject)->AddComponent<DiamondsAnimations>();
     diamonds->_diamondsPool = diamondsPool;
     diamonds->_audioSource = SoundConst::SX_COLLECT_MONEY;
 

@@ -15,6 +15,7 @@ class ClickBtnInShop : public lp::Component {
 
     void GetPlayerMoney() {
         if (_moneyAnimation)
-            _moneyAnimation->Spawn(startAnimation.get(), _endAnimationPosition.get(), Count, RadiusSpawnMoney::Big);
+            _moneyAnimation->Spawn(startAnimation.get(), _endAnimationPosition.get(), Count,
+                                   RadiusSpawnMoney::Big);
     }
 };

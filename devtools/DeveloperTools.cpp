@@ -44,7 +44,9 @@ class DeveloperResults : public lp::Component {
     void Refresh() {
         if (text && describe) text->SetText(describe());
     }
-    void Start() override { InvokeRepeating(1, 1, [this] { Refresh(); }); }
+    void Start() override {
+        InvokeRepeating(1, 1, [this] { Refresh(); });
+    }
 };
 
 struct Action {

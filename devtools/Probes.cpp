@@ -44,14 +44,17 @@ void TestColor::ChangesImage() {
     if (MainImage) MainImage->SetColor(lp::Color{r / 255, g / 255, b / 255, 1});
 }
 
-void TestConvertData::ConvertClass() { classConvert = lp::ParseRecord<ResponsePlayerAssetModel>(fileConvert); }
+void TestConvertData::ConvertClass() {
+    classConvert = lp::ParseRecord<ResponsePlayerAssetModel>(fileConvert);
+}
 
 void TestConvertText::ConvertText() {
     std::size_t end = 0;
     for (int characters = 0; end < ConvertTextT.size() && characters < 10; ++characters) {
         ++end;
         // Continuation bytes belong to the character before them.
-        while (end < ConvertTextT.size() && (static_cast<unsigned char>(ConvertTextT[end]) & 0xC0) == 0x80) ++end;
+        while (end < ConvertTextT.size() && (static_cast<unsigned char>(ConvertTextT[end]) & 0xC0) == 0x80)
+            ++end;
     }
     EndConvertTextT = ConvertTextT.substr(0, end);
 }
@@ -94,7 +97,9 @@ void TestGetUserSkill::Convert() {
 
 namespace Test {
 
-void GetAllTask::GetCurrentAllTask() { _allTask = _loadTasks ? _loadTasks() : std::vector<ResponseTasksDataModel::Data>{}; }
+void GetAllTask::GetCurrentAllTask() {
+    _allTask = _loadTasks ? _loadTasks() : std::vector<ResponseTasksDataModel::Data>{};
+}
 
 void GetAllTask::AddPlayerDiamonds() { PlayerAssetManagement::Instance().AddDiamonds(1000, true); }
 
@@ -102,7 +107,9 @@ void GetAllTask::ChangesMoney() { PlayerAssetManagement::Instance().SetMoney(0, 
 
 void GetAllTask::ChangesHealth() { PlayerAssetManagement::Instance().SetHealth(-1000, true); }
 
-void GetJobPlayer::GenerateExp() { JobDictionary::Instance()._userExpInClient.push_back(SaveExp{1, 5, false}); }
+void GetJobPlayer::GenerateExp() {
+    JobDictionary::Instance()._userExpInClient.push_back(SaveExp{1, 5, false});
+}
 
 void GetJobPlayer::GenerateExp3Proff() {
     JobDictionary::Instance()._userExpInClient.push_back(SaveExp{3, 5, false});

@@ -5,6 +5,7 @@
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/RewardBursts.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -96,6 +97,8 @@ void BuildHomeScene() {
 
     auto* footer = lp::GameObject::Create("FooterActivityBlock")->AddComponent<FooterActivityBlock>();
     BuildHomePanels(footer);
+    // The coin bursts of the tutorial and the developer tools, in front of the panels.
+    RewardBursts::Build();
 
     BuildLifeEndCheck();
 }

@@ -16,9 +16,9 @@
 #include "devtools/DeveloperTools.h"
 #include "devtools/Probes.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RecordingTransport.h"
+#include "platform/ui/RectTransform.h"
 #include "player/EducationDirectory.h"
 #include "player/LevelDirectory.h"
 #include "player/OpenNewLevelPanel.h"
@@ -132,16 +132,18 @@ TEST_F(DevToolsTest, FastLearningReopensTheFirstFinishedProgram) {
 
 TEST_F(DevToolsTest, ProbesKeepTheirResults) {
     auto* text = tools->AddComponent<TestConvertText>();
-    for (const auto& [input, expected] : {std::pair<std::string, std::string>{"Путь к успеху начинается", "Путь к усп"},
-                                          {"short", "short"},
-                                          {"", ""}}) {
+    for (const auto& [input, expected] :
+         {std::pair<std::string, std::string>{"Путь к успеху начинается", "Путь к усп"},
+          {"short", "short"},
+          {"", ""}}) {
         text->ConvertTextT = input;
         text->ConvertText();
         EXPECT_EQ(text->EndConvertTextT, expected);
     }
 
     auto* money = tools->AddComponent<TestCalculateValue>();
-    for (const auto& [code, expected] : {std::pair<int, std::string>{1, "100 000"}, {2, "100,000"}, {3, "100.000"}, {4, ""}}) {
+    for (const auto& [code, expected] :
+         {std::pair<int, std::string>{1, "100 000"}, {2, "100,000"}, {3, "100.000"}, {4, ""}}) {
         money->LocValue = code;
         money->Calculate();
         EXPECT_EQ(money->Result, expected) << code;
@@ -192,14 +194,16 @@ TEST_F(DevToolsTest, TheDevButtonOpensTheSheetOfTools) {
 
     // "+1000 diamonds" is the second action.
     const int before = Assets().PlayerDiamonds;
-    ASSERT_TRUE(game.Tap("DeveloperCanvas/DeveloperSheet/Panel/Wrapper/Content/ScrollBlock/Mask/Content/Action1"));
+    ASSERT_TRUE(
+        game.Tap("DeveloperCanvas/DeveloperSheet/Panel/Wrapper/Content/ScrollBlock/Mask/Content/Action1"));
     EXPECT_EQ(Assets().PlayerDiamonds, before + 1000);
 
     // The coin button sends a burst to the counter.
     auto* tools = game.Find("DeveloperCanvas/DeveloperTools");
     tools->GetComponent<ClickBtnInShop>()->GetPlayerMoney();
     int flying = 0;
-    for (lp::GameObject* icon : game.Find("RewardBurstCanvas/MoneyPool")->children()) flying += icon->activeSelf();
+    for (lp::GameObject* icon : game.Find("RewardBurstCanvas/MoneyPool")->children())
+        flying += icon->activeSelf();
     EXPECT_EQ(flying, 25);
 }
 
