@@ -7,6 +7,7 @@
 #include "core/ControllerAnimationMoveElement.h"
 #include "core/SoundConst.h"
 #include "core/UiKit.h"
+#include "platform/scene/BuildScope.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -40,6 +41,8 @@ Pool* MakePool(const std::string& name, lp::GameObject* parent, lp::GameObject* 
 }  // namespace
 
 ControllerAnimationMoveElement* Build() {
+    // The animations take their pools when they wake, so the fields come first.
+    lp::BuildScope scope;
     lp::GameObject* canvasObject = uikit::Canvas(kCanvas, lp::Color::clear());
     canvasObject->Find("Background")->SetActive(false);
     auto* canvas = canvasObject->GetComponent<lp::Canvas>();
