@@ -57,11 +57,16 @@ constexpr const char* kUsage =
     "  --assets DIR        the game's data (default: the assets folder next to this program)\n"
     "  --server URL        the game server to use, in place of the configured addresses\n"
     "  --run-for SECONDS   quit after that much play time (smoke tests)\n"
-    "  --fast              headless only: frames of 1/60 s as fast as the machine runs\n"
+    "  --fast              headless only: frames of 1/60 s as fast as the machine runs; a frame\n"
+    "                      waits for the server's answers in flight, so play is the same as in\n"
+    "                      real time, only faster\n"
     "  --screenshot FILE   with a window: save the last frame as a BMP file on quitting\n"
     "  --help              this text\n";
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Longer than any request may take (its own time-out ends it), so a fast frame never waits for ever.
+constexpr auto kLongestRequest =
+    std::chrono::milliseconds(static_cast<long>(lp::IHttpTransport::kTimeoutSeconds * 1000) + 1000);
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
@@ -172,6 +177,9 @@ int RunHeadless(lp::Engine& engine, const Options& options) {
     auto last = std::chrono::steady_clock::now();
     while (!stop.Now()) {
         if (options.fast) {
+            // A frame does not begin while a request is in flight: on a device an answer comes
+            // within a frame, so the network must cost no play time here either.
+            lp::Services::Http().WaitUntilIdle(std::chrono::steady_clock::now() + kLongestRequest);
             engine.Frame(kFrameSeconds);
             continue;
         }

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +20,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lifepath-server --port N --db FILE [--assets DIR]\n"
+    "usage: lifepath-server --port N --db FILE [--assets DIR] [--answer-delay MS]\n"
     "       lifepath-server --db FILE --grant UID,MONEY,DIAMONDS\n"
     "  --port N      port on 127.0.0.1 to listen on (0: any free one, printed on start)\n"
     "  --db FILE     SQLite file that keeps the server's state (created when missing)\n"
     "  --assets DIR  catalogue data (default: the assets folder next to this program)\n"
+    "  --answer-delay MS\n"
+    "                hold every answer that many milliseconds, as a slow network would\n"
     "  --grant G     book a grant of money and diamonds for the player with that uid (the\n"
     "                game applies it at its next fetch) and exit\n"
     "  --help        this text\n";
@@ -68,6 +71,7 @@ int Grant(const lpserver::GameServer::Options& options, const std::string& grant
 int main(int argc, char** argv) {
     std::optional<int> port;
     std::optional<std::string> grant;
+    std::chrono::milliseconds answerDelay{0};
     lpserver::GameServer::Options options;
     options.dbPath.clear();
     options.assetsDir = DefaultAssetsDir();
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant")
+        if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant" &&
+            arg != "--answer-delay")
             return Usage("unknown option " + arg);
         if (i + 1 >= argc) return Usage(arg + " needs a value");
         std::string value = argv[++i];
@@ -90,6 +95,11 @@ int main(int argc, char** argv) {
             options.dbPath = value;
         } else if (arg == "--grant") {
             grant = value;
+        } else if (arg == "--answer-delay") {
+            auto ms = lpserver::ParseInt(value);
+            // Up to a minute: beyond the game's 3-second limit every request fails anyway.
+            if (!ms || *ms < 0 || *ms > 60000) return Usage("bad answer delay " + value);
+            answerDelay = std::chrono::milliseconds(*ms);
         } else {
             options.assetsDir = value;
         }
@@ -117,6 +127,7 @@ int main(int argc, char** argv) {
     }
 
     lpserver::HttpServer http(*game);
+    http.SetAnswerDelay(answerDelay);
     if (http.Bind(*port) < 0) {
         std::cerr << "lifepath-server: cannot listen on 127.0.0.1:" << *port << "\n";
         return 1;

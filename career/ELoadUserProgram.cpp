@@ -10,9 +10,8 @@
 
 void ELoadUserProgram::LoadEducationsServerData() {
     IsLoadingUserProgramData = false;
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
-    if (uid.empty()) return;
-    lp::Spawn(Load(std::move(uid)));
+    // Also without an account (uid ""): the server then refuses the request, as for a stranger.
+    lp::Spawn(Load(PlayerPrefsSafe::GetString("PlayerUID")));
 }
 
 lp::Task<void> ELoadUserProgram::Load(std::string uid) {

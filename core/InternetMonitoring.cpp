@@ -61,12 +61,14 @@ void InternetMonitoring::EndWatch(Watch watch, int start) {
 lp::Routine InternetMonitoring::WatchRoutine(Watch watch, int start) {
     co_await lp::WaitForSeconds(_delay);
     std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    // The watch ends before its request is made: a request that fails at once (no base URL)
+    // restarts the watch inside the call, and that new start must outlive this one's end.
+    EndWatch(watch, start);
     if (watch == Watch::CreateGuest) {
         if (uid.empty()) FeatureLinks::Get().CreateGuest();
     } else {
         CheckGetQuery();
     }
-    EndWatch(watch, start);
 }
 
 void InternetMonitoring::CheckGetQuery() { lp::Spawn(Probe(lp::Ref<InternetMonitoring>(this))); }

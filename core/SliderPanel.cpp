@@ -19,27 +19,19 @@ void SliderPanel::ApplyPin(lp::RectTransform* panel, bool& pinned) {
     panel->SetOffsetMax({panel->offsetMax().x, 0});
 }
 
-void SliderPanel::StopMovement() {
-    _moveTween.Kill();
-    _bgTween.Kill();
-}
-
 void SliderPanel::OpenPanel() {
-    // An open during a close turns the sheet round instead of being lost.
-    if (_isOpen && !_isClosing) return;
-    StopMovement();
+    if (_isOpen) return;
     _isOpen = true;
-    _isClosing = false;
-    _isFixedPanel = false;
     if (_black_bg) {
         _black_bg->SetActive(true);
         if (auto* image = _black_bg->GetComponent<lp::Image>())
-            _bgTween = lp::Tweens::Fade(image, _transparent, kOpenSeconds);
+            lp::Tweens::Fade(image, _transparent, kOpenSeconds);
     }
     if (!_panel) return;
+    // Movements are never killed: a close given during this opening runs beside it, and each
+    // tween's completion still runs, so _panelPos and the events follow every movement.
     lp::Ref<SliderPanel> self(this);
-    _moveTween = lp::Tweens::MoveY(_panel->gameObject(), 0.0f, kOpenSeconds);
-    _moveTween
+    lp::Tweens::MoveY(_panel->gameObject(), 0.0f, kOpenSeconds)
         .OnUpdate([self] {
             if (self && self->_panel) ApplyPin(self->_panel.get(), self->_isFixedPanel);
         })
@@ -53,18 +45,14 @@ void SliderPanel::OpenPanel() {
 }
 
 void SliderPanel::ClosePanel() {
-    StopMovement();
-    _isClosing = true;
     if (_black_bg) {
-        if (auto* image = _black_bg->GetComponent<lp::Image>())
-            _bgTween = lp::Tweens::Fade(image, 0.0f, kCloseSeconds);
+        if (auto* image = _black_bg->GetComponent<lp::Image>()) lp::Tweens::Fade(image, 0.0f, kCloseSeconds);
     }
     if (_isMomentClose) _isOpen = false;
     lp::Ref<SliderPanel> self(this);
     auto finish = [self] {
         if (!self) return;
         self->_isOpen = false;
-        self->_isClosing = false;
         if (self->_black_bg) self->_black_bg->SetActive(false);
         self->EndCloseLogic.Invoke();
     };
@@ -72,8 +60,7 @@ void SliderPanel::ClosePanel() {
         finish();
         return;
     }
-    _moveTween = lp::Tweens::MoveY(_panel->gameObject(), kClosedWorldY, kCloseSeconds);
-    _moveTween.OnComplete(finish);
+    lp::Tweens::MoveY(_panel->gameObject(), kClosedWorldY, kCloseSeconds).OnComplete(finish);
 }
 
 void SliderPanel::OnPointerDown(const lp::PointerEventData& data) {
@@ -112,11 +99,9 @@ void SliderPanel::OnEndDrag(const lp::PointerEventData& data) {
 
 void SliderPanel::SpringBack() {
     if (!_panel) return;
-    _moveTween.Kill();
     lp::Ref<SliderPanel> self(this);
     auto pinned = std::make_shared<bool>(false);
-    _moveTween = lp::Tweens::MoveY(_panel->gameObject(), 0.0f, kSpringSeconds);
-    _moveTween.OnUpdate([self, pinned] {
+    lp::Tweens::MoveY(_panel->gameObject(), 0.0f, kSpringSeconds).OnUpdate([self, pinned] {
         if (self && self->_panel) ApplyPin(self->_panel.get(), *pinned);
     });
 }

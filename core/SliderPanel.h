@@ -6,7 +6,6 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Vector3.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
@@ -49,15 +48,10 @@ class SliderPanel : public lp::Component,
     static bool IsLockedIQTest(bool isIQTestSwipPanel);
     // Keeps the sheet from rising above its resting layout once it has reached it.
     static void ApplyPin(lp::RectTransform* panel, bool& pinned);
-    // One movement at a time: a new one replaces the running movement and its background fade.
-    void StopMovement();
     void SpringBack();
 
     bool _isOpen = false;
-    bool _isClosing = false;
     lp::Vector3 _panelPos;
     lp::Vector3 _startPostion;
     bool _isFixedPanel = false;
-    lp::Tween _moveTween;
-    lp::Tween _bgTween;
 };

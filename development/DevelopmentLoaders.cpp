@@ -2,7 +2,6 @@
 // keep what the server sends, the local copies stand as loaded once the answer is in.
 
 #include "core/HttpClient.h"
-#include "core/PlayerPrefsSafe.h"
 #include "core/models/MCTrainingModel.h"
 #include "core/models/SkillTraningModel.h"
 #include "core/models/UserPropertyModel.h"
@@ -15,7 +14,6 @@
 void MCLoadUserData::LoadMClassServerData() {
     lp::Log::Info("MCLoadUserData: LoadMClassServerData: Invoke");
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
     lp::Spawn(Load());
 }
 
@@ -26,7 +24,6 @@ lp::Task<void> MCLoadUserData::Load() {
 
 void SkillLoadUser::LoadSkillServerData() {
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
     lp::Spawn(LoadFromServer());
 }
 
@@ -38,7 +35,6 @@ lp::Task<void> SkillLoadUser::LoadFromServer() {
 void LoadUserProperty::LoadPropertyServerData() {
     lp::Log::Info("propertyUserData: LoadPropertyServerData: Invoke");
     IsLoadingData = false;
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
     lp::Spawn(LoadFromServer());
 }
 

@@ -15,9 +15,7 @@
 #include "platform/time/Spawn.h"
 
 void AchievementsLoadUserData::LoadAchievementsServerData() {
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
-    if (uid.empty()) return;
-    lp::Spawn(Load(std::move(uid)));
+    lp::Spawn(Load(PlayerPrefsSafe::GetString("PlayerUID")));
 }
 
 lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
@@ -29,9 +27,7 @@ lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
 }
 
 void AchievementsLoadUserProgress::LoadAcategoryServerData() {
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
-    if (uid.empty()) return;
-    lp::Spawn(Load(std::move(uid)));
+    lp::Spawn(Load(PlayerPrefsSafe::GetString("PlayerUID")));
 }
 
 lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {
@@ -42,9 +38,6 @@ lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {
     }
 }
 
-void AchievementsLoadUserCountStage::LoadACountStageServerData() {
-    if (PlayerPrefsSafe::GetString("PlayerUID").empty()) return;
-    lp::Spawn(Load());
-}
+void AchievementsLoadUserCountStage::LoadACountStageServerData() { lp::Spawn(Load()); }
 
 lp::Task<void> AchievementsLoadUserCountStage::Load() { co_await HttpClient().GetUserACountStages(); }

@@ -26,14 +26,7 @@ CalculateUserAssets::CalculateUserAssets(std::unique_ptr<ICalculate> lifeStyleSo
 PlayerActive CalculateUserAssets::CalculateUserResource() {
     PlayerActive sum;
     for (auto& source : _calculates) {
-        PlayerActive part;
-        try {
-            part = source->CalculateData();
-        } catch (const std::exception& e) {
-            lp::Log::Error(std::string("CalculateUserResource: a source failed and counts as no change: ") +
-                           e.what());
-            continue;
-        }
+        const PlayerActive part = source->CalculateData();
         sum.Money += part.Money;
         sum.FreeTime += part.FreeTime;
         sum.AddExpVacancy += part.AddExpVacancy;
@@ -93,5 +86,14 @@ void CalculateUserAssets::GetCalculate() {
 }
 
 void CalculateUserAssets::UpdateActiveTotalCalculateRes() {
-    SetTotalCalculationActive(CalculateUserResource());
+    PlayerActive totals;
+    try {
+        totals = CalculateUserResource();
+    } catch (const std::exception& e) {
+        // Callers go on with their flow (a scene change, a panel update): the totals stay as they were.
+        lp::Log::Error(std::string("UpdateActiveTotalCalculateRes: a source failed; the totals stay: ") +
+                       e.what());
+        return;
+    }
+    SetTotalCalculationActive(totals);
 }

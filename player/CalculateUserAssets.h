@@ -14,7 +14,8 @@ class CalculateUserAssets {
     // The lifestyle source is the one given (a candidate set for the lifestyle switch check).
     explicit CalculateUserAssets(std::unique_ptr<ICalculate> lifeStyleSource);
 
-    // The sum over the sources; a source that fails counts as no change, with one log line.
+    // The sum over the sources; an error raised by a source aborts the sum and reaches the caller,
+    // so that nothing of a partial sum is ever applied.
     PlayerActive CalculateUserResource();
     // Writes the per-minute totals and the free time onto the assets and caches the record.
     void SetTotalCalculationActive(PlayerActive addAssetsUserActive);
@@ -24,6 +25,7 @@ class CalculateUserAssets {
     void SaveCalculate(PlayerActive addAssetsUserActive);
     // Writes the cached totals, or fresh ones when none are cached.
     void GetCalculate();
+    // Computes and writes the totals; when a source fails nothing is written (one log line).
     void UpdateActiveTotalCalculateRes();
 
  private:

@@ -200,12 +200,12 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
     const std::string storedStep = PlayerPrefsSafe::GetString(MEMORY_LAST_STEP);
     const bool finished = storedStep == "finish" || data.character_level_id > 2;
     const std::string finishRule = finished ? "finish" : storedStep;
-    // An absent clientside_data reads as "", the blank form.
-    const std::string& clientside = data.clientside_data;
+    const bool missing = !data.clientside_data.has_value();
+    const std::string clientside = data.clientside_data.value_or("");
 
     PlayerAssetManagement::ClientsideDataModel record = assets.ClientsideDataObject();
     bool replacedWhole = false;
-    if (clientside != HOME_SCENE && GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
+    if (!missing && clientside != HOME_SCENE && GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
         try {
             record = lp::ParseRecordOrThrow<PlayerAssetManagement::ClientsideDataModel>(clientside);
             replacedWhole = true;
@@ -215,7 +215,12 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
         }
     }
     if (!replacedWhole) {
-        if (clientside == HOME_SCENE || home) record.DefaultScene = HOME_SCENE;
+        if (clientside == HOME_SCENE || home) {
+            record.DefaultScene = HOME_SCENE;
+        } else if (missing) {
+            // A record without client-side data off the home scene resumes nowhere saved.
+            record.DefaultScene = "";
+        }
         record.MemoryLastStep = finishRule;
     }
     assets.ClientsideDataObject(record);

@@ -6,6 +6,6 @@
 class PreviewCalculationUserAssets {
  public:
     // True when the candidate lifestyles with the job and the running education program leave
-    // the day's 24 hours not overspent.
+    // the day's 24 hours not overspent; false when the sum fails.
     static bool CheckTimeCalculateUserAssets(PreviewLifeStyle lifeStyleCalculate);
 };

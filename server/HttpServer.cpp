@@ -12,6 +12,7 @@ namespace lpserver {
 struct HttpServer::Impl {
     httplib::Server http;
     std::atomic<bool> ended{false};
+    std::chrono::milliseconds answerDelay{0};
 };
 
 namespace {
@@ -30,8 +31,12 @@ HttpServer::HttpServer(GameServer& game) : impl_(std::make_unique<Impl>()) {
     http.set_tcp_nodelay(true);
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
-    http.Post(".*", [&game](const httplib::Request& req, httplib::Response& res) {
-        Send(res, game.HandleBody(req.body));
+    http.Post(".*", [&game, impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
+        Reply reply = game.HandleBody(req.body);
+        // Only the answer is late: the operation itself has already taken effect, as on a network
+        // that is slow on the way back.
+        if (impl->answerDelay.count() > 0) std::this_thread::sleep_for(impl->answerDelay);
+        Send(res, reply);
     });
     // The library refuses oversize bodies with 413 and unknown routes with 404 before any handler;
     // the game's protocol has one answer for every refused request.
@@ -47,6 +52,8 @@ HttpServer::~HttpServer() {
     Stop();
     if (thread_.joinable()) thread_.join();
 }
+
+void HttpServer::SetAnswerDelay(std::chrono::milliseconds delay) { impl_->answerDelay = delay; }
 
 int HttpServer::Bind(int port) {
     auto& http = impl_->http;

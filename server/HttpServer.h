@@ -2,6 +2,7 @@
 // 127.0.0.1, answered with the operation's JSON.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,6 +18,8 @@ class HttpServer {
     HttpServer& operator=(const HttpServer&) = delete;
     ~HttpServer();
 
+    // Every answer waits this long before it is sent, as over a slow network; set before Listen.
+    void SetAnswerDelay(std::chrono::milliseconds delay);
     // Binds 127.0.0.1 on the port (0: any free one); the bound port, or -1 when it cannot.
     int Bind(int port);
     // Serves until Stop; after Bind.

@@ -25,7 +25,8 @@ struct ResponsePlayerAssetModel {
         int character_id = 0;
         int iq = 0;
         int active_appearance_id = 0;
-        std::string clientside_data;
+        // None when the record has no value (missing or null), which binds unlike "".
+        std::optional<std::string> clientside_data;
         int experience = 0;
         int character_level_id = 0;
 

@@ -82,7 +82,10 @@ void CurlHttpTransport::Post(const std::string& url, const Form& form, HttpCallb
     request->body = form.Encode();
     request->done = std::move(done);
     request->maxBody = options_.maxBodyBytes;
-    ++pending_;
+    {
+        std::lock_guard lock(idleMutex_);
+        ++pending_;
+    }
     {
         std::lock_guard lock(mutex_);
         queued_.push_back(std::move(request));
@@ -95,12 +98,15 @@ void CurlHttpTransport::Run() {
     std::map<CURL*, std::unique_ptr<Request>> running;
     const long timeoutMs = static_cast<long>(options_.timeoutSeconds * 1000.0);
 
+    // The answer is queued before the request stops counting as in flight, so whoever waits for
+    // the transport to be idle finds the answer waiting on the next frame.
     auto finish = [&](std::unique_ptr<Request> request, HttpResponse response) {
-        --pending_;
-        if (!request->done) return;
-        DeliverOnMainThread([done = std::move(request->done), response = std::move(response)]() mutable {
-            done(std::move(response));
-        });
+        if (request->done) {
+            DeliverOnMainThread([done = std::move(request->done), response = std::move(response)]() mutable {
+                done(std::move(response));
+            });
+        }
+        Settled(1);
     };
 
     while (!stopping_) {
@@ -174,7 +180,20 @@ void CurlHttpTransport::Run() {
 
     for (auto& [easy, request] : running) curl_multi_remove_handle(multi, easy);
     running.clear();
-    pending_ = 0;
+    Settled(pending_.load());
+}
+
+void CurlHttpTransport::Settled(int requests) {
+    {
+        std::lock_guard lock(idleMutex_);
+        pending_ -= requests;
+    }
+    idle_.notify_all();
+}
+
+bool CurlHttpTransport::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(idleMutex_);
+    return idle_.wait_until(lock, deadline, [this] { return pending_.load() == 0; });
 }
 
 }  // namespace lp

@@ -3,6 +3,8 @@
 // handed to the main thread. TLS peers are verified; forms are never logged.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -29,6 +31,8 @@ class CurlHttpTransport : public IHttpTransport {
 
     void Post(const std::string& url, const Form& form, HttpCallback done) override;
 
+    bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline) override;
+
     // Requests sent and not yet handed back.
     int pending() const { return pending_.load(); }
 
@@ -36,6 +40,8 @@ class CurlHttpTransport : public IHttpTransport {
 
  private:
     void Run();
+    // Requests that stopped being in flight.
+    void Settled(int requests);
 
     Options options_;
     void* multi_ = nullptr;
@@ -43,6 +49,8 @@ class CurlHttpTransport : public IHttpTransport {
     std::deque<std::unique_ptr<Request>> queued_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> pending_{0};
+    std::mutex idleMutex_;
+    std::condition_variable idle_;
     std::thread worker_;
 };
 

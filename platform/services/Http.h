@@ -1,6 +1,7 @@
 #pragma once
 // Form POSTs to the game server: the form, the answer, and the transport interface.
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -67,6 +68,14 @@ class IHttpTransport {
 
     virtual ~IHttpTransport() = default;
     virtual void Post(const std::string& url, const Form& form, HttpCallback done) = 0;
+    // Blocks until no request is in flight any more (each answered, failed or timed out, its
+    // callback queued for the main thread) or until the deadline; true when none is. Headless fast
+    // play waits here between frames. Transports that answer on the main thread's own frames have
+    // nothing to wait for.
+    virtual bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+        (void)deadline;
+        return true;
+    }
     // The same request awaited from a task; resumes on the main thread.
     Task<HttpResponse> PostAsync(std::string url, Form form);
 };

@@ -112,4 +112,19 @@ TEST(BootPreload, InitializationPlayerStartsThePlayerWithoutTheSceneTest) {
     EXPECT_TRUE(LoaderRequests(*world.http).empty());
 }
 
+// Before any account exists the loaders still ask, with an empty "uid" field where their
+// operation sends one; the stand-in server answers those -1.
+TEST(BootPreload, WithoutAnAccountTheLoadersSendAnEmptyUid) {
+    KitWorld world;
+    PlayerPrefsSafe::SetString("PlayerUID", "");
+    PlayerPrefsSafe::SetString("DefaultScene", "DialogueWithTheFather_1");
+    lp::GameObject::Create("Main")->AddComponent<Main>()->GetNoGettingDataUser();
+    EXPECT_EQ(LoaderRequests(*world.http), kLoaderMethods);
+    for (const auto& sent : world.http->sent) {
+        SCOPED_TRACE(sent.form.Get("method"));
+        ASSERT_TRUE(sent.form.Has("uid"));
+        EXPECT_EQ(sent.form.Get("uid"), "");
+    }
+}
+
 }  // namespace

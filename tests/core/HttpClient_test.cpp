@@ -86,32 +86,33 @@ TEST_F(HttpClientTest, OnlyMethodSendsOnePair) {
 // Each way a request can end, for both conventions: the strict request's record or exception
 // message, and whether the lenient request gets a record.
 TEST_F(HttpClientTest, FailureResultsForStrictAndLenient) {
+    // Plain texts only: GCC 12 at -O2 and above wrongly reports strings inside a table of rows as
+    // maybe used uninitialised.
     struct Row {
         const char* what;
-        HttpResponse response;
+        HttpResult result;
+        long httpStatus;
+        const char* body;
         double delay;
-        std::string strictError;  // "" when the strict request gives the record
+        const char* strictError;  // "" when the strict request gives the record
         bool lenientRecord;
     };
-    const std::vector<Row> rows = {
-        {"JSON answer", {HttpResult::Success, 200, R"({"status":-5})"}, 0, "", true},
-        {"blanks around the JSON", {HttpResult::Success, 200, " \r\n {\"status\":-5}\t\n"}, 0, "", true},
-        {"no connection", {HttpResult::ConnectionError, 0, ""}, 0, "ConnectionError", false},
-        {"HTTP 500", {HttpResult::ProtocolError, 500, ""}, 0, "ProtocolError", false},
-        {"broken transfer", {HttpResult::DataProcessingError, 200, ""}, 0, "DataProcessingError", false},
-        {"200 that is not JSON",
-         {HttpResult::Success, 200, "<html>busy</html>"},
-         0,
-         "DataProcessingError",
+    const Row rows[] = {
+        {"JSON answer", HttpResult::Success, 200, R"({"status":-5})", 0, "", true},
+        {"blanks around the JSON", HttpResult::Success, 200, " \r\n {\"status\":-5}\t\n", 0, "", true},
+        {"no connection", HttpResult::ConnectionError, 0, "", 0, "ConnectionError", false},
+        {"HTTP 500", HttpResult::ProtocolError, 500, "", 0, "ProtocolError", false},
+        {"broken transfer", HttpResult::DataProcessingError, 200, "", 0, "DataProcessingError", false},
+        {"200 that is not JSON", HttpResult::Success, 200, "<html>busy</html>", 0, "DataProcessingError",
          false},
-        {"200 with an empty body", {HttpResult::Success, 200, ""}, 0, "DataProcessingError", false},
-        {"JSON that is not an object", {HttpResult::Success, 200, "[1,2]"}, 0, "DataProcessingError", false},
-        {"answer within the time-out", {HttpResult::Success, 200, R"({"status":-5})"}, 2.5, "", true},
-        {"answer after 4 s", {HttpResult::Success, 200, R"({"status":-5})"}, 4, "ConnectionError", false},
+        {"200 with an empty body", HttpResult::Success, 200, "", 0, "DataProcessingError", false},
+        {"JSON that is not an object", HttpResult::Success, 200, "[1,2]", 0, "DataProcessingError", false},
+        {"answer within the time-out", HttpResult::Success, 200, R"({"status":-5})", 2.5, "", true},
+        {"answer after 4 s", HttpResult::Success, 200, R"({"status":-5})", 4, "ConnectionError", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        transport->Respond("probe", row.response);
+        transport->Respond("probe", HttpResponse{row.result, row.httpStatus, row.body});
         transport->Delay("probe", row.delay);
         lines.clear();
         const double start = lp::Time::time();
@@ -120,7 +121,7 @@ TEST_F(HttpClientTest, FailureResultsForStrictAndLenient) {
             lptest::RunTask(engine, HttpClient().PostAndConvert<ResponseStatusModel>({{"method", "probe"}}));
         ASSERT_TRUE(strict->done);
         EXPECT_LE(strict->finishedAt - start, 3.1);
-        if (row.strictError.empty()) {
+        if (std::string(row.strictError).empty()) {
             ASSERT_TRUE(strict->value) << strict->ErrorMessage();
             EXPECT_EQ(strict->value->status, -5);
         } else {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/AudioManager.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SliderPanel.h"
@@ -174,26 +177,55 @@ TEST(SliderPanel, ClosingAClosedSheetReplaysTheClose) {
     EXPECT_EQ(sheet.closed, 2);
 }
 
-// An open given while the sheet is closing turns it round: it ends open, with its background.
-TEST(SliderPanel, OpenDuringCloseEndsOpen) {
-    for (bool moment : {false, true}) {
-        SCOPED_TRACE(moment);
+// Opening and closing overlap: no movement kills another, every tween's completion runs, and
+// the later-finishing movement decides where the sheet ends.
+TEST(SliderPanel, OverlappingMovesEachFinish) {
+    enum Step { Open, Close };
+    struct Row {
+        const char* name;
+        bool moment;
+        // The sheet starts closed; each step is given `after` seconds after the previous one.
+        std::vector<std::pair<Step, double>> steps;
+        int opened, closed;
+        float endY;
+    };
+    const Row rows[] = {
+        {"close during the opening", false, {{Open, 0}, {Close, 0.2}}, 1, 1, SliderPanel::kClosedWorldY},
+        {"second close during a close",
+         false,
+         {{Open, 0}, {Close, 0.6}, {Close, 0.3}},
+         1,
+         2,
+         SliderPanel::kClosedWorldY},
+        // Still open until the close ends, so the open changes nothing.
+        {"open during a close",
+         false,
+         {{Open, 0}, {Close, 0.6}, {Open, 0.4}},
+         1,
+         1,
+         SliderPanel::kClosedWorldY},
+        // Closed at once, so the open runs beside the close and finishes after it.
+        {"open during a moment close", true, {{Open, 0}, {Close, 0.6}, {Open, 0.6}}, 2, 1, 0.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         KitWorld world;
         Sheet sheet = MakeSheet();
-        sheet.panel->_isMomentClose = moment;
+        sheet.panel->_isMomentClose = row.moment;
         Listen(sheet);
         world.Frame();
-        sheet.panel->OpenPanel();
-        world.Run(0.6);
-        sheet.panel->ClosePanel();
-        world.Run(0.4);
-        sheet.panel->OpenPanel();
+        for (const auto& [step, after] : row.steps) {
+            world.Run(after);
+            if (step == Open) {
+                sheet.panel->OpenPanel();
+            } else {
+                sheet.panel->ClosePanel();
+            }
+        }
         world.Run(1.0);
-        EXPECT_TRUE(sheet.panel->IsOpen());
-        EXPECT_NEAR(WorldY(sheet), 0.0f, 1e-3);
-        EXPECT_TRUE(sheet.background->activeSelf());
-        EXPECT_EQ(sheet.closed, 0);
-        EXPECT_EQ(sheet.opened, 2);
+        EXPECT_EQ(sheet.opened, row.opened);
+        EXPECT_EQ(sheet.closed, row.closed);
+        EXPECT_NEAR(WorldY(sheet), row.endY, 1e-3);
     }
 }
 

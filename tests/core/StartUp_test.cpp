@@ -243,9 +243,15 @@ TEST_F(StartUpTest, TheOfflineSearchRepeatsEveryFiveSecondsAndKeepsTheFirstMatch
     Answer({"-", "-", "2.1"});
     game->Run(5.5);
     EXPECT_EQ(HttpClient::ServerPath(), urls[2]);
-    const int online = game->transport().CountFor("getAPIVersion");
+    // A search asks the first address first; the connection watch asks only the one chosen.
+    const auto toFirst = [&] {
+        int count = 0;
+        for (const auto& sent : game->transport().SentFor("getAPIVersion")) count += sent.url == urls[0];
+        return count;
+    };
+    const int online = toFirst();
     game->Run(12);
-    EXPECT_EQ(game->transport().CountFor("getAPIVersion"), online) << "no search while online";
+    EXPECT_EQ(toFirst(), online) << "no search while online";
     EXPECT_EQ(lp::SceneManager::ActiveSceneName(), "DialogueWithTheFather_1");
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 #include "EconomyTestData.h"
 #include "player/CalculateLifeStyle.h"
 #include "player/CalculateProperty.h"
@@ -269,4 +272,23 @@ TEST_F(EconomyCalculators, LifestyleSwitchIsAllowedUpToTwentyFourHoursSpent) {
         PreviewLifeStyle({Training(1, 0, 0, -12, true, 0)})));
     EXPECT_FALSE(PreviewCalculationUserAssets::CheckTimeCalculateUserAssets(
         PreviewLifeStyle({Training(1, 0, 0, -12.5f, true, 0)})));
+}
+
+// A candidate day that cannot be summed (here the job's qualification step cannot be read) is
+// never allowed, and the failure reaches the caller of the plain sum.
+TEST_F(EconomyCalculators, ASumWithAFailingSourceFailsAndTheSwitchIsRefused) {
+    auto store = std::make_shared<BreakableStore>();
+    lp::Services::SetPrefs(store);
+    AddVacancy(7, 1, 0, 100, 0, 1);
+    Employ(7, 1, 0, -8);
+    const PreviewLifeStyle fits({Training(1, 0, 0, -2, true, 0)});
+    EXPECT_TRUE(PreviewCalculationUserAssets::CheckTimeCalculateUserAssets(fits));
+
+    store->BreakReadsOf(JobQualificationManager::SELECTED_QUALIFICATION);
+    EXPECT_FALSE(PreviewCalculationUserAssets::CheckTimeCalculateUserAssets(fits));
+    EXPECT_THROW(CalculateUserAssets().CalculateUserResource(), std::runtime_error);
+    assets.TotalMoneyValue = 7;
+    CalculateUserAssets().UpdateActiveTotalCalculateRes();
+    EXPECT_EQ(assets.TotalMoneyValue, 7) << "the totals stay as they were";
+    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
 }

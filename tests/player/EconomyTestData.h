@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/GameComposition.h"
 #include "career/EFacultyLoadEducationProgram.h"
@@ -16,6 +21,7 @@
 #include "development/SkillLoadUser.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/IPrefsStore.h"
+#include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
 #include "player/EducationDirectory.h"
 #include "player/JobDictionary.h"
@@ -167,6 +173,31 @@ inline void AddLevel(int id, int threshold) {
 
 namespace economy_test {
 inline void ResetStore() { lp::Services::Prefs().DeleteAll(); }
+
+// An in-memory store whose reads of one protected value can be made to fail, as reads of a store
+// that cannot be read do: the way an economy source fails in these tests.
+class BreakableStore : public lp::MemoryPrefsStore {
+ public:
+    // Reads of the entries that hold the protected int `key` fail from now on.
+    void BreakReadsOf(const std::string& key) {
+        const int value = PlayerPrefsSafe::GetInt(key);
+        PlayerPrefsSafe::DeleteKey(key);
+        const std::vector<std::string> before = Keys();
+        PlayerPrefsSafe::SetInt(key, value);
+        for (const std::string& entry : Keys()) {
+            if (std::find(before.begin(), before.end(), entry) == before.end()) broken_.insert(entry);
+        }
+    }
+    void Repair() { broken_.clear(); }
+
+    std::optional<lp::PrefsValue> Get(const std::string& key) const override {
+        if (broken_.count(key) != 0) throw std::runtime_error("the store cannot be read");
+        return lp::MemoryPrefsStore::Get(key);
+    }
+
+ private:
+    std::set<std::string> broken_;
+};
 }  // namespace economy_test
 
 namespace economy_test {

@@ -7,10 +7,12 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/JsonHelper.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "player/AssetCalculation.h"
+#include "player/JobQualificationManager.h"
 #include "player/PlayerConst.h"
 #include "story/CheckMoveSceneGameOver.h"
 
@@ -157,14 +159,45 @@ TEST_F(EconomyTick, ADeadPlayersAssetsStayAndAFailingStepNeverStopsTheTick) {
 }
 
 TEST_F(EconomyTick, ANewComponentReplacesTheOlderOne) {
+    // Held by reference, not by address: a freed component's address may be handed out again.
     Open();
-    AssetCalculation* first = AssetCalculation::Instance();
+    lp::Ref<AssetCalculation> first(AssetCalculation::Instance());
+    ASSERT_TRUE(first);
     Open();
-    AssetCalculation* second = AssetCalculation::Instance();
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(first, second);
-    lp::GameObject::Create("Another")->AddComponent<AssetCalculation>();
+    lp::Ref<AssetCalculation> second(AssetCalculation::Instance());
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(first) << "the first scene's component is gone";
+    auto* third = lp::GameObject::Create("Another")->AddComponent<AssetCalculation>();
     engine.Frame(1.0 / 60);
-    EXPECT_NE(AssetCalculation::Instance(), second);
+    EXPECT_FALSE(second) << "the newer component destroyed the older one";
+    EXPECT_EQ(AssetCalculation::Instance(), third);
     EXPECT_EQ(Count("CalculateAssets_in_Start"), 3);
+}
+
+// The job's source fails in the first minute (its qualification step cannot be read): that
+// minute applies nothing, not even the lifestyle's pay; the next minute goes on as usual.
+TEST_F(EconomyTick, AMinuteWithAFailingSourceAppliesNothing) {
+    auto store = std::make_shared<BreakableStore>();
+    lp::Services::SetPrefs(store);
+    AddTraining(Training(1, 10, -1, -2, true, 1));
+    AddVacancy(7, 1, 0, 5, 0, 1);
+    Employ(7, 1, 0, 0);
+    assets.PlayerMoney = 100;
+    assets.PlayerHealth = 50;
+    Open();
+    store->BreakReadsOf(JobQualificationManager::SELECTED_QUALIFICATION);
+    const double start = lp::Time::time();
+
+    RunUntil(start + 60.5);
+    EXPECT_EQ(assets.PlayerMoney, 100);
+    EXPECT_DOUBLE_EQ(assets.PlayerHealth, 50);
+    EXPECT_EQ(assets.TotalMoneyValue, 0) << "no totals of a partial sum";
+    EXPECT_EQ(Count("applying the minute failed: the store cannot be read"), 1);
+
+    store->Repair();
+    RunUntil(start + 120.5);
+    EXPECT_EQ(assets.PlayerMoney, 115);
+    EXPECT_DOUBLE_EQ(assets.PlayerHealth, 49);
+    EXPECT_EQ(assets.TotalMoneyValue, 15);
+    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "EconomyTestData.h"
@@ -12,7 +13,7 @@ namespace {
 
 class PlayerIdentity : public Fixture {
  protected:
-    ResponsePlayerAssetModel::Data Record(const std::string& clientside, int level) {
+    ResponsePlayerAssetModel::Data Record(const std::optional<std::string>& clientside, int level) {
         ResponsePlayerAssetModel::Data data;
         data.id = 8;
         data.uid = "u-8";
@@ -36,7 +37,7 @@ class PlayerIdentity : public Fixture {
 TEST_F(PlayerIdentity, BindingDecidesTheResumePointAndTheTutorialStep) {
     struct Row {
         const char* name;
-        std::string clientside;
+        std::optional<std::string> clientside;  // none: the record has no value
         std::string storedScene, storedStep;
         int level;
         std::string scene, step;
@@ -52,6 +53,9 @@ TEST_F(PlayerIdentity, BindingDecidesTheResumePointAndTheTutorialStep) {
          "HomeScene", "finish", 5, "CharacterSelectionScene", "Step_9"},
         {"unreadable text counts as blank", "not a record", "DialogueWithTheFather_2", "finish", 1,
          "DialogueWithTheFather_2", "finish"},
+        {"missing with a saved home", std::nullopt, "HomeScene", "Step_3", 1, "HomeScene", "Step_3"},
+        {"missing elsewhere clears the scene", std::nullopt, "DialogueWithTheFather_3", "Step_1", 3, "",
+         "finish"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -5,14 +5,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
+#include "server/Players.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -64,6 +68,66 @@ TEST(LifepathProgram, HeadlessFastRunEndsAfterItsPlayTime) {
     // Twenty seconds of play in far less wall time.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
     EXPECT_TRUE(fs::exists(data.path() / "lifepath.log"));
+}
+
+// The stand-in server program on a free port, its answers held back like a slow network's.
+class ServerProgram {
+ public:
+    ServerProgram(const fs::path& db, int answerDelayMs)
+        : process_(std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server",
+                   {"--port", "0", "--db", db.string(), "--answer-delay", std::to_string(answerDelayMs)}) {
+        auto line = process_.ReadLine(20s);
+        int port = 0;
+        if (line && sscanf(line->c_str(), "lifepath-server listening on http://127.0.0.1:%d/", &port) == 1)
+            url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+    }
+    ~ServerProgram() { Stop(); }
+    const std::string& url() const { return url_; }
+    // Ends it, so its store may be read.
+    bool Stop() {
+        process_.Signal(SIGTERM);
+        return process_.Wait(20s) == 0;
+    }
+
+ private:
+    ChildProcess process_;
+    std::string url_;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Twenty seconds of fast play against a server whose every answer takes 250 ms of wall time play
+// what twenty seconds of real play would: the boot connects, the loading ends and a guest is made
+// on the server, run after run.
+TEST(LifepathProgram, FastPlayKeepsPaceWithASlowServer) {
+    TempFolder folder;
+    const fs::path store = folder.path() / "server.sqlite";
+    ServerProgram server(store, 250);
+    ASSERT_FALSE(server.url().empty()) << "the server program did not start";
+    constexpr int kRuns = 3;
+    std::vector<std::string> guests;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const fs::path data = folder.path() / ("game" + std::to_string(run));
+        ChildProcess game(kGame,
+                          {"--headless", "--fast", "--run-for", "20", "--data", data.string(), "--assets",
+                           LIFEPATH_ASSETS_DIR, "--server", server.url()},
+                          kChildEnv);
+        ASSERT_EQ(game.Wait(120s), 0);
+        const std::string log = ReadFile(data / "lifepath.log");
+        EXPECT_NE(log.find("TRUE CONNECT"), std::string::npos);
+        EXPECT_NE(log.find("End Loading"), std::string::npos);
+        static const std::regex kBoundUid(R"re(SetDataToMemory: \{.*?"uid":"([^"]+)")re");
+        std::smatch bound;
+        ASSERT_TRUE(std::regex_search(log, bound, kBoundUid)) << "no guest was bound";
+        guests.push_back(bound[1]);
+    }
+    ASSERT_TRUE(server.Stop());
+    auto db = lpserver::Db::Open(store.string());
+    for (const std::string& uid : guests) EXPECT_TRUE(lpserver::FindPlayer(*db, uid)) << uid;
 }
 
 TEST(LifepathProgram, CommandLine) {

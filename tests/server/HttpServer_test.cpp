@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -51,6 +52,29 @@ TEST(HttpServer, AnswersOverLoopback) {
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->status, 400);
     }
+}
+
+// A slow network on the way back: the answer waits, the operation has already taken effect.
+TEST(HttpServer, AnAnswerDelayHoldsTheAnswerBackNotTheOperation) {
+    lpserver::GameServer game({});
+    std::atomic<bool> handled{false};
+    game.RegisterOperation("mark", [&handled](lpserver::OpRequest&) {
+        handled = true;
+        return json{{"status", 1}};
+    });
+    lpserver::HttpServer http(game);
+    http.SetAnswerDelay(std::chrono::milliseconds(400));
+    int port = http.Bind(0);
+    ASSERT_GT(port, 0);
+    http.ListenInBackground();
+
+    const auto start = std::chrono::steady_clock::now();
+    std::thread client([port] { EXPECT_TRUE(PostForm(port, "method=mark")); });
+    while (!handled && std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(handled);
+    client.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
 }
 
 TEST(HttpServer, AnswersSeveralClientsAtOnce) {

@@ -1,5 +1,6 @@
 // A program started by a test: arguments and extra environment, its standard output read line
-// by line, waited for with a deadline, and killed when the test lets go of it.
+// by line, waited for with a deadline, and killed and reaped when the test lets go of it; it is
+// killed too when the test process dies without letting go (a crash).
 #pragma once
 
 #include <sys/types.h>

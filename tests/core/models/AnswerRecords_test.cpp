@@ -77,6 +77,12 @@ TEST(AnswerRecords, MissingNullUnknownAndWrongTypedFieldsKeepDefaults) {
     EXPECT_EQ(answer.data->health, 0);     // a fraction where an int is declared
     EXPECT_EQ(answer.data->character_id, 3);
     EXPECT_EQ(warnings.count(), 2u);
+    // The client-side data tells a missing value from the empty text.
+    EXPECT_FALSE(answer.data->clientside_data.has_value());
+    auto blank =
+        Parse<ResponsePlayerAssetModel>(json::parse(R"({"status":1,"data":{"clientside_data":""}})"));
+    ASSERT_TRUE(blank.data);
+    EXPECT_EQ(blank.data->clientside_data, std::optional<std::string>(""));
 
     // A "data" of the wrong shape leaves the fresh record.
     auto wrongShape = Parse<CharacterLevelModel>(json::parse(R"({"status":1,"data":{"x":1}})"));

@@ -15,6 +15,7 @@
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/Http.h"
 #include "platform/services/RecordingTransport.h"
+#include "platform/time/MainThread.h"
 #include "platform/time/Spawn.h"
 #include "platform/time/Task.h"
 #include "platform/time/Time.h"
@@ -231,6 +232,26 @@ TEST_F(CurlTransportTest, SlowServerTimesOutAsConnectionErrorWhileOthersGoThroug
     EXPECT_EQ(slow->result, lp::HttpResult::ConnectionError);
     EXPECT_GE(seconds, 2.9);
     EXPECT_LT(seconds, 3.9);
+}
+
+// What headless fast play waits on between frames: idle only once the answer is queued, so the
+// next frame brings it.
+TEST_F(CurlTransportTest, WaitUntilIdleReturnsWhenTheAnswerIsQueued) {
+    EXPECT_TRUE(transport.WaitUntilIdle(std::chrono::steady_clock::now()));
+    std::optional<lp::HttpResponse> got;
+    transport.Post(server.http->BaseUrl(), lp::Form{{"method", "slow"}},
+                   [&](lp::HttpResponse r) { got = std::move(r); });
+    EXPECT_FALSE(transport.WaitUntilIdle(std::chrono::steady_clock::now() + 200ms)) << "still in flight";
+    {
+        std::lock_guard lock(server.mutex);
+        server.release = true;
+    }
+    server.released.notify_all();
+    ASSERT_TRUE(transport.WaitUntilIdle(std::chrono::steady_clock::now() + 5s));
+    EXPECT_TRUE(lp::MainThread::HasPosted());
+    engine.Frame(1.0 / 60.0);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->result, lp::HttpResult::Success);
 }
 
 TEST_F(CurlTransportTest, RefusedPortAndBadAddressAreConnectionErrors) {
