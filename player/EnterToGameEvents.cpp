@@ -56,17 +56,12 @@ lp::Task<void> EnterToGameEvents::Authorization() {
     menukit::Show(_errorBlockEmail, false);
     menukit::Show(_errorBlockPassword, false);
     _isValidForm = true;
-    if (menukit::IsBlank(_inputEmail)) {
+    if (const std::string problem = menukit::EmailProblem(_inputEmail); !problem.empty()) {
         ShowInputError("email", "message_text_required_field");
         menukit::Show(_errorBlockEmail, true);
         _isValidForm = false;
-        menukit::SetErrorText(_localizeStringEventEmail, "message_text_required_field");
-    }
-    if (!Helpers::IsValidEmail(_inputEmail) && _isValidForm) {
-        ShowInputError("email", "message_text_required_field");
-        menukit::Show(_errorBlockEmail, true);
-        _isValidForm = false;
-        menukit::SetErrorText(_localizeStringEventEmail, "email_not_valid");
+        // Set last, so that this is the entry the e-mail error shows.
+        menukit::SetErrorText(_localizeStringEventEmail, problem);
     }
     if (menukit::IsBlank(_inputPassword)) {
         ShowInputError("password", "message_text_required_field");

@@ -33,15 +33,10 @@ lp::Task<void> LSButtonsEvent::SendLetter() {
     menukit::Show(_errorBlockEmail, false);
     menukit::Show(_errorBlockMessage, false);
     _isValidForm = true;
-    if (menukit::IsBlank(_inputEmail)) {
+    if (const std::string problem = menukit::EmailProblem(_inputEmail); !problem.empty()) {
         menukit::Show(_errorBlockEmail, true);
         _isValidForm = false;
-        menukit::SetErrorText(_localizeStringEventEmail, "message_text_required_field");
-    }
-    if (!Helpers::IsValidEmail(_inputEmail) && _isValidForm) {
-        menukit::Show(_errorBlockEmail, true);
-        _isValidForm = false;
-        menukit::SetErrorText(_localizeStringEventEmail, "email_not_valid");
+        menukit::SetErrorText(_localizeStringEventEmail, problem);
     }
     if (menukit::IsBlank(_inputMessage)) {
         menukit::Show(_errorBlockMessage, true);

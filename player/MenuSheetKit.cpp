@@ -42,6 +42,12 @@ void SetErrorText(const lp::Ref<LocalizeStringEvent>& text, const std::string& k
     if (text) text->SetEntry(kMenuTable, key);
 }
 
+std::string EmailProblem(const std::string& email) {
+    if (IsBlank(email)) return "message_text_required_field";
+    if (!Helpers::IsValidEmail(email)) return "email_not_valid";
+    return "";
+}
+
 std::string StoredUid() { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID); }
 
 std::string StoredEmail() { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_EMAIL); }

@@ -30,6 +30,10 @@ void Snackbar(const lp::Ref<lp::GameObject>& snackbarObject, const std::string& 
 // Points a localized error text at an entry of the menu table.
 void SetErrorText(const lp::Ref<LocalizeStringEvent>& text, const std::string& key);
 
+// What a form's e-mail check finds: "" for a valid address, else the menu table's entry the
+// e-mail error shows ("message_text_required_field" when blank, "email_not_valid" otherwise).
+std::string EmailProblem(const std::string& email);
+
 std::string StoredUid();
 std::string StoredEmail();
 bool IsBlank(const std::string& text);

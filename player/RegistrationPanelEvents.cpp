@@ -42,15 +42,10 @@ void RegistrationPanelEvents::Registration() {
          {&_errorBlockEmail, &_error2BlockEmail, &_errorBlockPassword, &_errorBlockConfirmPassword})
         menukit::Show(*block, false);
     _isValidForm = true;
-    if (menukit::IsBlank(_inputEmail)) {
+    if (const std::string problem = menukit::EmailProblem(_inputEmail); !problem.empty()) {
         menukit::Show(_errorBlockEmail, true);
         _isValidForm = false;
-        menukit::SetErrorText(_localizeStringEventEmail, "message_text_required_field");
-    }
-    if (!Helpers::IsValidEmail(_inputEmail) && _isValidForm) {
-        menukit::Show(_errorBlockEmail, true);
-        _isValidForm = false;
-        menukit::SetErrorText(_localizeStringEventEmail, "email_not_valid");
+        menukit::SetErrorText(_localizeStringEventEmail, problem);
     }
     if (menukit::IsBlank(_inputPassword)) {
         menukit::Show(_errorBlockPassword, true);

@@ -33,7 +33,8 @@ std::map<std::string, std::string> PictureRows() {
         const nlohmann::json table = ReadJson(entry.path());
         EXPECT_TRUE(table.is_object()) << entry.path();
         for (const auto& [path, row] : table.items()) {
-            EXPECT_TRUE(row.contains("emoji") && row["emoji"].is_string() && !row["emoji"].get<std::string>().empty())
+            EXPECT_TRUE(row.contains("emoji") && row["emoji"].is_string() &&
+                        !row["emoji"].get<std::string>().empty())
                 << path;
             const auto [it, added] = rows.emplace(path, entry.path().filename().string());
             EXPECT_TRUE(added) << path << " is in " << it->second << " and " << entry.path().filename();
@@ -65,7 +66,8 @@ TEST(MenuShopData, EveryBoundTextIsAnEntryInAllThreeLanguages) {
     for (const char* key : {"email_not_valid", "not_valid_email_or_pass", "registration_success",
                             "send_letter_success", "message_text_required_field"})
         bound.emplace("LocalizationMenu", key);
-    for (const char* key : {"ads_loading", "query_error", "name_changed_message"}) bound.emplace("ExceptionError", key);
+    for (const char* key : {"ads_loading", "query_error", "name_changed_message"})
+        bound.emplace("ExceptionError", key);
     EXPECT_GT(bound.size(), 40u);
     for (const auto& [table, key] : bound) {
         for (const char* language : lp::LocalizationService::kLocales) {
@@ -83,8 +85,8 @@ TEST(MenuShopData, EveryPictureNamedHasARow) {
         for (auto* image : world.game.Find(root)->GetComponentsInChildren<lp::Image>(true))
             if (image->hasSprite()) named.insert(image->sprite());
     }
-    for (const std::string* path :
-         {&MenuSheets::kStarOn, &MenuSheets::kSendOrange, &MenuSheets::kCharacterBad, &MenuSheets::kLanguageOn})
+    for (const std::string* path : {&MenuSheets::kStarOn, &MenuSheets::kSendOrange,
+                                    &MenuSheets::kCharacterBad, &MenuSheets::kLanguageOn})
         named.insert(*path);
     EXPECT_GT(named.size(), 20u);
     for (const std::string& path : named) EXPECT_TRUE(rows.count(path)) << path;
@@ -97,7 +99,8 @@ TEST(MenuShopData, TheClientSettingsHoldTheAdvertKeyAndTheLinks) {
     EXPECT_TRUE(ClientSettings::IsAdvertAppKey(settings.AdvertAppKey));
     for (const std::string* link : {&settings.PrivacyPolicyUrl, &settings.SupportUrl, &settings.CommunityUrl})
         EXPECT_EQ(link->rfind("https://", 0), 0u) << *link;
-    for (const char* bad : {"", "95FB208FD933EDE9C007C8B66FB98711E7E5A4AB31547BF8", "0123", "g5fb208fd933ede9c007c8b66fb98711e7e5a4ab31547bf8"})
+    for (const char* bad : {"", "95FB208FD933EDE9C007C8B66FB98711E7E5A4AB31547BF8", "0123",
+                            "g5fb208fd933ede9c007c8b66fb98711e7e5a4ab31547bf8"})
         EXPECT_FALSE(ClientSettings::IsAdvertAppKey(bad)) << bad;
 }
 
