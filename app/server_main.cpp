@@ -20,10 +20,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lifepath-server --port N --db FILE [--assets DIR] [--answer-delay MS]\n"
+    "usage: lifepath-server --port N --db FILE [--init] [--assets DIR] [--answer-delay MS]\n"
     "       lifepath-server --db FILE --grant UID,MONEY,DIAMONDS\n"
     "  --port N      port on 127.0.0.1 to listen on (0: any free one, printed on start)\n"
-    "  --db FILE     SQLite file that keeps the server's state (created when missing)\n"
+    "  --db FILE     SQLite file that keeps the server's state\n"
+    "  --init        make FILE a new store when it is missing or empty (without it such a\n"
+    "                file is refused: a new store knows no player, and every game that\n"
+    "                connects would wipe its own progress)\n"
     "  --assets DIR  catalogue data (default: the assets folder next to this program)\n"
     "  --answer-delay MS\n"
     "                hold every answer that many milliseconds, as a slow network would\n"
@@ -40,6 +43,14 @@ std::filesystem::path DefaultAssetsDir() {
 int Usage(const std::string& problem) {
     std::cerr << "lifepath-server: " << problem << "\n" << kUsage;
     return 2;
+}
+
+// The file is left as it is: a fresh store would make the game wipe the player's progress.
+int StoreRefused(const std::exception& e) {
+    std::cerr << "lifepath-server: " << e.what() << "\n";
+    if (dynamic_cast<const lpserver::EmptyStoreError*>(&e))
+        std::cerr << "lifepath-server: refusing to start on a new store; give --init to create one\n";
+    return 1;
 }
 
 // Books one grant on the store and exits; a running server shares the file.
@@ -61,8 +72,7 @@ int Grant(const lpserver::GameServer::Options& options, const std::string& grant
         std::cout << "booked server-side operation " << *id << "\n";
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "lifepath-server: " << e.what() << "\n";
-        return 1;
+        return StoreRefused(e);
     }
 }
 
@@ -81,6 +91,10 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
+        }
+        if (arg == "--init") {
+            options.createStore = true;
+            continue;
         }
         if (arg != "--port" && arg != "--db" && arg != "--assets" && arg != "--grant" &&
             arg != "--answer-delay")
@@ -121,9 +135,7 @@ int main(int argc, char** argv) {
     try {
         game.emplace(options);
     } catch (const std::exception& e) {
-        // The file is left as it is: a fresh store would make the game wipe the player's progress.
-        std::cerr << "lifepath-server: " << e.what() << "\n";
-        return 1;
+        return StoreRefused(e);
     }
 
     lpserver::HttpServer http(*game);

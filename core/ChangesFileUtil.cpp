@@ -20,6 +20,14 @@ std::optional<std::string> ChangesFileUtil::GetFile(const std::string& pathNewDa
     const std::string full = FullPath(pathNewData);
     lp::IFiles& files = lp::Services::Files();
     if (files.Exists(full)) {
+        // A catalogue is a few hundred KiB at most; a much larger file is damaged, and reading it
+        // whole would cost its size in memory.
+        const auto bytes = files.Size(full);
+        if (bytes && *bytes > kMaxCacheFileBytes) {
+            lp::Log::Error("ChangesFileUtil: " + full + " holds " + std::to_string(*bytes) +
+                           " bytes, more than a cache file may; it is taken as damaged");
+            return std::nullopt;
+        }
         if (auto text = files.Read(full)) return text;
         lp::Log::Error("ChangesFileUtil: cannot read " + full);
         return std::nullopt;

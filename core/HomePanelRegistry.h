@@ -7,17 +7,19 @@
 #include <string>
 
 #include "core/HomePanels.h"
+#include "core/IFooterActivityBlock.h"
+#include "core/IHSButtonEvents.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-
-namespace lp {
-class GameObject;
-}
-class IFooterActivityBlock;
 
 // The parts of the home scene that panels share.
 struct HomeSceneParts {
     lp::Ref<IFooterActivityBlock> footer;
+    // The shop and level-up openers.
+    lp::Ref<IHSButtonEvents> buttonEvents;
     lp::Ref<lp::GameObject> homePanels;  // the container of the shells
+    // The self-development progress popup (hidden), for its feature to fill.
+    lp::Ref<lp::GameObject> progressPanel;
     // The header's menu pair, shown in turn while the menu sheet slides (hidden until the menu's
     // builder shows them).
     lp::Ref<lp::GameObject> menuBtnBurger;

@@ -1,10 +1,10 @@
 #include "core/TimerComponents.h"
 
 #include "core/ConvertTime.h"
+#include "platform/services/NumberCast.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
-#include <climits>
 
 void TimerComponents::InitTimer(ModelTimer modelTimer, std::string startTag, std::string endTag) {
     _modelTimer = std::move(modelTimer);
@@ -38,7 +38,7 @@ void TimerComponents::UpdateTimer() {
     }
     _endFired = false;
     if (lp::Text* text = _modelTimer->UiTextTime().get()) {
-        const int seconds = static_cast<int>(std::min(endTime, static_cast<double>(INT_MAX)));
+        const int seconds = lp::SaturatedTrunc<int>(endTime);
         text->SetText(_startTag + ConvertTime::Convert(seconds) + _endTag);
     }
 }

@@ -1,5 +1,8 @@
 #include "development/MClassOpenPanel.h"
 
+#include <string>
+
+#include "platform/services/Log.h"
 #include "player/MClassCharacterIdDirectory.h"
 
 PlayerActive MClassOpenPanel::GetMaxCategoryMClass(int lifestyle_id) {
@@ -11,4 +14,9 @@ PlayerActive MClassOpenPanel::GetMaxCategoryMClass(int lifestyle_id) {
         sum.FreeTime += training.free_time;
     }
     return sum;
+}
+
+void MClassOpenPanel::OpenMasterClass(int mclass_level_id, bool isLearn) {
+    lp::Log::Info("OpenMasterClass(" + std::to_string(mclass_level_id) + (isLearn ? ", learn" : "") +
+                  "): MasterClassPanel is not in this build");
 }

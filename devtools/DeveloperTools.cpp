@@ -197,7 +197,7 @@ void Build() {
     lp::Ref<lp::GameObject> panel = shell.panel;
     lp::Ref<SliderPanel> sheet = shell.sheet;
     lp::GameObject* button = uikit::Button(
-        "DevButton", canvas, {0.92f, 0.955f}, {130, 90}, "DEV",
+        "DevButton", canvas, {0.09f, 0.82f}, {130, 80}, "DEV",
         [panel, sheet, view] {
             if (!panel || !sheet) return;
             panel->SetActive(true);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/services/NumberCast.h"
+
 struct AssetArithmetic {
     // a + b, held inside the int range (a signed overflow would be undefined behaviour).
     static int SaturatingAdd(int a, int b) {
@@ -17,15 +19,7 @@ struct AssetArithmetic {
 
     // The value cut toward zero; out-of-range values saturate and NaN reads as 0, because a
     // plain cast of either is undefined behaviour.
-    static int TruncateToInt(double value) {
-        if (std::isnan(value)) return 0;
-        const double cut = std::trunc(value);
-        if (cut >= static_cast<double>(std::numeric_limits<int>::max()))
-            return std::numeric_limits<int>::max();
-        if (cut <= static_cast<double>(std::numeric_limits<int>::min()))
-            return std::numeric_limits<int>::min();
-        return static_cast<int>(cut);
-    }
+    static int TruncateToInt(double value) { return lp::SaturatedTrunc<int>(value); }
 
     // Hours of the day left free for a summed free-time change per minute: 24 minus its size,
     // in single precision, so a surplus lowers free time as a cost does.

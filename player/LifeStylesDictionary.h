@@ -8,6 +8,7 @@
 #include "core/OrderedDictionary.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/CharacterLifestylesModel.h"
+#include "core/models/ResponseLifestylesModel.h"
 #include "core/models/SkillTraningModel.h"
 
 class LifeStylesDictionary {
@@ -17,6 +18,8 @@ class LifeStylesDictionary {
         return instance;
     }
 
+    // The lifestyle catalogue by lifestyle_id; empty until the self-development feature loads it.
+    OrderedDictionary<int, ResponseLifestylesModel::Data> AllLifestylesDictionary;
     // The player's skill trainings by lifestyle_id, one per lifestyle.
     OrderedDictionary<int, SkillTraningModel::Data> TrainingUserSkill;
 

@@ -4,8 +4,11 @@
 
 #include "core/PlayerPrefsSafe.h"
 
+#include <map>
+
 #include "core/OrderedDictionary.h"
 #include "core/models/MCTrainingModel.h"
+#include "core/models/MClassCharModel.h"
 
 class MClassCharacterIdDirectory {
  public:
@@ -14,6 +17,9 @@ class MClassCharacterIdDirectory {
         return instance;
     }
 
+    // The master-class catalogue of each character: character id -> mclass_level_id -> row; empty
+    // until the self-development feature loads it.
+    std::map<int, OrderedDictionary<int, MClassCharModel::Data>> MClassCharacterId;
     // The player's master-class trainings by mclass_level_id.
     OrderedDictionary<int, MCTrainingModel::Data> UserMasterClass;
 

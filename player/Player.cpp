@@ -17,6 +17,7 @@
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/JsonRecord.h"
 #include "platform/services/Log.h"
+#include "platform/services/LogMask.h"
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
@@ -43,12 +44,12 @@ std::string Trimmed(const std::string& text) {
 
 std::string Describe(const std::optional<ResponsePlayerAssetModel>& answer) {
     if (!answer || !answer->data) return "ResponsePlayerAssetModel.Data json: null";
-    return "ResponsePlayerAssetModel.Data json: " + lp::RecordToText(*answer->data);
+    return "ResponsePlayerAssetModel.Data json: " + lp::MaskedRecordText(*answer->data);
 }
 
 // Wipes the device's store, the language included, after the server forgot the uid.
 void WipeStoreForUnknownUid(const std::string& uid) {
-    lp::Log::Error("Игрок с uid " + uid + " не найден в базе.");
+    lp::Log::Error("Игрок с uid " + lp::ShortSecret(uid) + " не найден в базе.");
     lp::Services::Prefs().DeleteAll();
 }
 
@@ -160,7 +161,7 @@ lp::Task<void> Player::CheckNullUidInServer() {
 }
 
 void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
-    lp::Log::Warning("SetDataToMemory: " + lp::RecordToText(data));
+    lp::Log::Warning("SetDataToMemory: " + lp::MaskedRecordText(data));
     auto& assets = PlayerAssetManagement::Instance();
 
     Id = data.id;
@@ -294,7 +295,7 @@ lp::Task<void> Player::GetProfessionPlayer(std::string uid) {
         HttpClient client;
         const auto answer = co_await client.GetUserHRRecordsAsync(uid, true, 0);
         if (answer.status != STATUS_SUCCESS) co_return;
-        lp::Log::Info("Получение_работы_у_игрока: " + lp::RecordToText(answer));
+        lp::Log::Info("Получение_работы_у_игрока: " + lp::MaskedRecordText(answer));
         if (answer.data.empty()) co_return;
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_PROFESSION_NAME, answer.data[0].profession_acronym);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_TYPE_WORKING, PlayerConst::PLAYER_WORK_STATE);

@@ -4,8 +4,12 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace lpserver {
@@ -44,8 +48,20 @@ std::vector<unsigned char> RandomBytes(int n) {
     return bytes;
 }
 
+// A hash keeps a core busy for a good while on purpose. Letting at most half the cores hash at
+// once leaves the rest to the other requests, however many logins arrive together.
+std::counting_semaphore<>& HashingSlots() {
+    static std::counting_semaphore<> slots(
+        std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency() / 2));
+    return slots;
+}
+
 bool Derive(std::string_view password, const std::vector<unsigned char>& salt, int iterations,
             unsigned char* out) {
+    HashingSlots().acquire();
+    struct Release {
+        ~Release() { HashingSlots().release(); }
+    } release;
     return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
                              static_cast<int>(salt.size()), iterations, EVP_sha512(), kHashBytes, out) == 1;
 }
@@ -63,6 +79,13 @@ std::string HashPassword(std::string_view password, int iterations) {
     if (!Derive(password, salt, iterations, hash)) throw std::runtime_error("password hashing failed");
     return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + ToHex(salt.data(), salt.size()) +
            "$" + ToHex(hash, kHashBytes);
+}
+
+std::string DecoyPasswordHash(int iterations) {
+    // A fixed salt and an all-zero digest: finding a password that derives to it is as hard as
+    // breaking the hash, and nothing about it needs to be secret.
+    return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + std::string(kSaltBytes * 2, '0') +
+           "$" + std::string(kHashBytes * 2, '0');
 }
 
 bool VerifyPassword(std::string_view password, std::string_view stored) {

@@ -15,4 +15,8 @@ std::string HashPassword(std::string_view password, int iterations = 210000);
 // True when password matches a text made by HashPassword; false for any malformed text.
 bool VerifyPassword(std::string_view password, std::string_view stored);
 
+// A stored-password text that no password matches, costing VerifyPassword as much as a real hash
+// of that many iterations: a login for an unknown address takes as long as one for a known one.
+std::string DecoyPasswordHash(int iterations);
+
 }  // namespace lpserver

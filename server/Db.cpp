@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace lpserver {
@@ -83,10 +84,16 @@ std::string Statement::Text(int column) const {
                        static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
-std::unique_ptr<Db> Db::Open(const std::string& path) {
+std::unique_ptr<Db> Db::Open(const std::string& path, bool mayCreate) {
+    const bool inMemory = path == ":memory:";
+    std::error_code ec;
+    // A file that is not there yet is only made when asked: a mistyped path must not quietly
+    // start a server that knows no player.
+    const bool missing = !inMemory && !std::filesystem::exists(path, ec);
+    if (missing && !mayCreate) throw EmptyStoreError(path + " does not exist");
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (missing ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message =
             std::string("cannot open ") + path + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory");
@@ -96,10 +103,24 @@ std::unique_ptr<Db> Db::Open(const std::string& path) {
     std::unique_ptr<Db> db(new Db(raw));
     sqlite3_busy_timeout(raw, 2000);
     sqlite3_extended_result_codes(raw, 1);
+    std::int64_t tables = 0;
     try {
-        // The first read finds a damaged or foreign file before anything is written to it.
-        db->Prepare("SELECT count(*) FROM sqlite_master").Run();
-        if (path != ":memory:") db->Prepare("PRAGMA journal_mode=WAL").Run();
+        // The first reads find a damaged or foreign file before anything is written to it.
+        Statement check = db->Prepare("PRAGMA quick_check");
+        std::string verdict = check.Step() ? check.Text(0) : std::string("no verdict");
+        if (verdict != "ok") throw DbError("integrity check: " + verdict);
+        tables = db->QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table'").value_or(0);
+        if (tables > 0 && !db->QueryInt("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+                                        "'schema_migrations'"))
+            throw DbError("it holds tables of another program");
+    } catch (const DbError& e) {
+        throw DbError(path + " is not a usable database (" + e.what() + ")");
+    }
+    // An existing file without a table (0 bytes, say) is as new as a missing one: serving it would
+    // tell every game that its player is unknown, and the game then wipes its own progress.
+    if (tables == 0 && !inMemory && !mayCreate) throw EmptyStoreError(path + " is empty");
+    try {
+        if (!inMemory) db->Prepare("PRAGMA journal_mode=WAL").Run();
         db->RunScript(
             "PRAGMA foreign_keys=ON;"
             "PRAGMA synchronous=NORMAL;"

@@ -20,6 +20,12 @@ class DbError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A store file that is missing or holds no table, opened without leave to create one.
+class EmptyStoreError : public DbError {
+ public:
+    using DbError::DbError;
+};
+
 // A prepared statement. Bind values by position (1-based), then Step through the rows.
 class Statement {
  public:
@@ -69,9 +75,11 @@ class Statement {
 
 class Db {
  public:
-    // Opens (creating if needed) the database file; ":memory:" gives a private in-memory one.
-    // A file that is not a usable database throws DbError and is left untouched.
-    static std::unique_ptr<Db> Open(const std::string& path);
+    // Opens the database file; ":memory:" gives a private in-memory one. A missing file, or one
+    // without any table, is made a new store only when mayCreate is set (else EmptyStoreError). A
+    // file that fails SQLite's quick check, is no database or holds another program's tables
+    // throws DbError. A refused file is left untouched.
+    static std::unique_ptr<Db> Open(const std::string& path, bool mayCreate = false);
 
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;

@@ -38,7 +38,8 @@ nlohmann::json StatusData(int status, nlohmann::json data) {
     return {{"status", status}, {"data", std::move(data)}};
 }
 
-GameServer::GameServer(Options options) : options_(std::move(options)), db_(Db::Open(options_.dbPath)) {
+GameServer::GameServer(Options options)
+    : options_(std::move(options)), db_(Db::Open(options_.dbPath, options_.createStore)) {
     std::vector<Feature> features = Features();
     std::sort(features.begin(), features.end(),
               [](const Feature& a, const Feature& b) { return std::strcmp(a.name, b.name) < 0; });
@@ -47,12 +48,24 @@ GameServer::GameServer(Options options) : options_(std::move(options)), db_(Db::
 
 void GameServer::RegisterOperation(std::string name, OperationHandler handler) {
     std::lock_guard lock(mutex_);
-    operations_[std::move(name)] = std::move(handler);
+    operations_[std::move(name)] = {std::move(handler), nullptr};
+}
+
+void GameServer::RegisterUnlockedOperation(std::string name, UnlockedHandler handler) {
+    std::lock_guard lock(mutex_);
+    operations_[std::move(name)] = {nullptr, std::move(handler)};
 }
 
 bool GameServer::HasOperation(std::string_view name) const {
     std::lock_guard lock(mutex_);
     return operations_.find(name) != operations_.end();
+}
+
+std::vector<std::string> GameServer::OperationNames() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& entry : operations_) names.push_back(entry.first);
+    return names;
 }
 
 std::chrono::system_clock::time_point GameServer::Now() const {
@@ -81,21 +94,39 @@ Reply GameServer::Handle(const RequestForm& form) {
     const std::string* method = form.Find("method");
     if (!method || method->empty()) return BadRequest("missing method");
 
-    std::lock_guard lock(mutex_);
-    auto it = operations_.find(*method);
-    if (it == operations_.end()) return {200, Dump(Status(-1))};
+    UnlockedHandler unlocked;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = operations_.find(*method);
+        if (it == operations_.end()) return {200, Dump(Status(-1))};
+        if (it->second.locked) return RunLocked(*method, it->second.locked, form);
+        unlocked = it->second.unlocked;
+    }
+    try {
+        return {200, Dump(unlocked(form, *this))};
+    } catch (const std::exception& e) {
+        return Failed(*method, e);
+    }
+}
+
+Reply GameServer::RunLocked(const std::string& method, const OperationHandler& handler,
+                            const RequestForm& form) {
     try {
         // Each operation is one transaction: a handler that fails leaves nothing half written.
         Db::Transaction tx(*db_);
         OpRequest request{form, *db_, *this};
-        nlohmann::json answer = it->second(request);
+        nlohmann::json answer = handler(request);
         tx.Commit();
         return {200, Dump(answer)};
     } catch (const std::exception& e) {
-        // The form is not logged: it may carry a password.
-        LogError("operation " + *method + " failed: " + e.what());
-        return {500, Dump(Status(-1))};
+        return Failed(method, e);
     }
+}
+
+Reply GameServer::Failed(const std::string& method, const std::exception& e) {
+    // The form is not logged: it may carry a password.
+    LogError("operation " + method + " failed: " + e.what());
+    return {500, Dump(Status(-1))};
 }
 
 }  // namespace lpserver

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,9 @@ struct OpRequest {
 };
 
 using OperationHandler = std::function<nlohmann::json(OpRequest&)>;
+// The handler of an operation whose slow part needs no store (password hashing): it runs without
+// the store's lock and reaches the store only through GameServer::WithStore.
+using UnlockedHandler = std::function<nlohmann::json(const RequestForm&, GameServer&)>;
 
 // One answer on the wire: the HTTP status and the JSON text.
 struct Reply {
@@ -50,17 +55,42 @@ class GameServer {
         // PBKDF2 rounds for new password hashes; each stored hash carries its own count, so tests
         // may lower it to keep sanitizer builds inside the game's 3-second request limit.
         int passwordHashRounds = 210000;
+        // Whether a store file that is missing or holds no table becomes a new store. Without it
+        // such a file is refused: a server on an empty store would answer every game that its
+        // player is unknown, and the game then wipes its own progress.
+        bool createStore = false;
     };
 
     static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
-    // Opens the store (DbError when it is not usable) and installs every registered feature.
+    // Opens the store (DbError when it is not usable, EmptyStoreError when it is new and
+    // createStore is not set) and installs every registered feature.
     explicit GameServer(Options options);
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
     void RegisterOperation(std::string name, OperationHandler handler);
+    void RegisterUnlockedOperation(std::string name, UnlockedHandler handler);
     bool HasOperation(std::string_view name) const;
+    // Every registered operation's name, in order.
+    std::vector<std::string> OperationNames() const;
+
+    // Runs work(OpRequest&) as one transaction under the store's lock, for unlocked handlers: the
+    // transaction commits when work returns and rolls back when it throws.
+    template <class Work>
+    auto WithStore(const RequestForm& form, Work&& work) {
+        std::lock_guard lock(mutex_);
+        Db::Transaction tx(*db_);
+        OpRequest request{form, *db_, *this};
+        if constexpr (std::is_void_v<decltype(work(request))>) {
+            work(request);
+            tx.Commit();
+        } else {
+            auto result = work(request);
+            tx.Commit();
+            return result;
+        }
+    }
 
     // A raw form body as it came over the wire.
     Reply HandleBody(std::string_view body);
@@ -81,9 +111,17 @@ class GameServer {
     static Reply BadRequest(std::string_view why);
 
  private:
+    // With the lock held.
+    Reply RunLocked(const std::string& method, const OperationHandler& handler, const RequestForm& form);
+    static Reply Failed(const std::string& method, const std::exception& e);
+
     Options options_;
     std::unique_ptr<Db> db_;
-    std::map<std::string, OperationHandler, std::less<>> operations_;
+    struct Operation {
+        OperationHandler locked;
+        UnlockedHandler unlocked;
+    };
+    std::map<std::string, Operation, std::less<>> operations_;
     Clock clock_;
     // Operations run one at a time: each sees and leaves a consistent store.
     mutable std::recursive_mutex mutex_;

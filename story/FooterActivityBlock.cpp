@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr std::string_view kWorking = "working";
-constexpr std::string_view kVacancies = "vacancies";
+constexpr std::string_view kWorking = PlayerConst::PLAYER_WORK_STATE;
+constexpr std::string_view kVacancies = PlayerConst::PLAYER_VACANCY_STATE;
 
 // Where each shell's parts go.
 struct PanelFields {

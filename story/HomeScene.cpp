@@ -1,24 +1,41 @@
 #include "story/HomeScene.h"
 
+#include "core/AudioManager.h"
 #include "core/CatalogueCache.h"
+#include "core/CloseControllerToolltip.h"
+#include "core/FeatureLinks.h"
 #include "core/Global.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/RewardBursts.h"
+#include "core/SliderPanel.h"
+#include "core/SoundConst.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/AssetCalculation.h"
+#include "player/ChangesActiveTaskView.h"
+#include "player/HandlerOpenAssetsBlock.h"
 #include "player/LoadCharacterLevel.h"
 #include "player/PlayerConst.h"
+#include "player/ProgressPanel.h"
 #include "player/ViewPLayerLevel.h"
+#include "story/AssetControl.h"
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/FooterActivityBlock.h"
+#include "story/FooterAssetsBlock.h"
+#include "story/HSButtonEvents.h"
+#include "story/HSSetPhotoPerson.h"
+#include "story/HomeFrame.h"
+#include "story/LoadButtonsStatuses.h"
+#include "story/SetAccessButtons.h"
 #include "story/StoryUi.h"
 
 namespace {
@@ -37,45 +54,8 @@ void BuildLifeEndCheck() {
     check->_loadingCanvas = cover;
 }
 
-// The container of the home panels with one shell per footer panel, each filled by the builder
-// its feature registered; the footer learns which are filled.
-void BuildHomePanels(FooterActivityBlock* footer) {
-    lp::GameObject* container = storyui::Canvas("HomePanels", lp::Color::clear(), true);
-    container->Find("Background")->GetComponent<lp::Image>()->SetRaycastTarget(false);
-    auto* canvas = container->GetComponent<lp::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(20);
-    container->AddComponent<HomePanels>();
-    footer->_homePanels = container;
-
-    HomeSceneParts parts;
-    parts.footer = footer;
-    parts.homePanels = container;
-    for (const std::string* name : HomePanelNames::kAll) MakeHomePanelShell(container, *name);
-    for (const std::string* name : HomePanelNames::kAll) {
-        HomePanelContext context{parts.Shell(*name), parts, false};
-        const bool filled = HomePanelRegistry::Build(*name, context);
-        footer->SetPanel(context.shell, filled);
-    }
-    // The menu is no shell: its builder makes its own sheets and binds the header's pair.
-    HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
-}
-
-}  // namespace
-
-void HomeScene::Start() { PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE); }
-
-void BuildHomeScene() {
-    lp::GameObject::Create("HomeScene")->AddComponent<HomeScene>();
-    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
-
-    auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
-    levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
-
-    // The level bar at the top of the screen: a fill toward the next level with the level number.
-    lp::GameObject* canvas = lp::GameObject::Create("HomeCanvas");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>();
+// The level bar at the top of the screen: a fill toward the next level with the level number.
+void BuildLevelBar(lp::GameObject* canvas) {
     lp::GameObject* bar = lp::GameObject::Create("LevelPlayer", canvas);
     bar->AddComponent<lp::RectTransform>()->Place({0.5f, 1.0f}, {600, 60}, {0, -80});
     bar->AddComponent<lp::Image>()->SetColor(kBarBack);
@@ -94,11 +74,135 @@ void BuildHomeScene() {
     auto* text = number->AddComponent<lp::Text>();
     text->SetRaycastTarget(false);
     view->_levelPlayer = text;
+}
 
-    auto* footer = lp::GameObject::Create("FooterActivityBlock")->AddComponent<FooterActivityBlock>();
-    BuildHomePanels(footer);
-    // The coin bursts of the tutorial and the developer tools, in front of the panels.
+// The self-development progress popup, hidden; its feature fills it.
+ProgressPanel* BuildProgressPanel(lp::GameObject* container, FooterActivityBlock* footer) {
+    lp::GameObject* object = storyui::Rect("ProgressPanel", container, {0.5f, 0.5f}, {1000, 1200});
+    storyui::MakePopup(object);
+    auto* panel = object->AddComponent<ProgressPanel>();
+    panel->_popup = object->GetComponent<OpenPopupAnimation>();
+    footer->_progressPanel = panel;
+    footer->_progressWindow = storyui::Rect("ProgressWindow", object, {0.5f, 0.5f}, {1000, 1200});
+    footer->_progressBlock = storyui::Rect("ProgressBlock", object, {0.5f, 0.5f}, {1000, 1200});
+    object->SetActive(false);
+    return panel;
+}
+
+// The container of the home panels with one shell per footer panel, each filled by the builder
+// its feature registered; the footer and the shop and level-up openers learn which are filled.
+void BuildHomePanels(HomeSceneParts& parts, FooterActivityBlock* footer, HSButtonEvents* buttonEvents,
+                     FooterAssetsBlock* rating) {
+    lp::GameObject* container = storyui::Canvas("HomePanels", lp::Color::clear(), true);
+    container->Find("Background")->GetComponent<lp::Image>()->SetRaycastTarget(false);
+    auto* canvas = container->GetComponent<lp::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(20);
+    container->AddComponent<HomePanels>();
+    footer->_homePanels = container;
+    buttonEvents->_homePanels = container;
+    rating->_homePanels = container;
+
+    parts.footer = footer;
+    parts.buttonEvents = buttonEvents;
+    parts.homePanels = container;
+    for (const std::string* name : HomePanelNames::kAll) MakeHomePanelShell(container, *name);
+    ProgressPanel* progress = BuildProgressPanel(container, footer);
+    parts.progressPanel = progress->gameObject();
+    for (const std::string* name : HomePanelNames::kAll) {
+        HomePanelContext context{parts.Shell(*name), parts, false};
+        const bool filled = HomePanelRegistry::Build(*name, context);
+        footer->SetPanel(context.shell, filled);
+    }
+
+    const HomePanelShell shop = parts.Shell(HomePanelNames::ShopPanel);
+    buttonEvents->_shopPanel = shop.panel;
+    buttonEvents->_shopPanelSwiperWrapper = shop.sheet;
+    buttonEvents->_isShopInBuild = footer->IsFilled(HomePanelNames::ShopPanel);
+    const HomePanelShell newLevel = parts.Shell(HomePanelNames::NewLevelPanel);
+    buttonEvents->_newLevelPanel = newLevel.panel;
+    buttonEvents->_newLevelPanelSwiperWrapper = newLevel.sheet;
+    buttonEvents->_isNewLevelInBuild = footer->IsFilled(HomePanelNames::NewLevelPanel);
+    const HomePanelShell ratingShell = parts.Shell(HomePanelNames::RatingPanel);
+    rating->_ratingPanel = ratingShell.panel;
+    rating->_ratingPanelSwiperWrapper = ratingShell.sheet;
+    rating->_isRatingInBuild = footer->IsFilled(HomePanelNames::RatingPanel);
+}
+
+// The counters' shop and healing links: the shop through its opener, healing by its sheet.
+void LinkCounters(AssetControl& counters, const HomeSceneParts& parts) {
+    const lp::Ref<IHSButtonEvents> events = parts.buttonEvents;
+    auto openShop = [events] {
+        if (events) events->OpenShopPanel();
+    };
+    counters._openMoneyPanel = openShop;
+    counters._openDiamondsPanel = openShop;
+    counters._closeShop = [events] {
+        if (events) events->ClosePanel();
+    };
+    counters._openShopObject = parts.Shell(HomePanelNames::ShopPanel).panel;
+    const HomePanelShell healing = parts.Shell(HomePanelNames::HealingPanel);
+    counters._healthPanelObject = healing.panel;
+    counters._openHealthPanel = [healing] {
+        if (healing.panel) healing.panel->SetActive(true);
+        if (healing.sheet) healing.sheet->OpenPanel();
+    };
+    counters._closeHealthPanel = [healing] {
+        if (healing.sheet) healing.sheet->ClosePanel();
+    };
+}
+
+}  // namespace
+
+void HomeScene::Awake() {
+    if (PlayerPrefsSafe::GetString(PlayerConst::PLAYER_PROFESSION_NAME).empty())
+        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_PROFESSION_NAME,
+                                   PlayerConst::PLAYER_DEFAULT_PROFESSION_NAME);
+}
+
+void HomeScene::Start() {
+    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
+    FeatureLinks::Get().Viziting("scene_main", true);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(SoundConst::MX_HOMESCENE);
+}
+
+void BuildHomeScene() {
+    lp::GameObject* root = lp::GameObject::Create("HomeScene");
+    root->AddComponent<HomeScene>();
+    auto* loader = root->AddComponent<LoadButtonsStatuses>();
+    loader->_mockButtonsStatuses = CacheFiles::ButtonsStatuses.builtIn;
+    loader->_pathNewMData = CacheFiles::ButtonsStatuses.path;
+    homeframe::FrameParts frame;
+    frame.access = root->AddComponent<SetAccessButtons>();
+    frame.tooltips = root->AddComponent<CloseControllerToolltip>();
+    frame.buttonEvents = root->AddComponent<HSButtonEvents>();
+    frame.rating = root->AddComponent<FooterAssetsBlock>();
+    frame.portrait = root->AddComponent<HSSetPhotoPerson>();
+    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
+
+    auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
+    levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
+
+    lp::GameObject* canvas = storyui::Canvas("HomeCanvas");
+    BuildLevelBar(canvas);
+
+    frame.footer = lp::GameObject::Create("FooterActivityBlock")->AddComponent<FooterActivityBlock>();
+    lp::GameObject* services = lp::GameObject::Create("HomeServices");
+    frame.footer->_changesActiveTaskView = services->AddComponent<ChangesActiveTaskView>();
+    frame.counters = canvas->AddComponent<AssetControl>();
+    frame.counters->_handlerOpenAssetsBlock = services->AddComponent<HandlerOpenAssetsBlock>();
+
+    HomeSceneParts parts;
+    BuildHomePanels(parts, frame.footer, frame.buttonEvents, frame.rating);
+    frame.counters->_progressPanel = frame.footer->_progressPanel;
+    LinkCounters(*frame.counters, parts);
+    frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);
+    homeframe::BuildHomeFrame(canvas, frame, parts.menuBtnBurger, parts.menuBtnClose);
+    // The coin bursts of the tutorial and the developer tools fly to the money counter.
     RewardBursts::Build();
+    if (lp::GameObject* money = frame.counters->_moneyObj.get()) RewardBursts::MarkDestination(money);
+    // The menu comes last: it finds the header's pair built.
+    HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 
     BuildLifeEndCheck();
 }

@@ -8,6 +8,8 @@
 // What happens when the home scene opens: it becomes the scene a restart resumes at.
 class HomeScene : public lp::Component {
  public:
+    // A player without a profession yet counts as a janitor.
+    void Awake() override;
     void Start() override;
 };
 

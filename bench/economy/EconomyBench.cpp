@@ -51,6 +51,7 @@ class EconomyWorld {
         lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
         lpserver::GameServer::Options options;
         options.dbPath = (dir_ / "server.db").string();
+        options.createStore = true;
         options.assetsDir = lp::Assets::Locate();
         server_ = std::make_unique<lpserver::GameServer>(options);
         lp::Services::SetHttp(std::make_shared<lpserver::InProcessTransport>(*server_));

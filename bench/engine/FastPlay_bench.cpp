@@ -48,6 +48,7 @@ class ServerProgram {
                                          "0",
                                          "--db",
                                          (folder_ / "server.sqlite").string(),
+                                         "--init",
                                          "--answer-delay",
                                          std::to_string(answerDelayMs)};
         std::vector<char*> argv;

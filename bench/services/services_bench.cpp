@@ -68,6 +68,7 @@ struct LoopbackServer {
     LoopbackServer() {
         lpserver::GameServer::Options options;
         options.dbPath = (dir.path / "server.db").string();
+        options.createStore = true;
         game = std::make_unique<lpserver::GameServer>(options);
         http = std::make_unique<lpserver::HttpServer>(*game);
         http->Bind(0);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/services/Log.h"
+#include "platform/services/NumberCast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
@@ -154,14 +155,14 @@ void UiRenderer::DrawText(const DrawItem& item, int screenHeight) {
     Color c = text.color();
     TextStyle base;
     base.color = {Channel(c.r), Channel(c.g), Channel(c.b), 255};
-    base.size = std::max(1, static_cast<int>(std::lround(text.fontSize() * item.scale)));
+    base.size = std::max(1, SaturatedRound<int>(text.fontSize() * item.scale));
     base.bold = text.bold();
     const Rect& r = item.screenRect;
     TextBox box;
-    box.x = static_cast<int>(std::lround(r.x));
-    box.y = static_cast<int>(std::lround(screenHeight - (r.y + r.height)));
-    box.width = static_cast<int>(std::lround(r.width));
-    box.height = static_cast<int>(std::lround(r.height));
+    box.x = SaturatedRound<int>(r.x);
+    box.y = SaturatedRound<int>(screenHeight - (r.y + r.height));
+    box.width = SaturatedRound<int>(r.width);
+    box.height = SaturatedRound<int>(r.height);
     box.horizontal = Horizontal(text.alignment());
     box.vertical = Vertical(text.alignment());
     text_.Draw(renderer_, text.text(), base, box, item.alpha);
@@ -172,10 +173,10 @@ void UiRenderer::Draw(int screenHeight) {
     UiTree::Collect(items_);
     for (const DrawItem& item : items_) {
         if (item.clipped) {
-            SDL_Rect clip{static_cast<int>(std::floor(item.clip.x)),
-                          static_cast<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),
-                          static_cast<int>(std::ceil(item.clip.width)),
-                          static_cast<int>(std::ceil(item.clip.height))};
+            SDL_Rect clip{SaturatedTrunc<int>(std::floor(item.clip.x)),
+                          SaturatedTrunc<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),
+                          SaturatedTrunc<int>(std::ceil(item.clip.width)),
+                          SaturatedTrunc<int>(std::ceil(item.clip.height))};
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
         } else {

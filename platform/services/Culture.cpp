@@ -1,5 +1,6 @@
 #include "platform/services/Culture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -216,6 +217,42 @@ std::string Culture::FormatDouble(double value) const {
         out.replace(dot, 1, decimal_);
     }
     return out;
+}
+
+std::string Culture::FormatFixed(double value, int decimals) const {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    decimals = std::clamp(decimals, 0, 15);
+    // printf rounds the exact binary value correctly but an exact tie to even; a tie is found in
+    // the exact digits (every double's expansion ends well within 60 more places at these
+    // magnitudes) and pushed away from zero.
+    char digits[512];
+    std::snprintf(digits, sizeof(digits), "%.*f", decimals + 60, std::fabs(value));
+    const std::string_view exact(digits);
+    const size_t dot = exact.find('.');
+    const std::string_view rest = exact.substr(dot + 1 + static_cast<size_t>(decimals));
+    if (rest.size() > 1 && rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos) {
+        const double scale = std::pow(10.0, decimals);
+        value = std::copysign((std::floor(std::fabs(value) * scale) + 1) / scale, value);
+    }
+    char text[512];
+    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    std::string out(text);
+    if (const size_t point = out.find('.'); point != std::string::npos) out.replace(point, 1, decimal_);
+    return out;
+}
+
+double Culture::RoundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
+    const double scaled = value * scale;
+    // Beyond 2^52 a double has no fraction left to round.
+    if (std::fabs(scaled) >= 4503599627370496.0) return value;
+    const double floor = std::floor(scaled);
+    const double fraction = scaled - floor;
+    double rounded = floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0)) rounded = floor + 1;
+    return rounded / scale;
 }
 
 std::optional<double> Culture::ParseDouble(std::string_view text) const {

@@ -45,6 +45,12 @@ class Culture {
     // The general format with up to 15 significant digits: "0,1" in ru-RU, "1E+15", "-2.5".
     std::string FormatDouble(double value) const;
     std::optional<double> ParseDouble(std::string_view text) const;
+    // Fixed point with that many decimals ("F1" for 1), no grouping: the exact value rounded half
+    // away from zero, so 0.25 gives "0.3" (in ru-RU "0,3").
+    std::string FormatFixed(double value, int decimals) const;
+    // Rounds as the game's arithmetic does: scale by 10^decimals, round half to even, scale back
+    // (7.25 gives 7.2, 7.35 gives 7.4 since 73.5 is what 7.35 * 10 makes).
+    static double RoundHalfEven(double value, int decimals);
 
     // A whole number (half away from zero) with thousands grouped by separator: "12 345".
     static std::string GroupedWhole(double value, std::string_view separator);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/services/MainThreadDelivery.h"
+#include "platform/services/NumberCast.h"
 
 namespace lp {
 
@@ -96,7 +97,7 @@ void CurlHttpTransport::Post(const std::string& url, const Form& form, HttpCallb
 void CurlHttpTransport::Run() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::map<CURL*, std::unique_ptr<Request>> running;
-    const long timeoutMs = static_cast<long>(options_.timeoutSeconds * 1000.0);
+    const long timeoutMs = SaturatedTrunc<long>(options_.timeoutSeconds * 1000.0);
 
     // The answer is queued before the request stops counting as in flight, so whoever waits for
     // the transport to be idle finds the answer waiting on the next frame.
@@ -134,9 +135,9 @@ void CurlHttpTransport::Run() {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+            // A redirect is not followed: it would post the form (uid, password) to whatever host
+            // the answer names.
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
             curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -169,8 +170,10 @@ void CurlHttpTransport::Run() {
             HttpResponse response;
             response.httpStatus = status;
             response.result = request->overflow ? HttpResult::DataProcessingError : ResultOf(code);
-            if (response.result == HttpResult::Success && status >= 400) {
-                response.result = HttpResult::ProtocolError;  // the body of an error status is dropped
+            // The body of an error status or of a redirect is dropped; the game's server answers
+            // every request itself, with 200.
+            if (response.result == HttpResult::Success && (status < 200 || status >= 300)) {
+                response.result = HttpResult::ProtocolError;
             }
             if (response.result == HttpResult::Success) response.body = std::move(request->received);
             finish(std::move(request), std::move(response));

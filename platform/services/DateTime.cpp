@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/services/NumberCast.h"
+
 namespace lp {
 namespace {
 
@@ -22,7 +24,7 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond)));
+    return TimeSpan(SaturatedRound<std::int64_t>(seconds * kTicksPerSecond));
 }
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }

@@ -8,6 +8,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadDelivery.h"
+#include "platform/services/NumberCast.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -51,7 +52,7 @@ class AdvertCountdown : public Component {
     void Update() override {
         left_ -= Time::unscaledDeltaTime();
         if (left_ > 0) {
-            label_->SetText("AD  " + std::to_string(static_cast<int>(std::ceil(left_))));
+            label_->SetText("AD  " + std::to_string(SaturatedTrunc<int>(std::ceil(left_))));
             return;
         }
         GameObject* overlay = gameObject();

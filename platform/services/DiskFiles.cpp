@@ -91,6 +91,15 @@ bool DiskFiles::Exists(const std::string& path) const {
     return std::filesystem::is_regular_file(Resolve(path), error);
 }
 
+std::optional<std::uintmax_t> DiskFiles::Size(const std::string& path) const {
+    std::error_code error;
+    const auto file = Resolve(path);
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    const auto bytes = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    return bytes;
+}
+
 bool DiskFiles::Delete(const std::string& path) {
     std::error_code error;
     const bool removed = std::filesystem::remove(Resolve(path), error);

@@ -15,6 +15,7 @@ class DiskFiles : public IFiles {
     std::optional<std::string> Read(const std::string& path) const override;
     bool WriteAtomic(const std::string& path, std::string_view content) override;
     bool Exists(const std::string& path) const override;
+    std::optional<std::uintmax_t> Size(const std::string& path) const override;
     bool Delete(const std::string& path) override;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file access, chiefly in the game's data folder. A relative path is taken under DataPath().
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class IFiles {
     // Replaces the file whole (temporary file and rename), so a reader never sees half of it.
     virtual bool WriteAtomic(const std::string& path, std::string_view content) = 0;
     virtual bool Exists(const std::string& path) const = 0;
+    // The file's length in bytes; none when it is not a readable regular file.
+    virtual std::optional<std::uintmax_t> Size(const std::string& path) const = 0;
     virtual bool Delete(const std::string& path) = 0;
 };
 

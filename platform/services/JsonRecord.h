@@ -32,6 +32,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/NumberCast.h"
+
 namespace lp {
 
 using Json = nlohmann::json;
@@ -91,15 +93,11 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
             return true;
         }
         if (j.is_number_float()) {
-            // A whole number written as 5.0 is still that number. The upper bound is max() + 1, a power
-            // of two and so exact as a double, where max() of a 64-bit type would round up to it.
-            constexpr double kBeyondMax = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            // A whole number written as 5.0 is still that number.
             const double v = j.template get<double>();
-            if (!std::isfinite(v) || v != std::trunc(v) ||
-                v < static_cast<double>(std::numeric_limits<T>::min()) || v >= kBeyondMax) {
-                return false;
-            }
-            out = static_cast<T>(v);
+            const std::optional<T> whole = CheckedTrunc<T>(v);
+            if (!whole || v != std::trunc(v)) return false;
+            out = *whole;
             return true;
         }
         return false;

@@ -1,5 +1,9 @@
 #include "platform/services/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -14,12 +18,38 @@ struct LogState {
     std::vector<std::pair<int, std::shared_ptr<Log::Listener>>> listeners;
     int nextId = 1;
     std::FILE* file = nullptr;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t rotateAtBytes = 0;
     bool toStderr = true;
 };
 
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: static destructors may still log
     return *state;
+}
+
+// The log holds what the player did, so only its owner may read it; an older file made with
+// wider rights is narrowed too.
+std::FILE* OpenPrivate(const std::filesystem::path& path, std::uintmax_t& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    ::fchmod(fd, 0600);
+    bytes = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    std::FILE* file = ::fdopen(fd, "a");
+    if (!file) ::close(fd);
+    return file;
+}
+
+// The full file becomes "<name>.1" (replacing an older one) and a new file is begun, so the
+// log never takes more than twice the limit on disk.
+void Rotate(LogState& state) {
+    std::fclose(state.file);
+    state.file = nullptr;
+    std::error_code ignored;
+    std::filesystem::rename(state.path, state.path.string() + ".1", ignored);
+    state.file = OpenPrivate(state.path, state.fileBytes);
 }
 
 }  // namespace
@@ -59,9 +89,13 @@ void Log::Write(LogType type, std::string_view message) {
         line.reserve(message.size() + 16);
         line.append("[").append(ToString(type)).append("] ").append(message).append("\n");
         if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (state.file && state.fileBytes + line.size() > state.rotateAtBytes && state.fileBytes > 0) {
+            Rotate(state);
+        }
         if (state.file) {
             std::fwrite(line.data(), 1, line.size(), state.file);
             std::fflush(state.file);
+            state.fileBytes += line.size();
         }
         listeners.reserve(state.listeners.size());
         for (auto& entry : state.listeners) listeners.push_back(entry.second);
@@ -85,17 +119,19 @@ void Log::RemoveListener(int id) {
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::SetFile(const std::filesystem::path& path) {
+void Log::SetFile(const std::filesystem::path& path, std::uintmax_t rotateAtBytes) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.file) {
         std::fclose(state.file);
         state.file = nullptr;
     }
+    state.path = path;
+    state.rotateAtBytes = rotateAtBytes;
     if (path.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    state.file = std::fopen(path.c_str(), "a");
+    state.file = OpenPrivate(path, state.fileBytes);
     if (!state.file && state.toStderr) {
         std::fprintf(stderr, "[Error] cannot open the log file %s\n", path.c_str());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The process log: typed messages to stderr, to a file in the data folder, and to listeners.
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -30,8 +31,10 @@ class Log {
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
-    // An empty path closes the file.
-    static void SetFile(const std::filesystem::path& path);
+    // Lines also go to the file (created readable by its owner only); once it would pass
+    // rotateAtBytes it is kept as "<path>.1" and a new one begun. An empty path closes the file.
+    static constexpr std::uintmax_t kRotateAtBytes = 4 * 1024 * 1024;
+    static void SetFile(const std::filesystem::path& path, std::uintmax_t rotateAtBytes = kRotateAtBytes);
     static void SetStderr(bool enabled);
 };
 

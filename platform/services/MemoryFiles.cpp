@@ -19,6 +19,12 @@ bool MemoryFiles::WriteAtomic(const std::string& path, std::string_view content)
 
 bool MemoryFiles::Exists(const std::string& path) const { return files_.contains(Resolve(path)); }
 
+std::optional<std::uintmax_t> MemoryFiles::Size(const std::string& path) const {
+    auto it = files_.find(Resolve(path));
+    if (it == files_.end()) return std::nullopt;
+    return it->second.size();
+}
+
 bool MemoryFiles::Delete(const std::string& path) { return files_.erase(Resolve(path)) > 0; }
 
 }  // namespace lp

@@ -24,9 +24,16 @@ const char* kSchema =
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ignored;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
-    if (Open() && Load()) return;
-    Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" +
-               (db_ ? std::string(sqlite3_errmsg(db_)) : std::string("cannot open")) +
+    // SQLite reads a file cut to nothing as a new database, but a store is empty on disk only in
+    // the moment between its creation and its first write: one found empty held a player's
+    // progress and is damaged like any other.
+    std::error_code sizeError;
+    const bool cutToNothing = std::filesystem::file_size(file_, sizeError) == 0 && !sizeError;
+    if (!cutToNothing && Open() && Load()) return;
+    const std::string why = cutToNothing ? std::string("the file is empty")
+                            : db_        ? std::string(sqlite3_errmsg(db_))
+                                         : std::string("cannot open");
+    Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" + why +
                "); it is kept aside and the store starts empty");
     Close();
     entries_.DeleteAll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/services/NumberCast.h"
 #include "platform/ui/RectTransform.h"
 
 namespace lp {
@@ -11,7 +12,7 @@ int GridLayoutGroup::Columns(int childCount) const {
     if (constraintCount > 0) return constraintCount;
     RectTransform* own = OwnRect();
     float inner = own ? own->size().x - padding.left - padding.right : 0;
-    int fit = static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));
+    int fit = SaturatedTrunc<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));
     return std::clamp(fit, 1, std::max(1, childCount));
 }
 

@@ -1,11 +1,12 @@
 #include "platform/ui/Screen.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/services/NumberCast.h"
 
 namespace lp {
 
-int Screen::width() { return static_cast<int>(Engine::Current().screenSize().x); }
-int Screen::height() { return static_cast<int>(Engine::Current().screenSize().y); }
+int Screen::width() { return SaturatedTrunc<int>(Engine::Current().screenSize().x); }
+int Screen::height() { return SaturatedTrunc<int>(Engine::Current().screenSize().y); }
 
 Rect Screen::safeArea() {
     if (safeArea_) return *safeArea_;

@@ -1,8 +1,9 @@
 // Player accounts: guest creation, the account record, the client's asset pushes, and the
 // e-mail login and registration.
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
+#include "platform/services/NumberCast.h"
 #include "server/Catalogue.h"
 #include "server/Credentials.h"
 #include "server/GameServer.h"
@@ -18,9 +19,16 @@ constexpr std::size_t kMaxPasswordBytes = 256;
 constexpr std::size_t kMaxClientsideDataBytes = 16 * 1024;
 // The IQ record the client keeps as achievement category 19.
 constexpr int kIqCategory = 19;
+// The client keeps health within 0..100 and free time at most the 24 hours of a day; the answer
+// record carries health, free time and experience as whole numbers of the client's int.
+constexpr double kMaxHealth = 100;
+constexpr double kHoursPerDay = 24;
+constexpr double kIntLowest = std::numeric_limits<int>::min();
+constexpr double kIntHighest = std::numeric_limits<int>::max();
 
 // The record of "createGuest" and "getUser". Health, free time and experience go out as whole
-// numbers: that is how the answer record declares them.
+// numbers: that is how the answer record declares them; a stored value beyond the client's int
+// (written before setUser bounded it) goes out at the nearest end of that range.
 nlohmann::json PlayerRecord(Db& db, std::int64_t player) {
     Statement st = db.Query(
         "SELECT id, uid, nickname, COALESCE(email, ''), date_reg, money, diamonds, health, "
@@ -29,7 +37,7 @@ nlohmann::json PlayerRecord(Db& db, std::int64_t player) {
         "FROM users WHERE id = ?",
         player);
     if (!st.Step()) return nullptr;
-    auto whole = [](double v) { return static_cast<std::int64_t>(std::trunc(v)); };
+    auto whole = [](double v) { return lp::SaturatedTrunc<int>(v); };
     nlohmann::json data = {
         {"id", st.Int(0)},
         {"uid", st.Text(1)},
@@ -162,46 +170,68 @@ LPSERVER_FEATURE(Accounts) {
         if (!FitsInt(*money) || !FitsInt(*iqAttempts) || *level < 1 || !FitsInt(*level) ||
             clientside->size() > kMaxClientsideDataBytes)
             return Status(-1);
+        // Non-finite numbers were refused by the form; finite ones are held to what the client's own
+        // rules keep, so every stored value reads back as a whole number of the answer record.
+        const std::int64_t storedMoney = std::max<std::int64_t>(*money, 0);
+        const double storedHealth = std::clamp(*health, 0.0, kMaxHealth);
+        const double storedFreeTime = std::clamp(*freeTime, kIntLowest, kHoursPerDay);
+        const double storedExperience = std::clamp(*experience, kIntLowest, kIntHighest);
         req.db.Run(
             "UPDATE users SET money = ?, max_money = MAX(max_money, ?), "
             "diamonds = COALESCE(?, diamonds), health = ?, free_time = ?, iq_attempts = ?, "
             "experience = ?, character_level_id = ?, clientside_data = ? WHERE id = ?",
-            *money, *money, diamonds, *health, *freeTime, *iqAttempts, *experience, *level, *clientside,
-            *player);
+            storedMoney, storedMoney, diamonds, storedHealth, storedFreeTime, *iqAttempts, storedExperience,
+            *level, *clientside, *player);
         TouchPlayer(req, *player);
         return Status(1);
     });
 
-    server.RegisterOperation("checkAuth", [](OpRequest& req) {
-        const std::string* email = req.form.Find("email");
-        const std::string* pwd = req.form.Find("pwd");
+    // Password hashing takes a while on purpose; the two account operations hash without the
+    // store's lock, so other players' requests go on meanwhile.
+    server.RegisterUnlockedOperation("checkAuth", [](const RequestForm& form, GameServer& server) {
+        const std::string* email = form.Find("email");
+        const std::string* pwd = form.Find("pwd");
         if (!email || !pwd || email->empty() || pwd->empty() || pwd->size() > kMaxPasswordBytes)
             return Status(-1);
-        Statement st =
-            req.db.Query("SELECT uid, password_hash FROM users WHERE email = ?", LowerAscii(*email));
-        if (!st.Step() || st.IsNull(1)) return Status(0);
-        if (!VerifyPassword(*pwd, st.Text(1))) return Status(0);
-        return StatusData(1, {{"uid", st.Text(0)}});
+        struct Account {
+            std::string uid;
+            std::string passwordHash;
+        };
+        std::optional<Account> account =
+            server.WithStore(form, [&](OpRequest& req) -> std::optional<Account> {
+                Statement st =
+                    req.db.Query("SELECT uid, password_hash FROM users WHERE email = ?", LowerAscii(*email));
+                if (!st.Step() || st.IsNull(1)) return std::nullopt;
+                return Account{st.Text(0), st.Text(1)};
+            });
+        // An unknown address costs the same hashing, so the answer time does not tell it apart.
+        const std::string stored =
+            account ? account->passwordHash : DecoyPasswordHash(server.options().passwordHashRounds);
+        const bool matches = VerifyPassword(*pwd, stored);
+        if (!account || !matches) return Status(0);
+        return StatusData(1, {{"uid", account->uid}});
     });
 
-    server.RegisterOperation("createAccount", [](OpRequest& req) {
-        auto player = RequestPlayer(req);
-        if (!player) return Status(-1);
-        const std::string* email = req.form.Find("email");
-        const std::string* pwd = req.form.Find("pwd");
+    server.RegisterUnlockedOperation("createAccount", [](const RequestForm& form, GameServer& server) {
+        const std::string* email = form.Find("email");
+        const std::string* pwd = form.Find("pwd");
         if (!email || !pwd || !PlausibleEmail(*email) || pwd->empty() || pwd->size() > kMaxPasswordBytes)
             return Status(-1);
-        // An account with credentials is never re-registered: the uid alone must not take it over.
-        if (req.db.QueryInt("SELECT 1 FROM users WHERE id = ? AND password_hash IS NOT NULL", *player))
-            return Status(-1);
-        std::string address = LowerAscii(*email);
-        if (req.db.QueryInt("SELECT 1 FROM users WHERE email = ?", address)) return Status(0);
-        req.db.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", address,
-                   HashPassword(*pwd, req.server.options().passwordHashRounds), *player);
-        // The registration offer promises these diamonds; the server books them.
-        std::int64_t bonus = SettingInt(req.db, "reg_bonus_diamonds", 0);
-        if (bonus > 0) BookServerOperation(req.db, *player, 0, bonus);
-        LogInfo("account registered for player " + std::to_string(*player));
-        return Status(1);
+        const std::string hash = HashPassword(*pwd, server.options().passwordHashRounds);
+        return server.WithStore(form, [&](OpRequest& req) {
+            auto player = RequestPlayer(req);
+            if (!player) return Status(-1);
+            // An account with credentials is never re-registered: the uid alone must not take it over.
+            if (req.db.QueryInt("SELECT 1 FROM users WHERE id = ? AND password_hash IS NOT NULL", *player))
+                return Status(-1);
+            std::string address = LowerAscii(*email);
+            if (req.db.QueryInt("SELECT 1 FROM users WHERE email = ?", address)) return Status(0);
+            req.db.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", address, hash, *player);
+            // The registration offer promises these diamonds; the server books them.
+            std::int64_t bonus = SettingInt(req.db, "reg_bonus_diamonds", 0);
+            if (bonus > 0) BookServerOperation(req.db, *player, 0, bonus);
+            LogInfo("account registered for player " + std::to_string(*player));
+            return Status(1);
+        });
     });
 }

@@ -1,5 +1,9 @@
 // "getUserProfile": a player's public profile, found by nickname: assets, level, looks, active
 // lifestyles and play time.
+#include <algorithm>
+#include <limits>
+
+#include "platform/services/NumberCast.h"
 #include "server/Catalogue.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
@@ -26,14 +30,15 @@ const Country* CountryOf(std::string_view language) {
     return nullptr;
 }
 
-// The experience of all levels reached plus the experience since the last level-up.
+// The experience of all levels reached plus the experience since the last level-up, held to the
+// client's int that reads it.
 std::int64_t TotalExperience(lpserver::Db& db, std::int64_t level, double experience) {
-    std::int64_t total = static_cast<std::int64_t>(experience);
+    std::int64_t total = lp::SaturatedTrunc<int>(experience);
     for (const nlohmann::json& row : lpserver::CatalogueRows(db, "character_levels")) {
         std::int64_t id = row.value("character_level_id", 0);
         if (id >= 2 && id <= level) total += row.value("character_experience", 0);
     }
-    return total;
+    return std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ LPSERVER_FEATURE(Profiles) {
                                   {"lifestyle_acronym", ls.Text(1)},
                                   {"category_id", ls.Int(2)},
                                   {"free_time", ls.Double(3)},
-                                  {"money", static_cast<std::int64_t>(ls.Double(4))},
+                                  {"money", lp::SaturatedTrunc<std::int64_t>(ls.Double(4))},
                                   {"health", ls.Double(5)},
                                   {"property_is_needed", 0},
                                   {"active", 1},

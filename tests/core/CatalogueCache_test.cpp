@@ -122,6 +122,22 @@ TEST_F(CatalogueCacheTest, UnreadableCacheFileGivesWayToTheBuiltInCopy) {
     EXPECT_EQ(errors_, 1);
 }
 
+TEST_F(CatalogueCacheTest, OversizeCacheFileIsTakenAsDamagedWithoutBeingRead) {
+    // Well-formed rows, padded past the bound: read whole they would have been used.
+    std::string huge = R"({"Items":[{"id":7,"name":"huge"}])";
+    huge += std::string(ChangesFileUtil::kMaxCacheFileBytes + 1 - huge.size() - 1, ' ') + "}";
+    ASSERT_EQ(huge.size(), ChangesFileUtil::kMaxCacheFileBytes + 1);
+    WriteCache(huge);
+    EXPECT_EQ(Names(CatalogueCache::Read<Row>(file_)), std::vector<std::string>{"built-in"});
+    EXPECT_EQ(errors_, 1);
+    EXPECT_EQ(CacheText(), R"({"Items":[{"id":1,"name":"built-in"}]})");
+
+    // At the bound it is still a cache file.
+    huge.erase(huge.size() - 2, 1);
+    WriteCache(huge);
+    EXPECT_EQ(Names(CatalogueCache::Read<Row>(file_)), std::vector<std::string>{"huge"});
+}
+
 TEST_F(CatalogueCacheTest, NothingToReadGivesAnEmptyListAndOneErrorLine) {
     std::filesystem::remove(root_ / "assets" / file_.builtIn);
     EXPECT_TRUE(CatalogueCache::Read<Row>(file_).empty());

@@ -16,7 +16,6 @@
 
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
-#include "server/Players.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -75,7 +74,8 @@ class ServerProgram {
  public:
     ServerProgram(const fs::path& db, int answerDelayMs)
         : process_(std::string(LIFEPATH_BINARY_DIR) + "/lifepath-server",
-                   {"--port", "0", "--db", db.string(), "--answer-delay", std::to_string(answerDelayMs)}) {
+                   {"--port", "0", "--db", db.string(), "--init", "--answer-delay",
+                    std::to_string(answerDelayMs)}) {
         auto line = process_.ReadLine(20s);
         int port = 0;
         if (line && sscanf(line->c_str(), "lifepath-server listening on http://127.0.0.1:%d/", &port) == 1)
@@ -120,14 +120,17 @@ TEST(LifepathProgram, FastPlayKeepsPaceWithASlowServer) {
         const std::string log = ReadFile(data / "lifepath.log");
         EXPECT_NE(log.find("TRUE CONNECT"), std::string::npos);
         EXPECT_NE(log.find("End Loading"), std::string::npos);
-        static const std::regex kBoundUid(R"re(SetDataToMemory: \{.*?"uid":"([^"]+)")re");
+        // The log names the uid by its first characters only: it is the player's credential.
+        static const std::regex kBoundUid(R"re(SetDataToMemory: \{.*?"uid":"([^"]{4})\.\.\.")re");
         std::smatch bound;
         ASSERT_TRUE(std::regex_search(log, bound, kBoundUid)) << "no guest was bound";
         guests.push_back(bound[1]);
     }
     ASSERT_TRUE(server.Stop());
     auto db = lpserver::Db::Open(store.string());
-    for (const std::string& uid : guests) EXPECT_TRUE(lpserver::FindPlayer(*db, uid)) << uid;
+    EXPECT_EQ(db->QueryInt("SELECT count(*) FROM users"), kRuns);
+    for (const std::string& start : guests)
+        EXPECT_TRUE(db->QueryInt("SELECT 1 FROM users WHERE substr(uid, 1, 4) = ?", start)) << start;
 }
 
 TEST(LifepathProgram, CommandLine) {

@@ -1,8 +1,14 @@
 // Accounts on the stand-in server: guests, the account record, asset pushes, e-mail login and
 // registration, nicknames.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <regex>
+#include <thread>
 
 #include "OpsFixture.h"
+#include "server/Credentials.h"
 #include "server/ServerSideOperations.h"
 
 namespace {
@@ -106,6 +112,79 @@ TEST_F(AccountOps, SetUserRefusesBadForms) {
     EXPECT_EQ(Call("getUser", {{"uid", uid}})["data"]["money"], 0);
 }
 
+// Health, free time and experience are fractions in the push and whole numbers of the client's
+// int in the answers: what setUser stores is held to the client's own bounds, and what is not a
+// finite number is refused.
+TEST_F(AccountOps, SetUserHoldsNumbersToTheClientsBounds) {
+    std::string uid = NewGuest();
+    const std::string nickname = Call("getUser", {{"uid", uid}})["data"]["nickname"];
+    struct Row {
+        const char* field;
+        const char* value;
+        int status;
+        int stored;  // what getUser answers for the field afterwards
+    };
+    const Row rows[] = {
+        {"health", "1e308", 1, 100},
+        {"health", "-1e308", 1, 0},
+        {"health", "100", 1, 100},
+        {"health", "100.5", 1, 100},
+        {"health", "-0.5", 1, 0},
+        {"health", "37,9", 1, 37},
+        {"free_time", "1e308", 1, 24},
+        {"free_time", "-1e308", 1, std::numeric_limits<int>::min()},
+        {"free_time", "24", 1, 24},
+        {"free_time", "-3.5", 1, -3},
+        {"experience", "1e308", 1, std::numeric_limits<int>::max()},
+        {"experience", "-1e308", 1, std::numeric_limits<int>::min()},
+        {"experience", "2147483647.5", 1, std::numeric_limits<int>::max()},
+        {"experience", "41.9", 1, 41},
+        {"money", "-50", 1, 0},
+        {"health", "nan", -1, 20},
+        {"health", "NaN", -1, 20},
+        {"free_time", "inf", -1, 20},
+        {"experience", "-infinity", -1, 20},
+        {"experience", "1e309", -1, 20},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.field) + "=" + row.value);
+        lp::Form form;
+        form.Add("method", "setUser");
+        const std::pair<std::string, std::string> good[] = {
+            {"uid", uid},         {"money", "20"},     {"diamonds", "20"},
+            {"health", "20"},     {"free_time", "20"}, {"iq_attempts", "20"},
+            {"experience", "20"}, {"level", "2"},      {"clientside_data", ""}};
+        // A refused push must leave the last stored value; a fresh push first sets it to 20.
+        if (row.status == -1) {
+            for (const auto& [name, value] : good) form.Add(name, value);
+            ASSERT_EQ(json::parse(PostBody(form).second)["status"], 1);
+            form = lp::Form();
+            form.Add("method", "setUser");
+        }
+        for (const auto& [name, value] : good) form.Add(name, name == row.field ? row.value : value);
+        auto [http, body] = PostBody(form);
+        ASSERT_EQ(http, 200);
+        EXPECT_EQ(json::parse(body)["status"], row.status);
+
+        json user = Call("getUser", {{"uid", uid}});
+        ASSERT_EQ(user["status"], 1);
+        EXPECT_EQ(user["data"][row.field], row.stored);
+        for (const char* field : {"health", "free_time", "experience", "money"}) {
+            ASSERT_TRUE(user["data"][field].is_number_integer()) << field;
+            const auto v = user["data"][field].get<std::int64_t>();
+            EXPECT_GE(v, std::numeric_limits<int>::min()) << field;
+            EXPECT_LE(v, std::numeric_limits<int>::max()) << field;
+        }
+        // The public profile adds the levels' thresholds in, and stays within the client's int.
+        json profile = Call("getUserProfile", {{"nickname", nickname}});
+        ASSERT_EQ(profile["status"], 1);
+        const json& total = profile["data"]["profile"]["total_experience"];
+        ASSERT_TRUE(total.is_number_integer());
+        EXPECT_GE(total.get<std::int64_t>(), std::numeric_limits<int>::min());
+        EXPECT_LE(total.get<std::int64_t>(), std::numeric_limits<int>::max());
+    }
+}
+
 TEST_F(AccountOps, RegistrationStoresASaltedSlowHashAndLoginFindsTheUid) {
     std::string uid = NewGuest();
     ASSERT_EQ(Status("createAccount", {{"uid", uid}, {"email", "Ann@Example.org"}, {"pwd", "s3cret"}}), 1);
@@ -134,6 +213,41 @@ TEST_F(AccountOps, RegistrationStoresASaltedSlowHashAndLoginFindsTheUid) {
     json ops = Call("getUserServerSideOperations", {{"uid", uid}});
     ASSERT_EQ(ops["data"].size(), 1u);
     EXPECT_EQ(ops["data"][0]["diamonds"], 50);
+}
+
+// Password hashing is slow on purpose; it must not hold up other players' requests meanwhile.
+TEST_F(AccountOps, AnotherRequestIsAnsweredWhileALoginHashes) {
+    std::string uid = NewGuest();
+    // A stored hash of many rounds: checking a password against it takes a second or more.
+    db().Run("UPDATE users SET email = ?, password_hash = ? WHERE uid = ?", "slow@example.org",
+             lpserver::HashPassword("s3cret", 1'000'000), uid);
+    std::atomic<bool> loginDone{false};
+    int loginStatus = 0;
+    std::thread login([&] {
+        httplib::Client client("127.0.0.1", Port());
+        client.set_read_timeout(60);
+        auto result = client.Post("/", "method=checkAuth&email=slow%40example.org&pwd=s3cret",
+                                  lp::IHttpTransport::kContentType);
+        loginStatus = result && result->status == 200 ? json::parse(result->body).value("status", -999) : -1;
+        loginDone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Call("getUser", {{"uid", uid}})["status"], 1);
+    EXPECT_FALSE(loginDone) << "getUser waited for the login's hashing";
+    login.join();
+    EXPECT_EQ(loginStatus, 1);
+}
+
+// A login for an address nobody registered checks the password against a decoy hash of the same
+// cost, so its answer time does not tell which addresses exist.
+TEST(Credentials, TheDecoyHashCostsWhatARealOneDoesAndMatchesNothing) {
+    const std::string real = lpserver::HashPassword("s3cret", 1000);
+    const std::string decoy = lpserver::DecoyPasswordHash(1000);
+    EXPECT_EQ(decoy.size(), real.size());
+    EXPECT_EQ(decoy.substr(0, decoy.find('$', 14)), real.substr(0, real.find('$', 14)));  // scheme and rounds
+    EXPECT_TRUE(lpserver::VerifyPassword("s3cret", real));
+    for (const char* password : {"s3cret", "", "0", "00000000"})
+        EXPECT_FALSE(lpserver::VerifyPassword(password, decoy)) << password;
 }
 
 TEST_F(AccountOps, NicknamesBelongToOnePlayer) {

@@ -23,7 +23,7 @@ TEST(Db, MigrationsApplyOncePerFeatureAndSurviveReopen) {
     lpserver::testing::TempDir dir;
     const std::string path = dir.File("state.sqlite");
     {
-        auto db = Db::Open(path);
+        auto db = Db::Open(path, true);
         db->Migrate("users", {"CREATE TABLE users(id INTEGER PRIMARY KEY, nickname TEXT);"});
         db->Migrate("quests", {"CREATE TABLE quests(id INTEGER PRIMARY KEY);"});
         db->Run("INSERT INTO users(nickname) VALUES(?)", "Player1");

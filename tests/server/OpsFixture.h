@@ -35,6 +35,7 @@ class OpsTest : public ::testing::Test {
         options.dbPath = dir_.File("server.sqlite");
         options.assetsDir = std::move(assetsDir);
         options.passwordHashRounds = 20000;
+        options.createStore = true;
         game_ = std::make_unique<GameServer>(options);
         http_ = std::make_unique<HttpServer>(*game_);
         port_ = http_->Bind(0);
@@ -111,6 +112,7 @@ class OpsTest : public ::testing::Test {
     }
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int Port() const { return port_; }
     Db& db() { return game_->db(); }
     GameServer& game() { return *game_; }
 

@@ -15,47 +15,11 @@
 #include "platform/scene/GameObject.h"
 #include "player/JobDictionary.h"
 #include "story/FooterActivityBlock.h"
-#include "tests/story/StoryFixture.h"
+#include "tests/story/HomeFixture.h"
 
 namespace {
 
-using storytest::StoryTest;
-
-class HomeFooterTest : public StoryTest {
- protected:
-    void SetUp() override {
-        StoryTest::SetUp();
-        // Every shell filled with a marker row, except those a test leaves out.
-        for (const std::string* name : HomePanelNames::kAll) {
-            HomePanelRegistry::Register(*name, [this](const HomePanelContext& context) {
-                built.push_back(context.shell.name);
-                lp::GameObject::Create("Row", context.shell.list.get());
-            });
-        }
-        JobDictionary::Instance().UserHRRecordsData[0].reset();
-    }
-    void TearDown() override {
-        HomePanelRegistry::Clear();
-        JobDictionary::Instance().UserHRRecordsData[0].reset();
-        StoryTest::TearDown();
-    }
-
-    void LoadHome() {
-        // The routine host and audio that the boot scene leaves running.
-        lp::SceneManager::Register("Survivors", [] { BuildSurvivingServices(); });
-        game().LoadScene("Survivors");
-        game().LoadScene("HomeScene");
-        footer = Component<FooterActivityBlock>("FooterActivityBlock");
-        ASSERT_NE(footer, nullptr);
-    }
-    bool Shown(const std::string& name) { return game().IsActive("HomePanels/" + name); }
-    SliderPanel* Sheet(const std::string& name) {
-        return Component<SliderPanel>("HomePanels/" + name + "/" + HomePanelShell::kSheetPath);
-    }
-
-    std::vector<std::string> built;
-    FooterActivityBlock* footer = nullptr;
-};
+using HomeFooterTest = storytest::HomeTest;
 
 TEST_F(HomeFooterTest, EveryShellIsMadeAndFilledByItsBuilder) {
     LoadHome();
@@ -159,8 +123,7 @@ TEST_F(HomeFooterTest, TheIqTestMusicEndsWithinATickOfItsSheetClosing) {
 }
 
 TEST_F(HomeFooterTest, AnUnfilledShellOnlyClosesTheOthersAndSaysSo) {
-    HomePanelRegistry::Clear();
-    HomePanelRegistry::Register(HomePanelNames::BudgetPanel, [](const HomePanelContext&) {});
+    FillShells({&HomePanelNames::BudgetPanel});
     LoadHome();
     EXPECT_FALSE(footer->IsFilled(HomePanelNames::EducationPanel));
     footer->OpenBudgetPanel();

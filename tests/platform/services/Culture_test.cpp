@@ -162,6 +162,36 @@ TEST(Culture, GroupedWholeNumbersRoundHalfAwayFromZero) {
     EXPECT_EQ(Culture::PtBR().FormatN0(12345), "12.345");
 }
 
+TEST(Culture, FixedPointTextsRoundExactTiesAwayFromZero) {
+    struct Row {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const std::vector<Row> rows = {
+        {0.5, 1, "0.5"},    {0.25, 1, "0.3"},  {-0.25, 1, "-0.3"},
+        {0.75, 1, "0.8"},   {1.35, 1, "1.4"},  {0.15, 1, "0.1"} /* 0.1499... */,
+        {0.04, 1, "0.0"},   {-1.5, 1, "-1.5"}, {12.0, 1, "12.0"},
+        {0.125, 2, "0.13"}, {2.5, 0, "3"},     {1e6, 1, "1000000.0"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Culture::EnUS().FormatFixed(row.value, row.decimals), row.text) << row.value;
+    EXPECT_EQ(Culture::RuRU().FormatFixed(0.5, 1), "0,5");
+    EXPECT_EQ(Culture::PtBR().FormatFixed(-2.25, 1), "-2,3");
+}
+
+TEST(Culture, RoundingHalfToEvenScalesFirst) {
+    struct Row {
+        double value;
+        double rounded;
+    };
+    // 7.25 and 0.25 are exact ties; 7.35 scales to 73.5 exactly and goes to the even 74.
+    const std::vector<Row> rows = {{7.25, 7.2},   {7.35, 7.4},   {0.25, 0.2},   {0.35, 0.4}, {99.96, 100.0},
+                                   {55.44, 55.4}, {-7.25, -7.2}, {-0.05, -0.0}, {3.0, 3.0},  {1e300, 1e300}};
+    for (const auto& row : rows)
+        EXPECT_DOUBLE_EQ(Culture::RoundHalfEven(row.value, 1), row.rounded) << row.value;
+}
+
 TEST(Culture, ChosenFromTheLocaleAndSettable) {
     EXPECT_EQ(&Culture::FromLocale("ru_RU.UTF-8"), &Culture::RuRU());
     EXPECT_EQ(&Culture::FromLocale("pt_PT"), &Culture::PtBR());

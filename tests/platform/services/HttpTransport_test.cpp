@@ -138,6 +138,7 @@ struct LoopbackServer {
     LoopbackServer() {
         lpserver::GameServer::Options options;
         options.dbPath = (dir.path() / "server.db").string();
+        options.createStore = true;
         game.emplace(options);
         game->RegisterOperation("echo", [](lpserver::OpRequest& req) {
             nlohmann::json fields = nlohmann::json::array();
@@ -286,7 +287,9 @@ TEST_F(CurlTransportTest, PostAsyncAwaitsTheRealAnswer) {
 // A one-shot HTTP peer that keeps the raw request, to see the bytes on the wire.
 class RawPeer {
  public:
-    RawPeer() {
+    explicit RawPeer(
+        std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}")
+        : reply_(std::move(reply)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -332,11 +335,11 @@ class RawPeer {
             std::lock_guard lock(mutex_);
             request_ = text;
         }
-        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
         close(client);
     }
 
+    std::string reply_;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -354,6 +357,23 @@ TEST_F(CurlTransportTest, PostsTheFormToTheUrlExactlyAsGiven) {
     EXPECT_EQ(request.rfind("POST /api/v2/?x=1 HTTP/1.1\r\n", 0), 0u) << request;
     EXPECT_NE(request.find("\r\nContent-Type: application/x-www-form-urlencoded\r\n"), std::string::npos);
     EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "method=checkAuth&pwd=a%20b%26c");
+}
+
+TEST_F(CurlTransportTest, ARedirectIsAProtocolErrorAndIsNotFollowed) {
+    for (const char* status : {"301 Moved Permanently", "302 Found", "307 Temporary Redirect"}) {
+        SCOPED_TRACE(status);
+        RawPeer elsewhere;
+        RawPeer redirecting(std::string("HTTP/1.1 ") + status + "\r\nLocation: " + elsewhere.url("/steal") +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        const lp::HttpResponse r =
+            PostAndWait(redirecting.url("/"), lp::Form{{"method", "checkAuth"}, {"pwd", "s3cret"}});
+        EXPECT_EQ(r.result, lp::HttpResult::ProtocolError);
+        EXPECT_EQ(r.httpStatus, std::stol(status));
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_NE(redirecting.request().find("pwd=s3cret"), std::string::npos);
+        // The form never reaches the host that the answer named.
+        EXPECT_EQ(elsewhere.request(), "");
+    }
 }
 
 TEST_F(CurlTransportTest, TlsPeerWithAnUntrustedCertificateIsRefused) {

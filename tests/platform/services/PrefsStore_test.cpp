@@ -155,6 +155,9 @@ TEST(SqlitePrefsStore, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
         {"pages overwritten",
          [](const std::filesystem::path& f) { Overwrite(f, 4096, std::string(8192, '\x5A')); }},
         {"header broken", [](const std::filesystem::path& f) { Overwrite(f, 0, "SQLite format 9"); }},
+        // SQLite would take an empty file for a new database: the player's progress would be gone
+        // without a word.
+        {"cut to nothing", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/IRandom.h"
+#include "platform/services/LogMask.h"
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/NullAudio.h"
 #include "platform/services/Services.h"
@@ -128,6 +130,59 @@ TEST(Log, WritesToTheFileAndLetsAListenerRemoveItself) {
     std::ifstream in(dir.File("log/lifepath.log"));
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("[Warning] to the file\n"), std::string::npos);
+}
+
+TEST(Log, FileIsTheOwnersAloneAndRotatesWhenFull) {
+    TempDir dir;
+    const auto file = dir.File("lifepath.log");
+    // An older log made readable by all is narrowed as well.
+    std::ofstream(file) << "[Log] before\n";
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    lp::Log::SetStderr(false);
+    lp::Log::SetFile(file, 1000);
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
+    for (int i = 0; i < 30; ++i) lp::Log::Info("line " + std::to_string(i) + std::string(80, '.'));
+    lp::Log::SetFile({});
+    lp::Log::SetStderr(true);
+
+    const auto kept = dir.File("lifepath.log.1");
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    EXPECT_LE(std::filesystem::file_size(file), 1000u);
+    EXPECT_LE(std::filesystem::file_size(kept), 1000u);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
+    EXPECT_EQ(std::filesystem::status(kept).permissions(), ownerOnly);
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("line 29"), std::string::npos);
+
+    // A new file of its own is made with the owner's rights only.
+    const auto fresh = dir.File("sub/new.log");
+    lp::Log::SetFile(fresh);
+    lp::Log::SetFile({});
+    EXPECT_EQ(std::filesystem::status(fresh).permissions(), ownerOnly);
+}
+
+TEST(LogMask, SecretsAreShortenedOrMasked) {
+    EXPECT_EQ(lp::ShortSecret("0123456789abcdef0123456789abcdef"), "0123...");
+    EXPECT_EQ(lp::ShortSecret("abc"), "abc");
+    EXPECT_EQ(lp::MaskedEmail("someone@example.org"), "s***@example.org");
+    EXPECT_EQ(lp::MaskedEmail("no-address"), "***");
+    EXPECT_EQ(lp::MaskedEmail(""), "");
+
+    lp::OrderedJson record = {
+        {"uid", "0123456789abcdef"},
+        {"email", "ann@example.org"},
+        {"nickname", "Ann"},
+        {"rows",
+         lp::OrderedJson::array({lp::OrderedJson{{"uid", "fedcba9876543210"}, {"fcm_token", "tok-123456"}}})},
+        {"pwd", "s3cret"}};
+    lp::MaskSecretFields(record);
+    const std::string text = record.dump();
+    EXPECT_EQ(text, R"({"uid":"0123...","email":"a***@example.org","nickname":"Ann",)"
+                    R"("rows":[{"uid":"fedc...","fcm_token":"tok-..."}],"pwd":"***"})");
 }
 
 TEST(Services, UnsetServicesReadAsHarmlessDefaultsAndSetOnesAreKept) {
