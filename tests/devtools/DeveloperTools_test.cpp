@@ -33,6 +33,7 @@ class CountingLevelPanel : public OpenNewLevelPanel {
  public:
     int opened = 0;
     void OpenPanel() override { ++opened; }
+    void LoadingDataPanel() override {}
 };
 
 class DevToolsTest : public ::testing::Test {
@@ -99,14 +100,14 @@ TEST_F(DevToolsTest, HalfTheNextLevelNeedsTheNextRow) {
 }
 
 TEST_F(DevToolsTest, ANextLevelStaysInMemoryAndOpensTheLevelUp) {
-    CountingLevelPanel panel;
-    OpenNewLevelPanel::Instance = &panel;
+    auto* panel = tools->AddComponent<CountingLevelPanel>();
+    OpenNewLevelPanel::Instance = panel;
     Assets().PlayerLevel = 4;
     Assets().UpdateDataInFile(false);
     assets->AddPlayerLevel();
     EXPECT_EQ(Assets().PlayerLevel, 5);
     EXPECT_EQ(Saved()._characterlevel, 4);
-    EXPECT_EQ(panel.opened, 1);
+    EXPECT_EQ(panel->opened, 1);
 }
 
 TEST_F(DevToolsTest, FastLearningReopensTheFirstFinishedProgram) {

@@ -58,7 +58,7 @@ class ShopAndAccountE2E : public ::testing::Test {
     std::string Uid() const { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID); }
     // Opens a sheet of the menu through the header's button and the menu entry.
     void OpenFromMenu(const std::string& entry) {
-        ASSERT_TRUE(game.Tap("MenuHeader/MenuButton"));
+        ASSERT_TRUE(game.Tap("HomeCanvas/MenuBtnBurger"));
         game.Run(0.6);
         ASSERT_TRUE(game.Tap("MenuCanvas/MenuSheet/Body/" + entry));
         game.Run(0.9);
@@ -80,18 +80,22 @@ TEST_F(ShopAndAccountE2E, AdvertRegisterRenameLeaveAndLogIn) {
     auto& assets = PlayerAssetManagement::Instance();
     ASSERT_EQ(assets.PlayerMoney, 500);
 
-    // The shop's advert: the desktop overlay runs 3 s and pays 1500.
-    lp::GameObject* shop = game.Find("HomePanels/ShopPanel");
-    ASSERT_NE(shop, nullptr);
-    shop->SetActive(true);
-    shop->Find("Panel/Wrapper/SwiperWrapper")->GetComponent<SliderPanel>()->OpenPanel();
+    // The money counter's link opens the shop once the server is reachable; the advert there runs
+    // its 3 s on the desktop overlay and pays 1500.
+    game.Run(3);
+    EXPECT_EQ(game.TextOf("HomeCanvas/Assets/Money/CountValue"), "500");
+    ASSERT_TRUE(game.Tap("HomeCanvas/Assets/Money/MoneyLink"));
     game.Run(0.6);
+    lp::GameObject* shop = game.Find("HomePanels/ShopPanel");
+    ASSERT_TRUE(shop && shop->activeInHierarchy());
     ASSERT_TRUE(game.Tap(std::string(kShop) + "MoneyContext/AdsBlock/AdsButton"));
     EXPECT_TRUE(game.Exists("AdvertOverlay"));
     game.Run(3.5);
     EXPECT_FALSE(game.Exists("AdvertOverlay"));
     EXPECT_EQ(assets.PlayerMoney, 2000);
     EXPECT_EQ(game.TextOf(std::string(kShop) + "YourBalance/BalanceText"), "2,000");
+    game.Run(2);
+    EXPECT_EQ(game.TextOf("HomeCanvas/Assets/Money/CountValue"), "2,000");
     EXPECT_EQ(PlayerPrefsSafe::GetInt("player_save_ads_count"), 1);
     EXPECT_EQ(Account(uid)["data"]["money"], 2000);
     EXPECT_EQ(game.server().db().QueryInt(
@@ -156,6 +160,7 @@ TEST_F(ShopAndAccountE2E, AdvertRegisterRenameLeaveAndLogIn) {
     EXPECT_EQ(Uid(), uid);
     EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_NAME), "Hero");
     EXPECT_EQ(assets.PlayerMoney, 2250);
+    EXPECT_EQ(game.TextOf("HomeCanvas/Assets/Money/CountValue"), "2,250");
     // The life goes on: no obituary for the wiped zeros, the economy runs on.
     game.Run(62);
     EXPECT_EQ(lp::SceneManager::ActiveSceneName(), "HomeScene");
