@@ -27,7 +27,9 @@ void LocalizeStringEvent::SetArguments(lp::LocalizationService::Args args) {
 
 void LocalizeStringEvent::RefreshString() {
     if (!_binding) return;
-    if (lp::Text* text = Target()) text->SetText(_binding->Value());
+    const std::string value = _binding->Value();
+    if (lp::Text* text = Target()) text->SetText(value);
+    OnUpdateString.Invoke(value);
 }
 
 std::string LocalizeStringEvent::Value() const { return _binding ? _binding->Value() : std::string(); }
@@ -45,6 +47,7 @@ void LocalizeStringEvent::Bind() {
         _table, _key,
         [this](const std::string& value) {
             if (lp::Text* text = Target()) text->SetText(value);
+            OnUpdateString.Invoke(value);
         },
         _args);
 }

@@ -9,6 +9,7 @@
 #include "core/HomePanels.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/RewardBursts.h"
 #include "core/SliderPanel.h"
 #include "core/SoundConst.h"
 #include "platform/scene/Color.h"
@@ -197,6 +198,9 @@ void BuildHomeScene() {
     LinkCounters(*frame.counters, parts);
     frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);
     homeframe::BuildHomeFrame(canvas, frame, parts.menuBtnBurger, parts.menuBtnClose);
+    // The coin bursts of the tutorial and the developer tools fly to the money counter.
+    RewardBursts::Build();
+    if (lp::GameObject* money = frame.counters->_moneyObj.get()) RewardBursts::MarkDestination(money);
     // The menu comes last: it finds the header's pair built.
     HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 
