@@ -52,7 +52,9 @@ bool LocalizeStringEvent::HasVariable(const std::string& name) const {
 
 void LocalizeStringEvent::RefreshString() {
     if (!_binding) return;
-    if (lp::Text* text = Target()) text->SetText(Value());
+    const std::string value = Value();
+    if (lp::Text* text = Target()) text->SetText(value);
+    OnUpdateString.Invoke(value);
 }
 
 std::string LocalizeStringEvent::Value() const {
@@ -83,7 +85,9 @@ void LocalizeStringEvent::Bind() {
     _binding = lp::Services::Localization().Bind(
         _table, _key,
         [this](const std::string& value) {
-            if (lp::Text* text = Target()) text->SetText(WithVariables(value));
+            const std::string shown = WithVariables(value);
+            if (lp::Text* text = Target()) text->SetText(shown);
+            OnUpdateString.Invoke(shown);
         },
         _args);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Text.h"
@@ -33,6 +34,9 @@ class LocalizeStringEvent : public lp::Component {
     const std::string& table() const { return _table; }
     const std::string& key() const { return _key; }
     std::string Value() const;
+
+    // Fired with the text each time it is written (a change of language or entry, a refresh).
+    lp::Event<const std::string&> OnUpdateString;
 
     void Awake() override;
     void OnDestroy() override;

@@ -18,6 +18,9 @@ void RegisterGoals() {
     links.AddActivateSkill = [](int lifestyleId) {
         CheckingEndTargetsPlayer::Instance().AddActivateSkill(lifestyleId);
     };
+    links.EndQuestSystemTarget = [](const std::string& acronym) {
+        CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget(acronym);
+    };
     links.UpdateSystemMoney = [] { CalculateProgressAchievements::Instance().UpdateSystemMoney(); };
     links.SpentDiamonds = [](double diamonds) {
         CalculateProgressAchievements::Instance().SpentDiamonds(diamonds);

@@ -5,14 +5,14 @@
 #include "core/FeatureLinks.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
-#include "core/IFooterActivityBlock.h"
-#include "core/SliderPanel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Spawn.h"
+#include "player/MenuSheets.h"
 #include "player/NewLevelPanelBuilder.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/ShopPanel.h"
 
 namespace {
 
@@ -40,4 +40,13 @@ void RegisterPlayer() {
     };
     links.CreateGuest = [] { lp::Spawn(Player::Instance().CreateGuest()); };
     HomePanelRegistry::Register(HomePanelNames::NewLevelPanel, BuildLevelUpSheet);
+
+    HomePanelRegistry::Register(HomePanelNames::ShopPanel, [](const HomePanelContext& context) {
+        lp::GameObject* body = context.shell.body.get();
+        if (body == nullptr) return;
+        // The sheet's own area, below its handle.
+        lp::GameObject* area = body->Find("Content");
+        ShopPanel::Build(area ? area : body);
+    });
+    HomePanelRegistry::Register(HomePanelNames::Menu, MenuSheets::BuildForHome);
 }

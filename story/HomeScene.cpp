@@ -9,6 +9,7 @@
 #include "core/HomePanels.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/RewardBursts.h"
 #include "core/SliderPanel.h"
 #include "core/SoundConst.h"
 #include "platform/scene/Color.h"
@@ -173,7 +174,7 @@ void HomeScene::Awake() {
 }
 
 void HomeScene::Start() {
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::HOME_SCENE);
     FeatureLinks::Get().Viziting("scene_main", true);
     // The first use starts the 70-second poll; this pass runs at once.
     lp::Spawn(UserSideOperationController::Instance().GetUserOperationInServer());
@@ -192,7 +193,7 @@ void BuildHomeScene() {
     frame.buttonEvents = root->AddComponent<HSButtonEvents>();
     frame.rating = root->AddComponent<FooterAssetsBlock>();
     frame.portrait = root->AddComponent<HSSetPhotoPerson>();
-    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
+    lp::GameObject::Create(PlayerConst::PLAYER_ASSET_CALCULATION)->AddComponent<AssetCalculation>();
 
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
     levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
@@ -214,10 +215,13 @@ void BuildHomeScene() {
     LinkCounters(*frame.counters, parts);
     frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);
     homeframe::BuildHomeFrame(canvas, frame, parts.menuBtnBurger, parts.menuBtnClose);
+    // The coin bursts of the tutorial and the developer tools fly to the money counter.
+    RewardBursts::Build();
+    if (lp::GameObject* money = frame.counters->_moneyObj.get()) RewardBursts::MarkDestination(money);
     // The menu comes last: it finds the header's pair built.
     HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 
     BuildLifeEndCheck();
 }
 
-void RegisterHomeScene() { lp::SceneManager::Register("HomeScene", BuildHomeScene); }
+void RegisterHomeScene() { lp::SceneManager::Register(Global::HOME_SCENE, BuildHomeScene); }

@@ -1,0 +1,11 @@
+#include "player/ReadInputPlayer.h"
+
+#include <string>
+
+#include "core/Helpers.h"
+#include "player/MenuSheetKit.h"
+
+void ReadInputPlayer::OnEnable() {
+    const std::string email(Helpers::Trim(menukit::StoredEmail()));
+    if (!email.empty() && _inputField) _inputField->SetText(email);
+}
