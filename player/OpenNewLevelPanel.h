@@ -83,8 +83,9 @@ class OpenNewLevelPanel : public lp::Component {
     void Awake() override { Register(this); }
     void OnDestroy() override;
 
-    void OpenPanel();
-    void LoadingDataPanel();
+    // Virtual so that tests may count the openings of the level-up step.
+    virtual void OpenPanel();
+    virtual void LoadingDataPanel();
     void ClosePanel();
     void DeletedOldElement();
 
