@@ -53,8 +53,8 @@ HealthModel* PackageCard(lp::GameObject* list, const Package& package, const cha
         model->_currentPriceUI =
             storyui::Text("Price", card, {1.0f, 0.5f}, {240, 110}, "", 50, storyui::kLightText, {-150, 0});
     } else {
-        modalsui::LocText("Price", card, {1.0f, 0.5f}, {240, 110}, 38, kTexts, "watch_advert",
-                          storyui::kLightText, {-150, 0});
+        uikit::LocalizedText("Price", card, {1.0f, 0.5f}, {240, 110}, kTexts, "watch_advert", 38,
+                             storyui::kLightText, {-150, 0});
     }
     return model;
 }
@@ -74,7 +74,7 @@ void BuildHealingPanel(const HomePanelContext& context) {
     panel->_linkPopupNoPlayerResource = modals.missingResource;
 
     lp::GameObject* header = storyui::Rect("Header", list, {0.5f, 1.0f}, {kWidth, 130});
-    modalsui::LocText("Title", header, {0.5f, 0.5f}, {760, 120}, 56, kTexts, "healing_title")
+    uikit::LocalizedText("Title", header, {0.5f, 0.5f}, {760, 120}, kTexts, "healing_title", 56)
         ->GetComponent<lp::Text>()
         ->SetBold(true);
     lp::GameObject* help =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AudioSource.h"
+#include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/SliderPanel.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "story/LinkPopupNoPlayerResource.h"
 #include "story/OffDiamondsConfirmModal.h"
 #include "story/OpenIQPanel.h"
+#include "story/OpenShop.h"
 #include "story/StoryUi.h"
 
 namespace {
@@ -69,8 +71,8 @@ OffDiamondsConfirmModal* BuildDiamondConfirmation(lp::GameObject* canvas,
     lp::GameObject* card =
         storyui::Image("Card", root, {0.5f, 0.5f}, {900, 660}, modalsui::kCard)->gameObject();
     modalsui::Picture("Icon", card, {0.5f, 1.0f}, {150, 150}, "HomeModals/Confirm/diamond", {0, -120});
-    LocalizeStringEvent* title = modalsui::LocText("Title", card, {0.5f, 0.55f}, {820, 200}, 46, "HomeScene",
-                                                   "confirm_diamonds_title");
+    LocalizeStringEvent* title = uikit::LocalizedText("Title", card, {0.5f, 0.55f}, {820, 200}, "HomeScene",
+                                                      "confirm_diamonds_title", 46);
     title->AddIntVariable("price", 0);
     modal->_locText = title;
 
@@ -79,11 +81,11 @@ OffDiamondsConfirmModal* BuildDiamondConfirmation(lp::GameObject* canvas,
         if (self) self->CloseOffDiamondsConfirmModal();
     };
     modal->_okBtn =
-        modalsui::LocButton("OkBtn", card, {0.72f, 0.14f}, {360, 130}, kTexts, "confirm_ok", [self] {
+        uikit::LocalizedButton("OkBtn", card, {0.72f, 0.14f}, {360, 130}, kTexts, "confirm_ok", [self] {
             if (self) self->ClickOkBtn();
         })->GetComponent<lp::Button>();
-    lp::GameObject* cancel = modalsui::LocButton("CancelBtn", card, {0.28f, 0.14f}, {360, 130}, kTexts,
-                                                 "confirm_cancel", close, storyui::kSecondButton);
+    lp::GameObject* cancel = uikit::LocalizedButton("CancelBtn", card, {0.28f, 0.14f}, {360, 130}, kTexts,
+                                                    "confirm_cancel", close, storyui::kSecondButton);
     lp::GameObject* cross = modalsui::CloseCross(card, close);
     modal->_closeBtn = {cross->GetComponent<lp::Button>(), cancel->GetComponent<lp::Button>()};
     return modal;
@@ -103,12 +105,12 @@ MissingPopup MissingResourcePopup(lp::GameObject* canvas, const std::string& nam
     lp::GameObject* list = popup.shell.list.get();
     lp::GameObject* body = storyui::Rect("Body", list, {0.5f, 1.0f}, {1000, 760});
     modalsui::Picture("Icon", body, {0.5f, 1.0f}, {220, 220}, "HomeModals/NotEnough/" + resource, {0, -130});
-    modalsui::LocText("Title", body, {0.5f, 1.0f}, {960, 100}, 54, kTexts,
-                      "not_enough_" + resource + "_title", storyui::kLightText, {0, -300})
+    uikit::LocalizedText("Title", body, {0.5f, 1.0f}, {960, 100}, kTexts, "not_enough_" + resource + "_title",
+                         54, storyui::kLightText, {0, -300})
         ->GetComponent<lp::Text>()
         ->SetBold(true);
-    popup.description = modalsui::LocText("Description", body, {0.5f, 1.0f}, {940, 200}, 40, kTexts,
-                                          descriptionKey, storyui::kMutedText, {0, -440});
+    popup.description = uikit::LocalizedText("Description", body, {0.5f, 1.0f}, {940, 200}, kTexts,
+                                             descriptionKey, 40, storyui::kMutedText, {0, -440});
     popup.buttons = storyui::Rect("Buttons", body, {0.5f, 0.0f}, {1000, 150}, {0, 90});
 
     lp::Ref<SliderPanel> sheet = popup.shell.sheet;
@@ -117,10 +119,29 @@ MissingPopup MissingResourcePopup(lp::GameObject* canvas, const std::string& nam
     sheet->EndCloseLogic.AddListener([window] {
         if (window) window->SetActive(false);
     });
-    modalsui::LocButton("OkBtn", popup.buttons, {0.5f, 0.5f}, {420, 130}, kTexts, "ok", [sheet] {
+    uikit::LocalizedButton("OkBtn", popup.buttons, {0.5f, 0.5f}, {420, 130}, kTexts, "ok", [sheet] {
         if (sheet) sheet->ClosePanel();
     });
     return popup;
+}
+
+// The way to more money or diamonds: the shop's tab, beside the OK button.
+void ShopButton(const MissingPopup& popup, OpenShop* links, bool money) {
+    popup.buttons->Find("OkBtn")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-230, 0});
+    lp::Ref<OpenShop> shop = links;
+    lp::Ref<SliderPanel> sheet = popup.shell.sheet;
+    lp::GameObject* button = uikit::LocalizedButton(
+        "ToShopBtn", popup.buttons, {0.5f, 0.5f}, {420, 130}, kTexts, "to_shop",
+        [shop, sheet, money] {
+            if (sheet) sheet->ClosePanel();
+            if (!shop) return;
+            if (money)
+                shop->OpenMoneyPanel();
+            else
+                shop->OpenDiamondsPanel();
+        },
+        storyui::kMoney);
+    button->GetComponent<lp::RectTransform>()->SetAnchoredPosition({230, 0});
 }
 
 LinkPopupNoPlayerResource* BuildMissingResourcePopups(lp::GameObject* canvas,
@@ -141,23 +162,31 @@ LinkPopupNoPlayerResource* BuildMissingResourcePopups(lp::GameObject* canvas,
     popups->NotEnoughIqPopupWindow = iq.shell.sheet;
     // The way to more IQ: the IQ test, beside the OK button.
     iq.buttons->Find("OkBtn")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-230, 0});
-    lp::GameObject* toTest = modalsui::LocButton("ToIqTestBtn", iq.buttons, {0.5f, 0.5f}, {420, 130}, kTexts,
-                                                 "not_enough_iq_button", nullptr, storyui::kMoney);
+    lp::GameObject* toTest = uikit::LocalizedButton(
+        "ToIqTestBtn", iq.buttons, {0.5f, 0.5f}, {420, 130}, kTexts, "not_enough_iq_button", [] {},
+        storyui::kMoney);
     toTest->GetComponent<lp::RectTransform>()->SetAnchoredPosition({230, 0});
     auto* opener = toTest->AddComponent<OpenIQPanel>();
     opener->_iQButton = toTest->GetComponent<lp::Button>();
     opener->_currentPanel = iq.shell.sheet;
     opener->_footerActivityBlock = footer;
 
+    lp::GameObject* shop = lp::GameObject::Create("OpenShop", holder);
+    auto* shopLinks = shop->AddComponent<OpenShop>();
+    shopLinks->_footerActivityBlock = footer;
+    Modals().openShop = shopLinks;
+
     MissingPopup diamonds = MissingResourcePopup(holder, "MainNotEnoughDiamondsPopupWindow", "diamonds",
                                                  "not_enough_diamonds_desc");
     popups->MainNotEnoughDiamondsPopupWindow = diamonds.shell.panel;
     popups->NotEnoughDiamondsPopupWindow = diamonds.shell.sheet;
+    ShopButton(diamonds, shopLinks, false);
 
     MissingPopup money =
         MissingResourcePopup(holder, "MainNotEnoughMoneyPopupWindow", "money", "not_enough_money_desc");
     popups->MainNotEnoughMoneyPopupWindow = money.shell.panel;
     popups->NotEnoughMoneyPopupWindow = money.shell.sheet;
+    ShopButton(money, shopLinks, true);
     return popups;
 }
 
@@ -167,10 +196,10 @@ void BuildHelpModal(lp::GameObject* canvas, HomeModals& modals) {
     modals.helpModal = popup;
     lp::GameObject* card =
         storyui::Image("Card", root, {0.5f, 0.5f}, {920, 1100}, modalsui::kCard)->gameObject();
-    modals.helpLabel =
-        modalsui::LocText("Title", card, {0.5f, 1.0f}, {760, 120}, 50, "", "", storyui::kLightText, {0, -90});
-    modals.helpText =
-        modalsui::LocText("Text", card, {0.5f, 0.5f}, {840, 760}, 38, "", "", storyui::kMutedText, {0, -40});
+    modals.helpLabel = uikit::LocalizedText("Title", card, {0.5f, 1.0f}, {760, 120}, "", "", 50,
+                                            storyui::kLightText, {0, -90});
+    modals.helpText = uikit::LocalizedText("Text", card, {0.5f, 0.5f}, {840, 760}, "", "", 38,
+                                           storyui::kMutedText, {0, -40});
     modalsui::CloseCross(card, [ref = lp::Ref<OpenPopupAnimation>(popup)] {
         if (ref) ref->Close(OpenPopupAnimation::kDefaultOut);
     });
@@ -179,6 +208,14 @@ void BuildHelpModal(lp::GameObject* canvas, HomeModals& modals) {
 }  // namespace
 
 const HomeModals& HomeModals::Current() { return Modals(); }
+
+void LinkHomeModals(const HomeSceneParts& parts) {
+    OpenShop* shop = Modals().openShop.get();
+    if (shop == nullptr) return;
+    shop->_openShop = parts.buttonEvents;
+    if (lp::GameObject* panel = parts.Shell(HomePanelNames::ShopPanel).panel.get())
+        shop->_shopSwitchingCurrency = panel->GetComponentInChildren<ShopSwitchingCurrency>(true);
+}
 
 const HomeModals& BuildHomeModals(lp::Ref<IFooterActivityBlock> footer) {
     lp::GameObject* canvas = storyui::Canvas("HomeModals", lp::Color::clear(), true);

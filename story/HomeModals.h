@@ -9,6 +9,8 @@
 #include "platform/scene/Ref.h"
 
 class ControllerCritActivePlayer;
+class OpenShop;
+struct HomeSceneParts;
 class OffDiamondsConfirmModal;
 class LinkPopupNoPlayerResource;
 
@@ -19,6 +21,7 @@ struct HomeModals {
     lp::Ref<OpenPopupAnimation> helpModal;
     lp::Ref<LocalizeStringEvent> helpLabel;
     lp::Ref<LocalizeStringEvent> helpText;
+    lp::Ref<OpenShop> openShop;
 
     // The modals of the home scene last built; empty handles once it is gone.
     static const HomeModals& Current();
@@ -26,3 +29,5 @@ struct HomeModals {
 
 // Builds them on a canvas of their own above the home panels.
 const HomeModals& BuildHomeModals(lp::Ref<IFooterActivityBlock> footer);
+// Once the panels are built: the shop links reach the shop sheet's opener and tabs.
+void LinkHomeModals(const HomeSceneParts& parts);

@@ -1,6 +1,5 @@
 #include "story/HomeModalsUi.h"
 
-#include "core/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -8,25 +7,6 @@
 #include "platform/ui/Text.h"
 
 namespace modalsui {
-
-LocalizeStringEvent* LocText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                             lp::Vector2 size, float fontSize, const std::string& table,
-                             const std::string& key, lp::Color color, lp::Vector2 position) {
-    lp::Text* text = storyui::Text(name, parent, anchor, size, "", fontSize, color, position);
-    auto* localized = text->gameObject()->AddComponent<LocalizeStringEvent>();
-    if (!key.empty()) localized->SetEntry(table, key);
-    return localized;
-}
-
-lp::GameObject* LocButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                          lp::Vector2 size, const std::string& table, const std::string& key,
-                          std::function<void()> onClick, lp::Color color) {
-    lp::GameObject* button = storyui::Image(name, parent, anchor, size, color)->gameObject();
-    auto* control = button->AddComponent<lp::Button>();
-    if (onClick) control->onClick.AddListener(std::move(onClick));
-    LocText("Label", button, {0.5f, 0.5f}, size, 40, table, key);
-    return button;
-}
 
 lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                    const std::string& picture, lp::Vector2 position) {

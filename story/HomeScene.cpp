@@ -39,6 +39,7 @@
 #include "story/HomeFrame.h"
 #include "story/HomeModals.h"
 #include "story/LoadButtonsStatuses.h"
+#include "story/OpenShop.h"
 #include "story/SetAccessButtons.h"
 #include "story/StoryUi.h"
 
@@ -136,11 +137,20 @@ void BuildHomePanels(HomeSceneParts& parts, FooterActivityBlock* footer, HSButto
 // The counters' shop and healing links: the shop through its opener, healing by its sheet.
 void LinkCounters(AssetControl& counters, const HomeSceneParts& parts) {
     const lp::Ref<IHSButtonEvents> events = parts.buttonEvents;
-    auto openShop = [events] {
-        if (events) events->OpenShopPanel();
+    // The shop links open the counter's own tab.
+    const lp::Ref<OpenShop> shop = HomeModals::Current().openShop;
+    counters._openMoneyPanel = [shop, events] {
+        if (shop)
+            shop->OpenMoneyPanel();
+        else if (events)
+            events->OpenShopPanel();
     };
-    counters._openMoneyPanel = openShop;
-    counters._openDiamondsPanel = openShop;
+    counters._openDiamondsPanel = [shop, events] {
+        if (shop)
+            shop->OpenDiamondsPanel();
+        else if (events)
+            events->OpenShopPanel();
+    };
     counters._closeShop = [events] {
         if (events) events->ClosePanel();
     };
@@ -211,6 +221,7 @@ void BuildHomeScene() {
     BuildHomeModals(frame.footer);
     HomeSceneParts parts;
     BuildHomePanels(parts, frame.footer, frame.buttonEvents, frame.rating);
+    LinkHomeModals(parts);
     frame.counters->_progressPanel = frame.footer->_progressPanel;
     LinkCounters(*frame.counters, parts);
     frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);

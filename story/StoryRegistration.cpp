@@ -2,11 +2,27 @@
 
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/ResourcePopupLinks.h"
+#include "platform/services/Log.h"
 #include "player/PlayerLinks.h"
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/HealingPanelBuilder.h"
+#include "story/LinkPopupNoPlayerResource.h"
 
 void RegisterStory() {
     PlayerLinks::Get().IsDead = [] { return CheckMoveSceneGameOver::IsDead; };
     HomePanelRegistry::Register(HomePanelNames::HealingPanel, BuildHealingPanel);
+    ResourcePopupLinks& popups = ResourcePopupLinks::Get();
+    popups.OpenNotEnoughTimePopupWindow = [](bool isWorkNotEnough) {
+        if (LinkPopupNoPlayerResource* window = LinkPopupNoPlayerResource::Instance.get())
+            window->OpenNotEnoughTimePopupWindow(isWorkNotEnough);
+        else
+            lp::Log::Info("No missing-free-time popup in this scene");
+    };
+    popups.OpenNotEnoughIQPopupWindow = [] {
+        if (LinkPopupNoPlayerResource* window = LinkPopupNoPlayerResource::Instance.get())
+            window->OpenNotEnoughIQPopupWindow();
+        else
+            lp::Log::Info("No missing-IQ popup in this scene");
+    };
 }

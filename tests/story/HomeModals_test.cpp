@@ -11,6 +11,7 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/ResourcePopupLinks.h"
 #include "core/SliderPanel.h"
 #include "core/SurvivingServices.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerLinks.h"
+#include "player/ShopSwitchingCurrency.h"
 #include "story/ControllerCritActivePlayer.h"
 #include "story/HealthPanel.h"
 #include "story/LinkPopupNoPlayerResource.h"
@@ -204,6 +206,43 @@ TEST_F(HomeModalsTest, EachMissingResourcePopupOpensItsSheetAndReportsItsScreen)
         game().Run(1);
         EXPECT_FALSE(game().IsActive(kPopups + std::string(row.window)));
     }
+}
+
+TEST_F(HomeModalsTest, TheMoneyAndDiamondPopupsLeadToTheShopOnTheirTab) {
+    auto* tabs = Component<ShopSwitchingCurrency>("HomePanels/ShopPanel/Panel/Wrapper/Content/ShopContent");
+    ASSERT_NE(tabs, nullptr);
+    struct Row {
+        const char* window;
+        std::function<void()> open;
+        bool moneyTab;
+    };
+    const Row rows[] = {
+        {"MainNotEnoughMoneyPopupWindow", [&] { popups->OpenNotEnoughMoneyPopupWindow(); }, true},
+        {"MainNotEnoughDiamondsPopupWindow", [&] { popups->OpenNotEnoughDiamondsPopupWindow(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        tabs->_isActiveBlockMoney = !row.moneyTab;
+        game().Find("HomePanels/ShopPanel")->SetActive(false);
+        row.open();
+        game().Run(0.6);
+        ButtonAt(kPopups + std::string(row.window) + "/" + HomePanelShell::kListPath +
+                 "/Body/Buttons/ToShopBtn")
+            ->Invoke();
+        game().Run(1);
+        EXPECT_FALSE(SheetOpen(row.window));
+        EXPECT_TRUE(game().IsActive("HomePanels/ShopPanel"));
+        EXPECT_EQ(tabs->_isActiveBlockMoney, row.moneyTab);
+    }
+}
+
+// The education's start checks reach the popups through the links of the layers below.
+TEST_F(HomeModalsTest, FeaturesBelowTheHomeScreenOpenThePopupsThroughTheirLinks) {
+    ResourcePopupLinks::Get().OpenNotEnoughIQPopupWindow();
+    ResourcePopupLinks::Get().OpenNotEnoughTimePopupWindow(false);
+    game().Run(0.6);
+    EXPECT_TRUE(SheetOpen("MainNotEnoughIqPopupWindow"));
+    EXPECT_TRUE(SheetOpen("NotEnoughTimePopupWindow"));
 }
 
 TEST_F(HomeModalsTest, TheRegisteredModalsChangeOnlyForANewerCopy) {
