@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "career/EFacultyLoadEducationProgram.h"
 #include "career/EPSelectProfession.h"
 #include "career/EducationLogic.h"
 #include "career/EducationOpenPanel.h"
 #include "career/EducationPanel.h"
-#include "career/EFacultyLoadEducationProgram.h"
 #include "career/GoToEducationInWorkPanel.h"
 #include "career/GoToEducationPanelConfirmModal.h"
 #include "career/RenderEducationData.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/EducationDirectory.h"
-#include "player/PlayerAssetManagement.h"
 #include "player/Player.h"
+#include "player/PlayerAssetManagement.h"
 #include "player/VacanciesDictionary.h"
 #include "tests/core/KitWorld.h"
 
@@ -97,24 +97,24 @@ TEST_F(EducationScreen, CardStates) {
         bool levelMark, educationMark, learn, learnOpen, cancel, speedUp, inTraining, learned;
     };
     const Case cases[] = {
-        {"stage 1, nothing taken", 1, [] {}, "profession_pastry_technologist", 1, "1 / 1",
+        {"stage 1, nothing taken", 1, [] {}, "profession_pastry_technologist", 1, "1 / 1", true, true, true,
+         true, false, false, false, false},
+        {"stage 1 opens at level 1 for any level", 7, [] {}, "profession_pastry_technologist", 1, "7 / 1",
          true, true, true, true, false, false, false, false},
-        {"stage 1 opens at level 1 for any level", 7, [] {}, "profession_pastry_technologist",
-         1, "7 / 1", true, true, true, true, false, false, false, false},
         {"stage 2 without level nor stage 1", 1, [] {}, "profession_pastry_technologist", 2,
          red + "1" + end + " / 4", false, false, true, false, false, false, false, false},
         {"stage 2 with level, stage 1 done", 4, [] { SetRecord(1, 0, true); },
          "profession_pastry_technologist", 2, "4 / 4", true, true, true, true, false, false, false, false},
         {"stage 1 of another faculty does not count", 4, [] { SetRecord(4, 0, true); },
          "profession_pastry_technologist", 2, "4 / 4", true, false, true, false, false, false, false, false},
-        {"running", 1, [] { SetRecord(1, 300); }, "profession_pastry_technologist", 1,
-         "1 / 1", true, true, false, false, true, true, false, false},
+        {"running", 1, [] { SetRecord(1, 300); }, "profession_pastry_technologist", 1, "1 / 1", true, true,
+         false, false, true, true, false, false},
         {"running with every speed-up used", 1, [] { SetRecord(1, 300, false, 3); },
          "profession_pastry_technologist", 1, "1 / 1", true, true, false, false, true, false, true, false},
-        {"ended", 1, [] { SetRecord(1, 0, true); }, "profession_pastry_technologist", 1,
-         "1 / 1", true, true, false, true, false, false, false, true},
-        {"another profession's program runs", 1, [] { SetRecord(4, 300); },
-         "profession_pastry_technologist", 1, "1 / 1", true, true, true, false, false, false, false, false},
+        {"ended", 1, [] { SetRecord(1, 0, true); }, "profession_pastry_technologist", 1, "1 / 1", true, true,
+         false, true, false, false, false, true},
+        {"another profession's program runs", 1, [] { SetRecord(4, 300); }, "profession_pastry_technologist",
+         1, "1 / 1", true, true, true, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,12 +150,13 @@ TEST_F(EducationScreen, OpensOnTheRunningOrTheSuggestedProfession) {
     };
     const Case cases[] = {
         {"nothing taken, level 1", 1, 0, [] {}, "profession_pastry_technologist"},
-        {"the first stage done: the next faculty's first stage", 1, 0,
-         [] { SetRecord(1, 0, true); }, "profession_electrician"},
+        {"the first stage done: the next faculty's first stage", 1, 0, [] { SetRecord(1, 0, true); },
+         "profession_electrician"},
         {"a running program wins", 1, 0, [] { SetRecord(10, 50); }, "profession_turner"},
         {"every program taken: the first profession", 20, 500,
          [] {
-             for (const auto& [id, row] : EducationDirectory::Instance().EducationData) SetRecord(id, 0, true);
+             for (const auto& [id, row] : EducationDirectory::Instance().EducationData)
+                 SetRecord(id, 0, true);
          },
          "profession_pastry_technologist"},
     };

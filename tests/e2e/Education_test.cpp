@@ -121,7 +121,8 @@ TEST_F(EducationE2E, AGuestStudiesTheSuggestedFirstStageToItsEndAndCancelsAnothe
     EXPECT_NE(end, "none");
 
     // Stage 2 needs level 4: its level line is red, its education line is met.
-    EXPECT_EQ(game.TextOf(Card(2) + "/LevelProgress"), EducationLogic::StartRedTag + "1" + EducationLogic::EndRedTag + " / 4");
+    EXPECT_EQ(game.TextOf(Card(2) + "/LevelProgress"),
+              EducationLogic::StartRedTag + "1" + EducationLogic::EndRedTag + " / 4");
     EXPECT_TRUE(game.IsActive(Card(2) + "/RedCircle"));
     EXPECT_TRUE(game.IsActive(Card(2) + "/FullEducation"));
 
