@@ -4,6 +4,7 @@
 
 #include "career/ELoadUserProgram.h"
 #include "core/GetPlayerDataFromServer.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
 #include "development/LoadUserProperty.h"
 #include "development/MCLoadUserData.h"
@@ -32,6 +33,7 @@ void PreloadUserData() {
         // The property flag is the count-stages flag (one stored value).
         if (!flags.ACountCategoryAchievementsUser()) property.LoadPropertyServerData();
     }
-    const std::string scene = PlayerPrefsSafe::GetString("DefaultScene");
-    if (scene == "HomeScene" || scene == "CharacterThoughtsScene_1") InitializationPlayer::InitPlayer();
+    const std::string scene = PlayerPrefsSafe::GetString(Global::DEFAULT_SCENE);
+    if (scene == Global::HOME_SCENE || scene == Global::CHARACTER_THOUGHTS_SCENE_1)
+        InitializationPlayer::InitPlayer();
 }

@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "app/GameComposition.h"
+#ifdef LIFEPATH_DEV_MODE
+#include "devtools/DeveloperTools.h"
+#endif
 #include "core/Global.h"
 #include "core/ServerAddresses.h"
 #include "platform/scene/Engine.h"
@@ -36,11 +39,21 @@
 
 namespace {
 
+// A development build keeps its store in the clear, so it never shares the folder of the game.
+#ifdef LIFEPATH_DEV_MODE
+#define LIFEPATH_DATA_NAME "lifepath-dev"
+#else
+#define LIFEPATH_DATA_NAME "lifepath"
+#endif
+constexpr const char* kDataName = LIFEPATH_DATA_NAME;
+
 constexpr const char* kUsage =
     "usage: lifepath [options]\n"
     "  --headless          no window and no sound (for servers and tests)\n"
     "  --data DIR          where the game keeps its store, files and log\n"
-    "                      (default: $XDG_DATA_HOME/lifepath or ~/.local/share/lifepath)\n"
+    "                      (default: $XDG_DATA_HOME/" LIFEPATH_DATA_NAME
+    " or ~/.local/share/" LIFEPATH_DATA_NAME
+    ")\n"
     "  --assets DIR        the game's data (default: the assets folder next to this program)\n"
     "  --server URL        the game server to use, in place of the configured addresses\n"
     "  --run-for SECONDS   quit after that much play time (smoke tests)\n"
@@ -240,7 +253,7 @@ int main(int argc, char** argv) {
     if (int code = Parse(argc, argv, options); code >= 0) return code;
 
     lp::Assets::SetRoot(options.assets ? *options.assets : lp::Assets::Locate());
-    const std::filesystem::path data = lp::DataFolder::Resolve(options.data);
+    const std::filesystem::path data = lp::DataFolder::Resolve(options.data, kDataName);
     lp::Log::SetFile(data / "lifepath.log");
 
     SetUpServices(options, data);
@@ -252,6 +265,9 @@ int main(int argc, char** argv) {
         lp::Engine engine(
             lp::Engine::Options{{static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}});
         ComposeGame();
+#ifdef LIFEPATH_DEV_MODE
+        DeveloperTools::Register();
+#endif
         lp::SceneManager::LoadScene("MainScene");
         code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
     }

@@ -6,10 +6,11 @@
 #include "career/SaveSystemEducationLocal.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/GetPlayerDataFromServer.h"
-#include "core/Helpers.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/services/Log.h"
+#include "platform/services/Strings.h"
 #include "platform/time/Spawn.h"
 #include "player/AssetCalculation.h"
 #include "player/EducationDirectory.h"
@@ -23,7 +24,7 @@ void Recompute() {
 }  // namespace
 
 void ELoadUserProgram::LoadEducationsServerData() {
-    if (Helpers::Trim(PlayerPrefsSafe::GetString("PlayerUID")).empty()) return;
+    if (lp::Trim(PlayerPrefsSafe::GetString(Global::PLAYER_UID)).empty()) return;
     IsLoadingUserProgramData = false;
     lp::Spawn(LoadServer());
 }
@@ -31,7 +32,7 @@ void ELoadUserProgram::LoadEducationsServerData() {
 lp::Task<void> ELoadUserProgram::LoadServer() {
     try {
         UserEProgramsModel answer =
-            co_await HttpClient().GetUserEProgramsAsync(PlayerPrefsSafe::GetString("PlayerUID"));
+            co_await HttpClient().GetUserEProgramsAsync(PlayerPrefsSafe::GetString(Global::PLAYER_UID));
         if (answer.status != 1) {
             LoadLocalUserData();
             co_return;
@@ -62,12 +63,9 @@ void ELoadUserProgram::LoadLocalUserData() {
         lp::Log::Info("No local save user education program");
     } else {
         try {
-            const lp::Json json = lp::Json::parse(text, nullptr, false);
-            if (json.is_discarded() || !json.is_object() || !json.contains("Items") ||
-                !json["Items"].is_array())
-                throw std::runtime_error("no Items array");
-            EducationDirectory::Instance().UserEducationData =
-                ToTable(JsonHelper::ItemsOf<UserEProgramsModel::Data>(json));
+            auto rows = JsonHelper::TryFromJson<UserEProgramsModel::Data>(text, true);
+            if (!rows) throw std::runtime_error("no Items array");
+            EducationDirectory::Instance().UserEducationData = ToTable(*rows);
         } catch (const std::exception& error) {
             lp::Log::Error(std::string("Error Parse UserEProgram: ") + error.what());
         }

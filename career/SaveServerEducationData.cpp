@@ -3,10 +3,11 @@
 #include <exception>
 
 #include "career/SaveServerUserProgram.h"
-#include "core/Helpers.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Component.h"
 #include "platform/services/Log.h"
+#include "platform/services/Strings.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Spawn.h"
 #include "player/EducationDirectory.h"
@@ -25,7 +26,7 @@ lp::Routine SaveServerEducationData::PlayerSetEProgramServer() {
 }
 
 void SaveServerEducationData::UpdateEProgram() {
-    if (Helpers::Trim(GetUidPlayer()).empty()) return;
+    if (lp::Trim(GetUidPlayer()).empty()) return;
     CheckDataUpdateServer();
 }
 
@@ -171,4 +172,4 @@ lp::Task<void> SaveServerEducationData::SetUserTrainingSecondsPassed(int eprogra
     }
 }
 
-std::string SaveServerEducationData::GetUidPlayer() { return PlayerPrefsSafe::GetString("PlayerUID"); }
+std::string SaveServerEducationData::GetUidPlayer() { return PlayerPrefsSafe::GetString(Global::PLAYER_UID); }

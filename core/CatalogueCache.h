@@ -87,7 +87,7 @@ class CatalogueCache {
         std::optional<std::string> text = ChangesFileUtil::GetFile(file.path, file.builtIn);
         if (hadCacheFile) {
             if (text) {
-                if (auto rows = TryParse<T>(*text)) return std::move(*rows);
+                if (auto rows = JsonHelper::TryFromJson<T>(*text, true)) return std::move(*rows);
                 lp::Log::Error("CatalogueCache: " + file.path + " is damaged; using the built-in copy");
             }
             // A cache file that cannot be read (GetFile has said so) must not hide the built-in
@@ -95,7 +95,7 @@ class CatalogueCache {
             text = ChangesFileUtil::RestoreFromBuiltIn(file.path, file.builtIn);
         }
         if (!text) return {};
-        if (auto rows = TryParse<T>(*text)) return std::move(*rows);
+        if (auto rows = JsonHelper::TryFromJson<T>(*text, true)) return std::move(*rows);
         lp::Log::Error("CatalogueCache: built-in copy " + file.builtIn + " is not an Items list");
         return {};
     }
@@ -148,7 +148,7 @@ class CatalogueCache {
     static std::vector<T> ReadBuiltInArray(const std::string& builtIn) {
         const auto text = lp::Assets::ReadText(builtIn);
         if (!text) return {};
-        if (auto rows = TryParse<T>(JsonHelper::FixJson(*text))) return std::move(*rows);
+        if (auto rows = JsonHelper::TryFromJson<T>(JsonHelper::FixJson(*text), true)) return std::move(*rows);
         lp::Log::Error("CatalogueCache: built-in table " + builtIn + " is not a JSON array");
         return {};
     }
@@ -162,12 +162,4 @@ class CatalogueCache {
     struct AnswerOf<std::optional<T>> {
         using type = T;
     };
-
-    template <lp::JsonRecordType T>
-    static std::optional<std::vector<T>> TryParse(const std::string& text) {
-        const lp::Json json = lp::Json::parse(text, nullptr, false);
-        const auto items = json.find("Items");
-        if (json.is_discarded() || items == json.end() || !items->is_array()) return std::nullopt;
-        return JsonHelper::ItemsOf<T>(json);
-    }
 };

@@ -1,8 +1,8 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 
-#include "core/Helpers.h"
+#include "platform/services/Strings.h"
 
 bool GetDataJsonFormatInPlayerPrefs::ConvertData(std::string_view text) {
-    const std::string_view trimmed = Helpers::Trim(text);
+    const std::string_view trimmed = lp::Trim(text);
     return !trimmed.empty() && trimmed != "{}";
 }

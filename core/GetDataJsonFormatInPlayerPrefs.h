@@ -34,12 +34,9 @@ class GetDataJsonFormatInPlayerPrefs {
     static std::optional<std::vector<Record>> GetDataInFileTwoElement(const std::string& key) {
         const std::string text = PlayerPrefsSafe::GetString(key);
         if (!ConvertData(text)) return std::nullopt;
-        const lp::Json json = lp::Json::parse(text, nullptr, false);
-        if (json.is_discarded()) {
-            lp::Log::Error("GetDataInFileTwoElement: " + key + " does not hold JSON");
-            return std::nullopt;
-        }
-        return JsonHelper::ItemsOf<Record>(json);
+        auto items = JsonHelper::TryFromJson<Record>(text, false);
+        if (!items) lp::Log::Error("GetDataInFileTwoElement: " + key + " does not hold JSON");
+        return items;
     }
 
     // Stores the list as a compact Items wrapper under the key.

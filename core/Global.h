@@ -26,6 +26,13 @@ struct Global {
     static inline const std::string CHARACTER_THOUGHTS_SCENE_3 = "CharacterThoughtsScene_3";
     static inline const std::string HOME_SCENE = "HomeScene";
 
+    // The player's server uid, stored once the account exists.
+    static inline const std::string PLAYER_UID = "PlayerUID";
+    // The stored resume point: the scene the next start opens.
+    static inline const std::string DEFAULT_SCENE = "DefaultScene";
+    // The stored save gate: 1 once the boot has let the assets be saved.
+    static inline const std::string ENTRY_ACCOUNT = "EntryAccount";
+
     // The stored language code: one entry, named once in Language.
     static inline const std::string& LOCALIZATION = Language::LocAcronym;
     static inline const std::string PLAYER_SAVE_ADS_COUNT = "player_save_ads_count";

@@ -2,15 +2,9 @@
 
 #include "core/StoreSettings.h"
 #include "platform/services/Regex.h"
+#include "platform/services/Strings.h"
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 // The address rule as the account forms have always applied it; it needs lookbehind.
 constexpr std::string_view kEmailPattern =
@@ -36,8 +30,8 @@ std::optional<std::string> Helpers::TryDecryption(std::string_view value) {
     std::string out;
     out.reserve(value.size() / 2);
     for (size_t i = 0; i < value.size(); i += 2) {
-        const int high = HexValue(value[i]);
-        const int low = HexValue(value[i + 1]);
+        const int high = lp::HexDigitValue(value[i]);
+        const int low = lp::HexDigitValue(value[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         out.push_back(static_cast<char>((high << 4) | low));
     }
@@ -45,14 +39,6 @@ std::optional<std::string> Helpers::TryDecryption(std::string_view value) {
 }
 
 std::string Helpers::Decryption(std::string_view value) { return TryDecryption(value).value_or(""); }
-
-std::string_view Helpers::Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 bool Helpers::IsValidEmail(std::string_view email) {
     static const lp::Regex pattern(kEmailPattern, lp::Regex::Options{.caseInsensitive = true});

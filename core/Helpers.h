@@ -34,9 +34,6 @@ class Helpers {
         return lp::ParseRecord<Record>(Decryption(text));
     }
 
-    // The text without white space at either end.
-    static std::string_view Trim(std::string_view text);
-
     // The whole text is an e-mail address by the login and registration forms' rule.
     static bool IsValidEmail(std::string_view email);
 };

@@ -1,8 +1,8 @@
 #include "core/HttpClient.h"
 
-#include "core/Helpers.h"
 #include "core/JsonSerializationOption.h"
 #include "platform/services/Services.h"
+#include "platform/services/Strings.h"
 #include "platform/time/Promise.h"
 
 namespace {
@@ -52,7 +52,7 @@ lp::Task<std::string> HttpClient::Post(lp::Form formData, bool isGetRequest, std
                                   [answer](lp::HttpResponse done) mutable { answer.Set(std::move(done)); });
         response = co_await answer;
     }
-    if (response.result == lp::HttpResult::Success) co_return std::string(Helpers::Trim(response.body));
+    if (response.result == lp::HttpResult::Success) co_return std::string(lp::Trim(response.body));
     const std::string resultName(lp::ToString(response.result));
     if (isGetRequest) co_return resultName;
     throw HttpClientException(resultName);

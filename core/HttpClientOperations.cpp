@@ -51,8 +51,6 @@
 
 namespace {
 
-const std::string kPlayerUid = "PlayerUID";
-
 // An operation's form, built field by field in the order the server expects.
 class Fields {
  public:
@@ -73,7 +71,7 @@ class Fields {
     // "1" when set; otherwise the field is left out.
     Fields& Flag(const char* name, bool on) { return on ? Text(name, "1") : *this; }
     // The protected store's uid, read now.
-    Fields& StoredUid() { return Text("uid", PlayerPrefsSafe::GetString(kPlayerUid)); }
+    Fields& StoredUid() { return Text("uid", PlayerPrefsSafe::GetString(Global::PLAYER_UID)); }
     Fields& Uid(const std::string& uid) { return Text("uid", uid); }
 
     lp::Form Done() { return std::move(form_); }
@@ -95,7 +93,7 @@ lp::Task<std::optional<Answer>> AsOptional(lp::Task<Answer> strict) {
 }  // namespace
 
 std::string HttpClient::GetUidPlayer(const std::string& uid) {
-    return uid.empty() ? PlayerPrefsSafe::GetString(kPlayerUid) : uid;
+    return uid.empty() ? PlayerPrefsSafe::GetString(Global::PLAYER_UID) : uid;
 }
 
 std::string HttpClient::GetDataString(const std::optional<std::vector<int>>& lifestyleIds) {

@@ -1,6 +1,7 @@
 #include "core/InternetMonitoring.h"
 
 #include "core/FeatureLinks.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/JsonSerializationOption.h"
 #include "core/PlayerPrefsSafe.h"
@@ -60,7 +61,7 @@ void InternetMonitoring::EndWatch(Watch watch, int start) {
 
 lp::Routine InternetMonitoring::WatchRoutine(Watch watch, int start) {
     co_await lp::WaitForSeconds(_delay);
-    std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     // The watch ends before its request is made: a request that fails at once (no base URL)
     // restarts the watch inside the call, and that new start must outlive this one's end.
     EndWatch(watch, start);

@@ -13,7 +13,9 @@
 class InternetMonitoring : public lp::Component {
  public:
     static constexpr const char* kWatchInternet = "WatchInternet";
-    static constexpr const char* kCreateGuest = "СreateGuest";  // Cyrillic С first
+    // The guest retry's watch name. Its first letter is the Cyrillic capital Es (U+0421), not the
+    // Latin C: a start with the Latin name starts nothing.
+    static constexpr const char* kCreateGuest = "СreateGuest";
 
     static InternetMonitoring* Instance();
 

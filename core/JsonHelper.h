@@ -3,6 +3,7 @@
 #include "platform/services/JsonRecord.h"
 #include "platform/services/Log.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,15 +68,33 @@ class JsonHelper {
         return text;
     }
 
+    // FromJson for texts read from outside, which never raises: a text that is not JSON gives
+    // none. A JSON text without an "Items" array gives none too when itemsRequired, else, as
+    // FromJson, an empty list with one log line.
+    template <lp::JsonRecordType T>
+    static std::optional<std::vector<T>> TryFromJson(std::string_view json, bool itemsRequired) {
+        const lp::Json parsed = lp::Json::parse(json, nullptr, false);
+        if (parsed.is_discarded()) return std::nullopt;
+        if (itemsRequired) return ItemsArrayOf<T>(parsed);
+        return ItemsOf<T>(parsed);
+    }
+
     // FromJson on an already parsed value.
     template <lp::JsonRecordType T>
     static std::vector<T> ItemsOf(const lp::Json& wrapper) {
-        std::vector<T> items;
+        if (auto items = ItemsArrayOf<T>(wrapper)) return std::move(*items);
+        lp::Log::Warning(std::string("JsonHelper: no Items array for ") + T::lpJsonName());
+        return {};
+    }
+
+ private:
+    // The records of the wrapper's Items array (an element that is not a record is left out, with
+    // one log line); none when there is no "Items" array.
+    template <lp::JsonRecordType T>
+    static std::optional<std::vector<T>> ItemsArrayOf(const lp::Json& wrapper) {
         const auto found = wrapper.find("Items");
-        if (found == wrapper.end() || !found->is_array()) {
-            lp::Log::Warning(std::string("JsonHelper: no Items array for ") + T::lpJsonName());
-            return items;
-        }
+        if (found == wrapper.end() || !found->is_array()) return std::nullopt;
+        std::vector<T> items;
         items.reserve(found->size());
         for (const lp::Json& element : *found) {
             T item{};
@@ -84,7 +103,6 @@ class JsonHelper {
         return items;
     }
 
- private:
     static std::string Dump(lp::OrderedJson array, bool prettyPrint) {
         lp::OrderedJson wrapper = lp::OrderedJson::object();
         wrapper["Items"] = std::move(array);

@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 
 void Main::Start() {
-    PlayerPrefsSafe::SetInt("EntryAccount", 1);
+    PlayerPrefsSafe::SetInt(Global::ENTRY_ACCOUNT, 1);
     FeatureLinks::Get().Viziting("scene_game_loading", true);
     try {
         FeatureLinks::Get().Localization();
@@ -48,7 +48,7 @@ void Main::Enter() {
 }
 
 void Main::OpenSavedScene() {
-    std::string scene = PlayerPrefsSafe::GetString("DefaultScene");
+    std::string scene = PlayerPrefsSafe::GetString(Global::DEFAULT_SCENE);
     if (!scene.empty() && scene != Global::MAIN_SCENE && !lp::SceneManager::IsRegistered(scene)) {
         // A scene this build does not have would leave the player on the loading screen.
         lp::Log::Error("Main: the saved scene " + scene + " does not exist, a new life starts");
@@ -56,7 +56,8 @@ void Main::OpenSavedScene() {
     }
     if (scene.empty() || scene == Global::MAIN_SCENE) {
         lp::SceneManager::LoadScene(Global::DIALOGUE_WITH_THE_FATHER_1);
-        FeatureLinks::Get().SetClientsideData("DefaultScene", Global::DIALOGUE_WITH_THE_FATHER_1, true);
+        FeatureLinks::Get().SetClientsideData(Global::DEFAULT_SCENE, Global::DIALOGUE_WITH_THE_FATHER_1,
+                                              true);
     } else {
         lp::SceneManager::LoadScene(scene);
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <unordered_map>
 
+#include "core/Global.h"
 #include "core/Helpers.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Log.h"
@@ -11,8 +12,6 @@
 #include "platform/services/Sha256.h"
 
 namespace {
-
-constexpr std::string_view kDefaultSceneKey = "DefaultScene";
 
 // A value and its check, written as one.
 using PrefsEntries = std::array<lp::PrefsEntry, 2>;
@@ -75,7 +74,7 @@ std::string PlayerPrefsSafe::GetString(const std::string& key) {
     const auto value = Helpers::TryDecryption(store.GetString(names.value));
     if (!value) return "";
     if (store.GetString(names.check) != StringHash(*value)) return "";
-    if (key == kDefaultSceneKey) lp::Log::Error("GetValue_DEFAULT_SCENE: " + *value);
+    if (key == Global::DEFAULT_SCENE) lp::Log::Error("GetValue_DEFAULT_SCENE: " + *value);
     return *value;
 }
 

@@ -17,8 +17,10 @@ std::string SelectLanguage::GetLocText(const std::string& ru, const std::string&
 void SelectLanguage::ChangeLanguage(const std::string& lang) {
     lp::Log::Info("ChangeLanguage = " + lang);
     SetActiveBackground(lang);
-    lp::Services::Localization().SelectLocale(lang);
+    // Stored first: bound texts rewrite themselves inside SelectLocale, and those that format
+    // numbers read the stored code.
     PlayerPrefsSafe::SetString(LocAcronym, lang);
+    lp::Services::Localization().SelectLocale(lang);
 }
 
 void SelectLanguage::InitLoc() {

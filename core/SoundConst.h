@@ -12,4 +12,7 @@ struct SoundConst {
     static constexpr const char* SX_LEVELUP = "sx_levelup";
     static constexpr const char* SX_BOOST = "sx_boost";
     static constexpr const char* SX_COLLECT_MONEY = "sx_collect_money";
+    // Played by the home screen's low-assets alert on its own sound source.
+    static constexpr const char* SX_ALARM = "sx_alarm";
+    static constexpr const char* SX_HEAL = "sx_heal";
 };

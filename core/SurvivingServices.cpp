@@ -1,9 +1,11 @@
 #include "core/SurvivingServices.h"
 
+#include "core/AppodealInitialization.h"
 #include "core/AudioManager.h"
 #include "core/CheckInternerMonitoring.h"
 #include "core/GlobalButtonClickHandler.h"
 #include "core/InternetMonitoring.h"
+#include "core/NotificationFirebase.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/Snackbar.h"
 #include "core/StartCoroutinesConst.h"
@@ -66,4 +68,7 @@ void BuildSurvivingServices() {
     lp::GameObject* watch = lp::GameObject::Create("InternetMonitoring");
     watch->AddComponent<InternetMonitoring>();
     watch->AddComponent<CheckInternerMonitoring>();
+
+    lp::GameObject::Create("AppodealInitialization")->AddComponent<AppodealInitialization>();
+    lp::GameObject::Create("NotificationFirebase")->AddComponent<NotificationFirebase>();
 }

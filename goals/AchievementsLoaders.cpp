@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/ACategoryProgress.h"
@@ -15,7 +16,7 @@
 #include "platform/time/Spawn.h"
 
 void AchievementsLoadUserData::LoadAchievementsServerData() {
-    lp::Spawn(Load(PlayerPrefsSafe::GetString("PlayerUID")));
+    lp::Spawn(Load(PlayerPrefsSafe::GetString(Global::PLAYER_UID)));
 }
 
 lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
@@ -27,7 +28,7 @@ lp::Task<void> AchievementsLoadUserData::Load(std::string uid) {
 }
 
 void AchievementsLoadUserProgress::LoadAcategoryServerData() {
-    lp::Spawn(Load(PlayerPrefsSafe::GetString("PlayerUID")));
+    lp::Spawn(Load(PlayerPrefsSafe::GetString(Global::PLAYER_UID)));
 }
 
 lp::Task<void> AchievementsLoadUserProgress::Load(std::string uid) {

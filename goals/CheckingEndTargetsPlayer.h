@@ -1,9 +1,11 @@
 // The process-wide quest-target checker: the economy and the level-up report to it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/PlayerPrefsSafe.h"
+#include "platform/services/Log.h"
 
 class CheckingEndTargetsPlayer {
  public:
@@ -16,6 +18,11 @@ class CheckingEndTargetsPlayer {
     void CheckingForLevelCompletion() {}
     // Reports the open skill-activation quests; once per economy tick.
     void CheckEndActiveSkillNewTime() {}
+    // Reports a system quest (linking an e-mail, reviewing the game, visiting the group page) as
+    // done; for now only written to the log.
+    void EndQuestSystemTarget(const std::string& acronym) {
+        lp::Log::Info("EndQuestSystemTarget: " + acronym);
+    }
     // Forgets the quest retry list and the activated-skill list.
     void ExitAccountDelData() {
         PlayerPrefsSafe::DeleteKey("save_completed_target");

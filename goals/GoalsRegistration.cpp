@@ -18,12 +18,18 @@ void RegisterGoals() {
     links.AddActivateSkill = [](int lifestyleId) {
         CheckingEndTargetsPlayer::Instance().AddActivateSkill(lifestyleId);
     };
+    links.EndQuestSystemTarget = [](const std::string& acronym) {
+        CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget(acronym);
+    };
     links.UpdateSystemMoney = [] { CalculateProgressAchievements::Instance().UpdateSystemMoney(); };
     links.SpentDiamonds = [](double diamonds) {
         CalculateProgressAchievements::Instance().SpentDiamonds(diamonds);
     };
     links.InvokeChangesCalculateOneMinute = [] {
         CalculateProgressAchievements::Instance().InvokeChangesCalculateOneMinute();
+    };
+    links.CalculateHealer = [](float healed) {
+        CalculateProgressAchievements::Instance().CalculateHealer(healed);
     };
     links.UpdateEductionSystem = [] { CalculateProgressAchievements::Instance().UpdateEductionSystem(); };
     links.UpdateQuestsRender = [] {

@@ -9,6 +9,7 @@
 #include "player/CalculationConst.h"
 #include "player/EducationDirectory.h"
 #include "player/LifeStylesDictionary.h"
+#include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
 #include "player/VacanciesDictionary.h"
 
@@ -22,7 +23,8 @@ void Guarded(const char* step, F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        lp::Log::Error(std::string("AssetСalculation: ") + step + " failed: " + e.what());
+        lp::Log::Error(std::string(PlayerConst::PLAYER_ASSET_CALCULATION) + ": " + step +
+                       " failed: " + e.what());
     }
 }
 
@@ -52,7 +54,7 @@ lp::Routine AssetCalculation::LoadInitialData() {
         co_await lp::NextFrame();
     }
     _isInit = true;
-    lp::Log::Info(std::string("AssetСalculation: data loaded: programs ") +
+    lp::Log::Info(std::string(PlayerConst::PLAYER_ASSET_CALCULATION) + ": data loaded: programs " +
                   Flag(links.IsLoadingUserProgramData()) + ", skills " + Flag(links.IsLoadingSkillData()) +
                   ", catalogue " + Flag(links.isLoadFacultyEProgram()) + ", job " +
                   Flag(links.isLoadUserHRRecords()) + ", catalogue size " +
@@ -91,7 +93,8 @@ void AssetCalculation::FixedUpdate() {
 
 void AssetCalculation::UpdateActiveTotalCalculateRes() {
     if (!_isInit) {
-        lp::Log::Info(std::string("AssetСalculation ещё не загрузило все данные! isInit: ") + Flag(_isInit));
+        lp::Log::Info(std::string(PlayerConst::PLAYER_ASSET_CALCULATION) +
+                      " ещё не загрузило все данные! isInit: " + Flag(_isInit));
         return;
     }
     Guarded("recomputing the totals", [this] { _calculateUserAssets->UpdateActiveTotalCalculateRes(); });

@@ -1,7 +1,7 @@
-// The economy tick (the С of the name is Cyrillic U+0421): every 60 seconds of play it sums the
-// per-minute changes of the lifestyles, the job and the running education program, writes them
-// as the player's totals and applies them to the assets; features ask it to recompute the totals
-// without applying them once the player's data is loaded.
+// The economy tick (its object is named PlayerConst::PLAYER_ASSET_CALCULATION): every 60 seconds
+// of play it sums the per-minute changes of the lifestyles, the job and the running education
+// program, writes them as the player's totals and applies them to the assets; features ask it to
+// recompute the totals without applying them once the player's data is loaded.
 #pragma once
 
 #include <memory>

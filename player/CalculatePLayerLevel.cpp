@@ -40,7 +40,7 @@ int CalculatePLayerLevel::CalculateLevel() {
     assets.UpdateDataInFile(false);
     assets.IsChangesExpModel = true;
 
-    if (OpenNewLevelPanel::Instance != nullptr) {
+    if (OpenNewLevelPanel::Instance) {
         try {
             OpenNewLevelPanel::Instance->OpenPanel();
         } catch (const std::exception&) {

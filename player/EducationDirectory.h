@@ -14,7 +14,7 @@ class EducationDirectory {
         return instance;
     }
 
-    // The catalogue by eprogram_id (the first a of the name is Cyrillic U+0430).
+    // The catalogue by eprogram_id.
     OrderedDictionary<int, ResponseEductionModel::Data> EducationData;
     // The player's programs by eprogram_id in the order they were added; none before the first
     // load.

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/GetPlayerDataFromServer.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SelectLanguage.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
@@ -20,17 +22,22 @@
 #include "player/PropertyDirectory.h"
 #include "player/SaveExpStruct.h"
 
+lp::Task<void> ExitFromAccountUser::StartNewLife(std::string caller) {
+    try {
+        co_await ExitFromAccountUser().ExitFromAccount();
+    } catch (const std::exception& error) {
+        lp::Log::Error(caller + ": the account exit failed: " + error.what());
+    }
+    lp::SceneManager::LoadScene(Global::MAIN_SCENE);
+}
+
 lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccount() {
     const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);
-    const std::string uid = PlayerPrefsSafe::GetString("PlayerUID");
+    const std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     if (!uid.empty()) {
         try {
-            PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
-            HttpClient client;
-            co_await client.SetUserAsync(assets.PlayerMoney, assets.PlayerDiamonds, assets.PlayerHealth,
-                                         assets.PlayerFreeTime, assets.PlayerIqAttempts,
-                                         assets.PlayerExperience, assets.PlayerLevel, assets.ClientsideData(),
-                                         uid);
+            const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
+            co_await assets.SetUserRequest(assets.PlayerFreeTime);
         } catch (const std::exception& error) {
             lp::Log::Error(
                 std::string("Ошибка отправление активов игрока на сервер при выходе из аккаунта!: ") +

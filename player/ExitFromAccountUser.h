@@ -3,6 +3,7 @@
 // player, keeping only the chosen language. Every caller waits for it before it goes on.
 
 #include <optional>
+#include <string>
 
 #include "core/models/ResponseStatusModel.h"
 #include "platform/time/Task.h"
@@ -11,4 +12,8 @@ class ExitFromAccountUser {
  public:
     // Always completes with no record.
     lp::Task<std::optional<ResponseStatusModel>> ExitFromAccount();
+
+    // A new life from the start: the account exit, then the boot scene again. A failing exit is
+    // logged under the caller's name and the boot scene still loads.
+    static lp::Task<void> StartNewLife(std::string caller);
 };

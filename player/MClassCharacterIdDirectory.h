@@ -1,5 +1,5 @@
-// The process-wide master-class directory (the С of the name is Cyrillic U+0421); the economy
-// reads the player's master-class trainings.
+// The process-wide master-class directory; the economy reads the player's master-class
+// trainings.
 #pragma once
 
 #include "core/PlayerPrefsSafe.h"

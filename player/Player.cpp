@@ -6,8 +6,11 @@
 #include "core/FeatureLinks.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/GetPlayerDataFromServer.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
+#include "core/InternetMonitoring.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/ServerConst.h"
 #include "core/models/ACategoryProgress.h"
 #include "core/models/AppearancesModel.h"
 #include "core/models/ResponseStatusModel.h"
@@ -19,6 +22,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/LogMask.h"
 #include "platform/services/Services.h"
+#include "platform/services/Strings.h"
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
 #include "player/AssetCalculation.h"
@@ -29,18 +33,7 @@
 
 namespace {
 
-constexpr const char* MEMORY_LAST_STEP = "MemoryLastStep";
-constexpr const char* HOME_SCENE = "HomeScene";
 constexpr const char* DEFAULT_IMAGE_NAME = "appearance_euroman";
-constexpr int STATUS_SUCCESS = 1;
-constexpr int STATUS_NOT_PLAYER = -23;
-
-std::string Trimmed(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\r\n\v\f");
-    if (begin == std::string::npos) return {};
-    const auto end = text.find_last_not_of(" \t\r\n\v\f");
-    return text.substr(begin, end - begin + 1);
-}
 
 std::string Describe(const std::optional<ResponsePlayerAssetModel>& answer) {
     if (!answer || !answer->data) return "ResponsePlayerAssetModel.Data json: null";
@@ -62,9 +55,9 @@ Player& Player::Instance() {
 
 void Player::InitPlayer(bool isGetServer) {
     _internetMonitoring = lp::FindObject("InternetMonitoring");
-    UID = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
+    UID = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     auto& assets = PlayerAssetManagement::Instance();
-    if (Trimmed(UID).empty()) {
+    if (lp::Trim(UID).empty()) {
         assets.RestoringFromFile();
         lp::Spawn(CreateGuest());
         return;
@@ -91,7 +84,7 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> Player::CreateGuest() {
         StartGuestRetry();
         co_return answer;
     }
-    if (answer->status == STATUS_SUCCESS && answer->data && !answer->data->uid.empty()) {
+    if (answer->status == ServerConst::STATUS_SUCCESS && answer->data && !answer->data->uid.empty()) {
         GetPlayerDataFromServer().AssetsData(true);
         const auto& assets = PlayerAssetManagement::Instance();
         auto& data = *answer->data;
@@ -111,14 +104,13 @@ lp::Task<std::optional<ResponsePlayerAssetModel>> Player::CreateGuest() {
 }
 
 void Player::StartGuestRetry() {
-    // The watch name begins with the Cyrillic capital Es.
     if (lp::GameObject* watch = _internetMonitoring.get())
-        FeatureLinks::Get().StartInternetMonitoring(*watch, "СreateGuest");
+        FeatureLinks::Get().StartInternetMonitoring(*watch, InternetMonitoring::kCreateGuest);
 }
 
 lp::Task<void> Player::GetDataPlayerFromServer() {
     lp::Log::Info("getUserData_responseData try");
-    UID = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
+    UID = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     if (UID.empty()) co_return;
     HttpClient client;
     const std::optional<ResponsePlayerAssetModel> answer = co_await client.GetDataPlayerAsync();
@@ -128,21 +120,21 @@ lp::Task<void> Player::GetDataPlayerFromServer() {
         lp::Log::Error("getUser: no answer from the server; the device's assets stay");
         co_return;
     }
-    if (answer->status == STATUS_SUCCESS && answer->data) {
+    if (answer->status == ServerConst::STATUS_SUCCESS && answer->data) {
         SetDataToMemory(*answer->data);
         lp::Spawn(GetProfessionPlayer(UID));
         GetPlayerDataFromServer().AssetsData(true);
         PlayerAssetManagement::Instance().IsChangesExpModel = true;
-    } else if (answer->status == STATUS_NOT_PLAYER) {
+    } else if (answer->status == ServerConst::STATUS_NOT_PLAYER) {
         WipeStoreForUnknownUid(UID);
-        PlayerPrefsSafe::SetInt("EntryAccount", 1);
+        PlayerPrefsSafe::SetInt(Global::ENTRY_ACCOUNT, 1);
         lp::Spawn(CreateGuest());
     }
 }
 
 lp::Task<void> Player::CheckNullUidInServer() {
     lp::Log::Info("CheckNullUidInServer try");
-    UID = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
+    UID = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     if (UID.empty()) co_return;
     HttpClient client;
     const std::optional<ResponsePlayerAssetModel> answer = co_await client.GetDataPlayerAsync();
@@ -151,10 +143,10 @@ lp::Task<void> Player::CheckNullUidInServer() {
         lp::Log::Error("getUser: no answer from the server; the device's assets stay");
         co_return;
     }
-    if (answer->status == STATUS_NOT_PLAYER) {
+    if (answer->status == ServerConst::STATUS_NOT_PLAYER) {
         WipeStoreForUnknownUid(UID);
         lp::SceneManager::LoadScene("MainScene");
-    } else if (answer->status == STATUS_SUCCESS) {
+    } else if (answer->status == ServerConst::STATUS_SUCCESS) {
         lp::Log::Info("PlayerUID not null");
         PlayerAssetManagement::Instance().RestoringFromFile();
     }
@@ -167,7 +159,7 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
     Id = data.id;
     PlayerPrefsSafe::SetInt(PlayerConst::PLAYER_ID, data.id);
     UID = data.uid;
-    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, data.uid);
+    PlayerPrefsSafe::SetString(Global::PLAYER_UID, data.uid);
     NickName = data.nickname;
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, data.nickname);
     Email = data.email;
@@ -197,8 +189,8 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
         PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, data.character_id);
     }
 
-    const bool home = PlayerPrefsSafe::GetString(PlayerConst::DEFAULT_SCENE) == HOME_SCENE;
-    const std::string storedStep = PlayerPrefsSafe::GetString(MEMORY_LAST_STEP);
+    const bool home = PlayerPrefsSafe::GetString(Global::DEFAULT_SCENE) == Global::HOME_SCENE;
+    const std::string storedStep = PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP);
     const bool finished = storedStep == "finish" || data.character_level_id > 2;
     const std::string finishRule = finished ? "finish" : storedStep;
     const bool missing = !data.clientside_data.has_value();
@@ -206,7 +198,8 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
 
     PlayerAssetManagement::ClientsideDataModel record = assets.ClientsideDataObject();
     bool replacedWhole = false;
-    if (!missing && clientside != HOME_SCENE && GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
+    if (!missing && clientside != Global::HOME_SCENE &&
+        GetDataJsonFormatInPlayerPrefs::ConvertData(clientside)) {
         try {
             record = lp::ParseRecordOrThrow<PlayerAssetManagement::ClientsideDataModel>(clientside);
             replacedWhole = true;
@@ -216,8 +209,8 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
         }
     }
     if (!replacedWhole) {
-        if (clientside == HOME_SCENE || home) {
-            record.DefaultScene = HOME_SCENE;
+        if (clientside == Global::HOME_SCENE || home) {
+            record.DefaultScene = Global::HOME_SCENE;
         } else if (missing) {
             // A record without client-side data off the home scene resumes nowhere saved.
             record.DefaultScene = "";
@@ -229,8 +222,9 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
     std::string clientsideJson;
     try {
         clientsideJson = assets.ClientsideData();
-        if (record.DefaultScene) PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, *record.DefaultScene);
-        if (record.MemoryLastStep) PlayerPrefsSafe::SetString(MEMORY_LAST_STEP, *record.MemoryLastStep);
+        if (record.DefaultScene) PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, *record.DefaultScene);
+        if (record.MemoryLastStep)
+            PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, *record.MemoryLastStep);
     } catch (const std::exception& e) {
         lp::Log::Error(std::string("SetDataToMemory: ") + e.what());
     }
@@ -252,7 +246,7 @@ lp::Task<void> Player::SetAppearanceIdToBase() {
     try {
         HttpClient client;
         const auto answer = co_await client.SetUserActiveAppearanceIDAsync(UID, AppearanceId);
-        if (answer.status == STATUS_SUCCESS) lp::Log::Info("AppearanceId сохранен в базе");
+        if (answer.status == ServerConst::STATUS_SUCCESS) lp::Log::Info("AppearanceId сохранен в базе");
     } catch (const std::exception& e) {
         lp::Log::Error(std::string("setUserActiveAppearanceID: ") + e.what());
     }
@@ -262,7 +256,7 @@ lp::Task<void> Player::SetCharacterIdToBase() {
     try {
         HttpClient client;
         const auto answer = co_await client.SetCharacterIdAsync(UID, CharacterId);
-        if (answer.status == STATUS_SUCCESS)
+        if (answer.status == ServerConst::STATUS_SUCCESS)
             lp::Log::Info("characterId сохранен в базе");
         else
             lp::Log::Error("Ошибка: characterId не сохранен в базе. Код: " + std::to_string(answer.status));
@@ -275,7 +269,7 @@ lp::Task<void> Player::GetCharacterImageName(int appearanceId) {
     try {
         HttpClient client;
         const auto answer = co_await client.GetAppearancesAsync();
-        if (answer.status == STATUS_SUCCESS) {
+        if (answer.status == ServerConst::STATUS_SUCCESS) {
             for (const auto& row : answer.data)
                 if (row.appearance_id == appearanceId)
                     PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, row.image_name);
@@ -294,7 +288,7 @@ lp::Task<void> Player::GetProfessionPlayer(std::string uid) {
     try {
         HttpClient client;
         const auto answer = co_await client.GetUserHRRecordsAsync(uid, true, 0);
-        if (answer.status != STATUS_SUCCESS) co_return;
+        if (answer.status != ServerConst::STATUS_SUCCESS) co_return;
         lp::Log::Info("Получение_работы_у_игрока: " + lp::MaskedRecordText(answer));
         if (answer.data.empty()) co_return;
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_PROFESSION_NAME, answer.data[0].profession_acronym);
@@ -314,8 +308,8 @@ lp::Task<int> Player::GetIQDataFromServer() {
     try {
         HttpClient client;
         const auto answer =
-            co_await client.GetUserACategoryProgress(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID));
-        if (answer.status == STATUS_SUCCESS) {
+            co_await client.GetUserACategoryProgress(PlayerPrefsSafe::GetString(Global::PLAYER_UID));
+        if (answer.status == ServerConst::STATUS_SUCCESS) {
             for (const auto& row : answer.data) {
                 if (row.acategory_id != 19) continue;
                 lp::Log::Info("Get_IQ_IN_MainScene Iq_Value: " + std::to_string(row.value));
@@ -340,13 +334,13 @@ bool Player::CheckPLayerFlag() const {
 
 void Player::SetDefaultValuePlayerPref() {
     PlayerPrefsSafe::SetInt(PlayerConst::PLAYER_ID, 0);
-    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, "");
+    PlayerPrefsSafe::SetString(Global::PLAYER_UID, "");
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "");
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_EMAIL, "");
     PlayerPrefsSafe::SetInt(PlayerConst::APPEARANCE_ID, 1);
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 0);
     PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, DEFAULT_IMAGE_NAME);
     lp::Log::Info("PlayerConst.DEFAULT_SCENE: SetDefaultValuePlayerPref: DefaultScene");
-    PlayerPrefsSafe::DeleteKey(PlayerConst::DEFAULT_SCENE);
+    PlayerPrefsSafe::DeleteKey(Global::DEFAULT_SCENE);
     lp::Log::Error("Set_Del_DEFAULT_Scene");
 }

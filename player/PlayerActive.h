@@ -1,5 +1,5 @@
 // Per-minute changes of money, health, free time and job experience: what each economy source
-// returns, and, with isSaveData set, the totals cache stored under "AssetСalculation".
+// returns, and, with isSaveData set, the totals cache stored under PlayerConst::PLAYER_ASSET_CALCULATION.
 #pragma once
 
 #include "platform/services/JsonRecord.h"

@@ -7,6 +7,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SoundConst.h"
@@ -20,8 +21,6 @@
 #include "player/PlayerLinks.h"
 
 namespace {
-
-constexpr const char* ENTRY_ACCOUNT = "EntryAccount";
 
 bool IsBlankOrEmptyObject(const std::string& text) {
     return !GetDataJsonFormatInPlayerPrefs::ConvertData(text);
@@ -162,9 +161,9 @@ void PlayerAssetManagement::SetClientsideData(const std::string& key,
                                               const std::optional<std::string>& clientsideData,
                                               bool isSaveServerFile) {
     std::optional<std::string> text = clientsideData;
-    if (key == PlayerConst::DEFAULT_SCENE)
+    if (key == Global::DEFAULT_SCENE)
         _clientsideDataObject.DefaultScene = clientsideData;
-    else if (key == "MemoryLastStep")
+    else if (key == PlayerConst::MEMORY_LAST_STEP)
         _clientsideDataObject.MemoryLastStep = clientsideData;
     if (!key.empty()) text = ClientsideData();
     ClientsideData(text);
@@ -202,7 +201,7 @@ void PlayerAssetManagement::RestoringFromFile() {
         iqAttemptsRestore = record->_iq_attempts_restore;
 
         const std::string& stored = record->_clientsideData;
-        if (stored == "HomeScene" || stored == "CharacterThoughtsScene_1") {
+        if (stored == Global::HOME_SCENE || stored == Global::CHARACTER_THOUGHTS_SCENE_1) {
             _clientsideDataObject.DefaultScene = stored;
             _clientsideDataObject.MemoryLastStep = record->_characterlevel >= 2 ? "finish" : "";
         } else if (!IsBlankOrEmptyObject(stored)) {
@@ -215,7 +214,7 @@ void PlayerAssetManagement::RestoringFromFile() {
         }
         // A record without a scene leaves the resume point the story scenes wrote.
         if (_clientsideDataObject.DefaultScene)
-            PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, *_clientsideDataObject.DefaultScene);
+            PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, *_clientsideDataObject.DefaultScene);
         IsChangesExpModel = true;
     }
     IsGetDataInFile = true;
@@ -239,7 +238,7 @@ void PlayerAssetManagement::FillSaveData() {
 }
 
 void PlayerAssetManagement::UpdateDataInFile(bool isSaveToServer) {
-    if (PlayerPrefsSafe::GetInt(ENTRY_ACCOUNT) != 1 &&
+    if (PlayerPrefsSafe::GetInt(Global::ENTRY_ACCOUNT) != 1 &&
         PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) == 0) {
         lp::Log::Info("Данные не будут сохранены игрок ещё не вошел/начал новую игру");
         return;
@@ -263,16 +262,19 @@ lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetPlayerAdd
 lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::PushAssets(double freeTime) {
     if (!GetDataActiveInServer.AssetsData()) co_return std::nullopt;
     // Everything is read before the first wait: the push carries the values of its start.
-    HttpClient client;
-    auto request = client.SetUserAsync(PlayerMoney, PlayerDiamonds, PlayerHealth, freeTime, PlayerIqAttempts,
-                                       PlayerExperience, PlayerLevel, ClientsideData(),
-                                       PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID));
+    auto request = SetUserRequest(freeTime);
     try {
         co_return co_await std::move(request);
     } catch (const std::exception& e) {
         lp::Log::Error(std::string("setUser: the assets were not sent: ") + e.what());
     }
     co_return std::nullopt;
+}
+
+lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetUserRequest(double freeTime) const {
+    return HttpClient().SetUserAsync(PlayerMoney, PlayerDiamonds, PlayerHealth, freeTime, PlayerIqAttempts,
+                                     PlayerExperience, PlayerLevel, ClientsideData(),
+                                     PlayerPrefsSafe::GetString(Global::PLAYER_UID));
 }
 
 void PlayerAssetManagement::UpdateExperienceInFile() {

@@ -111,6 +111,9 @@ class PlayerAssetManagement {
     lp::Task<std::optional<ResponseStatusModel>> SetPlayerAssetToServer();
     // The push with the free time raised in the request only.
     lp::Task<std::optional<ResponseStatusModel>> SetPlayerAddAssetFreeTimeToServer(float addFreeTime);
+    // The "setUser" request of the whole asset set with the given free time and the stored uid,
+    // every field read at the call; a transport failure raises. Every push of the assets sends it.
+    lp::Task<std::optional<ResponseStatusModel>> SetUserRequest(double freeTime) const;
     void UpdateExperienceInFile();
     void SetAllAsset(int money, int diamonds, int health, float freeTime, int iqAttempts, int experience,
                      int iqPoint, int characterLevelId, bool isSaveServerFile);

@@ -18,9 +18,11 @@ PlayerLinks MakeDefaults() {
     links.CheckEndActiveSkillNewTime = [] {};
     links.CheckingForLevelCompletion = [] {};
     links.AddActivateSkill = [](int) {};
+    links.EndQuestSystemTarget = [](const std::string&) {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};
+    links.CalculateHealer = [](float) {};
     links.UpdateEductionSystem = [] {};
     links.SaveSkillTrainings = [] {};
     links.ClearEducationUserData = [] {};

@@ -1,10 +1,11 @@
 #pragma once
 // The calls that the player layer (the economy, the level-up, the account exit) and the life
-// story make into career, development and goals. Every entry does nothing (or answers no, none
-// or 0) until the composition root (app/) has the owning feature fill it at start. Tests may
-// replace an entry and must put the old one back.
+// story (the character choice) make into career, development and goals. Every entry does nothing
+// (or answers no, none or 0) until the composition root (app/) has the owning feature fill it at
+// start. Tests may replace an entry and must put the old one back.
 
 #include <functional>
+#include <string>
 
 #include "player/PlayerActive.h"
 
@@ -35,10 +36,15 @@ struct PlayerLinks {
     std::function<void()> CheckEndActiveSkillNewTime;
     std::function<void()> CheckingForLevelCompletion;
     std::function<void(int lifestyleId)> AddActivateSkill;
+    // CheckingEndTargetsPlayer::EndQuestSystemTarget: a system quest done (linking an e-mail,
+    // reviewing the game, visiting the group page).
+    std::function<void(const std::string& acronym)> EndQuestSystemTarget;
     // CalculateProgressAchievements: money changes, diamonds spent, each minute of play.
     std::function<void()> UpdateSystemMoney;
     std::function<void(double addedSoldDiamonds)> SpentDiamonds;
     std::function<void()> InvokeChangesCalculateOneMinute;
+    // CalculateProgressAchievements::CalculateHealer: the health a bought package really healed.
+    std::function<void(float healed)> CalculateHealer;
     // CalculateProgressAchievements::UpdateEductionSystem: recount the ended programs per stage.
     std::function<void()> UpdateEductionSystem;
 

@@ -17,6 +17,7 @@
 #include "player/CalculateUserAssets.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/Player.h"
+#include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
 #include "story/DialogueScene.h"
 
@@ -59,7 +60,7 @@ void ButtonsEvent::NextScene() {
 lp::Routine ButtonsEvent::Continue() {
     auto& directory = LifeStylesDictionary::Instance();
     directory.TrainingUserSkill.Clear();
-    directory.TrainingUserSkill = StartingTrainings(PlayerPrefsSafe::GetInt("CharacterId"));
+    directory.TrainingUserSkill = StartingTrainings(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID));
     PlayerLinks::Get().SaveSkillTrainings();
 
     std::optional<SkillTraningModel> answer;
@@ -90,8 +91,8 @@ void ButtonsEvent::PrevScene() {
 lp::Task<void> ButtonsEvent::SetServerData() {
     const int characterId = Player::Instance().CharacterId;
     try {
-        ResponseStatusModel answer =
-            co_await HttpClient().SetCharacterIdAsync(PlayerPrefsSafe::GetString("PlayerUID"), characterId);
+        ResponseStatusModel answer = co_await HttpClient().SetCharacterIdAsync(
+            PlayerPrefsSafe::GetString(Global::PLAYER_UID), characterId);
         if (answer.status == ServerConst::STATUS_SUCCESS) {
             lp::Log::Info("characterId= " + std::to_string(characterId) + " сохранен в базе");
         } else if (answer.status == ServerConst::STATUS_IS_CHARACTER_ID) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/Player.h"
+#include "player/PlayerConst.h"
 #include "story/StoryUi.h"
 
 namespace {
@@ -70,7 +71,7 @@ std::string CharacterInfomation::NumberText(float value) { return storyui::Float
 void CharacterInfomation::Start() {
     FeatureLinks::Get().Viziting("scene_training_select_character", true);
     lp::Log::Info("PlayerConst.DEFAULT_SCENE: CharacterInfomation: DefaultScene");
-    PlayerPrefsSafe::SetString("DefaultScene", Global::CHARACTER_SELECTION_SCENE);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::CHARACTER_SELECTION_SCENE);
     CharacterLifestylesData = &LifeStylesDictionary::Instance().CharacterLifestylesDictionary;
     locAcr = LocalizationConst::GetLoc();
     if (!CharacterLifestylesData->empty()) {
@@ -163,7 +164,7 @@ std::string CharacterInfomation::GetTextTitle(const Row& row) {
 
 void CharacterInfomation::SetCharacterId(int characterId) {
     Player::Instance().CharacterId = characterId;
-    PlayerPrefsSafe::SetInt("CharacterId", characterId);
+    PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, characterId);
     const std::vector<Row>* group = Group(_selectedCharacterIdx);
     if (group == nullptr) return;
     for (const Row& row : *group) {
@@ -176,7 +177,7 @@ void CharacterInfomation::SetCharacterId(int characterId) {
 
 int CharacterInfomation::GetSelectedCharacterIdx() const {
     int characterId = Player::Instance().CharacterId;
-    if (characterId == 0) characterId = PlayerPrefsSafe::GetInt("CharacterId");
+    if (characterId == 0) characterId = PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID);
     int found = 0;
     if (CharacterLifestylesData == nullptr) return found;
     for (const auto& [index, rows] : *CharacterLifestylesData) {

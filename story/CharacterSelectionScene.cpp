@@ -43,14 +43,6 @@ const Value kValues[] = {{"Life", kLife, "CharacterSelectionScene/Values/life"},
                          {"Time", kTime, "CharacterSelectionScene/Values/time"},
                          {"Money", kMoney, "CharacterSelectionScene/Values/money"}};
 
-LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                                   lp::Vector2 size, float fontSize, const std::string& entry = "") {
-    lp::Text* text = storyui::Text(name, parent, anchor, size, "", fontSize);
-    auto* loc = text->gameObject()->AddComponent<LocalizeStringEvent>();
-    if (!entry.empty()) loc->SetEntry(kTable, entry);
-    return loc;
-}
-
 // "Life", "Time" and "Money" side by side, each a coloured "Icon" and its "CountText".
 void ValueRow(lp::GameObject* parent, float width, float fontSize) {
     for (int i = 0; i < 3; ++i) {
@@ -74,7 +66,7 @@ void CategoryBlock(lp::GameObject* card, const char* name, int index,
         if (info) info->OpenInfoBlock(blockName);
     });
     storyui::Image("BlockImage", block, {0.2f, 0.5f}, {140, 140}, storyui::kPanel)->SetRaycastTarget(false);
-    LocalizedText("TitleText", block, {0.66f, 0.5f}, {300, 200}, 34);
+    storyui::LocalizedText("TitleText", block, {0.66f, 0.5f}, {300, 200}, 34, kTable);
 
     lp::Image* details = storyui::Image("InfoBlock", block, {0.5f, 0.5f}, {480, 230}, storyui::kBalloon);
     details->SetRaycastTarget(false);
@@ -109,7 +101,8 @@ lp::GameObject* DetailSheet(CharacterInfomation* info, CSControlBlock* control, 
     sheetObject->transform().SetPosition({0, SliderPanel::kClosedWorldY, 0});
 
     lp::GameObject* content = storyui::Rect("InfoDataInPanel", sheetObject, {0.5f, 0.5f}, {1000, 1800});
-    info->_characterTitleInPanel = LocalizedText("Title", content, {0.5f, 0.93f}, {700, 110}, 54);
+    info->_characterTitleInPanel =
+        storyui::LocalizedText("Title", content, {0.5f, 0.93f}, {700, 110}, 54, kTable);
     for (int i = 0; i < 6; ++i) {
         lp::GameObject* section =
             storyui::Rect(kBlocks[i], content, {0.5f, 0.8f}, {1000, 200}, {0, -static_cast<float>(i) * 200});
@@ -117,7 +110,7 @@ lp::GameObject* DetailSheet(CharacterInfomation* info, CSControlBlock* control, 
         ValueRow(storyui::Rect("DataBlock", section, {0.5f, 0.3f}, {960, 80}), 960, 38);
     }
     lp::GameObject* total = storyui::Rect("Total", content, {0.5f, 0.1f}, {1000, 160});
-    LocalizedText("Title", total, {0.5f, 0.8f}, {960, 70}, 40, "title_total");
+    storyui::LocalizedText("Title", total, {0.5f, 0.8f}, {960, 70}, 40, kTable, "title_total");
     ValueRow(storyui::Rect("DataBlock", total, {0.5f, 0.3f}, {960, 80}), 960, 42);
 
     lp::GameObject* close = storyui::Button(
@@ -155,7 +148,8 @@ void BuildCharacterSelectionScene() {
     lp::GameObject* card = storyui::Rect("CharacterInfomation", canvas, {0.5f, 0.44f}, {1000, 760});
     auto* info = card->AddComponent<CharacterInfomation>();
     lp::Ref<CharacterInfomation> infoRef(info);
-    info->_characterTitle = LocalizedText("CharacterTitle", canvas, {0.5f, 0.94f}, {900, 110}, 56);
+    info->_characterTitle =
+        storyui::LocalizedText("CharacterTitle", canvas, {0.5f, 0.94f}, {900, 110}, 56, kTable);
     for (int i = 0; i < 6; ++i) CategoryBlock(card, kBlocks[i], i, infoRef);
 
     lp::GameObject* totals = storyui::Rect("Totals", canvas, {0.5f, 0.19f}, {960, 80});

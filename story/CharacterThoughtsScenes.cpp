@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/SceneManager.h"
+#include "player/PlayerConst.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ constexpr float kRevealDelay = 1.5f;
 // The tutorial reads its step from the store when the home scene opens.
 void LeaveWithStep(const std::string& scene, const std::string& step) {
     lp::SceneManager::LoadScene(scene);
-    if (!step.empty()) PlayerPrefsSafe::SetString("MemoryLastStep", step);
+    if (!step.empty()) PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, step);
 }
 
 }  // namespace
 
 void CharacterThoughtsScene_1::Start() {
-    PlayerPrefsSafe::SetString("DefaultScene", Global::CHARACTER_THOUGHTS_SCENE_1);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::CHARACTER_THOUGHTS_SCENE_1);
     OpenDialogue(kFirstRevealDelay, {_button}, "scene_training_speech_hero_need_employment", false);
 }
 
@@ -30,8 +31,8 @@ void CharacterThoughtsScene_1::ShowElements() { StartReveal(kFirstRevealDelay, {
 void CharacterThoughtsScene_1::NextSceneSelectPerson() { LeaveWithStep(Global::HOME_SCENE, "Step_SLGJob"); }
 
 void CharacterThoughtsScene_2::Start() {
-    _stringEvent.SetReference(LOC_TABLE,
-                              "text_thought_2_" + std::to_string(PlayerPrefsSafe::GetInt("CharacterId")));
+    _stringEvent.SetReference(
+        LOC_TABLE, "text_thought_2_" + std::to_string(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID)));
     OpenDialogue(kRevealDelay, {_button}, "scene_training_speech_hero_need_lifestyle_changes");
 }
 
@@ -42,7 +43,7 @@ void CharacterThoughtsScene_2::NextSceneSelectPerson() {
 }
 
 void CharacterThoughtsScene_3::Start() {
-    PlayerPrefsSafe::SetString("MemoryLastStep", "Step_CharacterThoughtsScene_3");
+    PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, "Step_CharacterThoughtsScene_3");
     OpenDialogue(kRevealDelay, {_button}, "scene_training_speech_hero_time_change_habits");
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GetPlayerDataFromServer.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -23,11 +25,15 @@ void CheckMoveSceneGameOver::FixedUpdate() {
     _timeCalc = _currentTime + 1.0f;
 
     const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
-    const int entry = PlayerPrefsSafe::GetInt(GameOverConst::PLAYER_ENTRY_ACCOUNT);
+    const int entry = PlayerPrefsSafe::GetInt(Global::ENTRY_ACCOUNT);
     // Before the assets are loaded an empty record would read as a death.
     if (!assets.IsInitPlayerData || entry != 1 || isMoveScene) return;
+    // Right after a login the device holds the wiped, empty assets until "getUser" binds the
+    // account; they are not the account's and must not end its life.
+    const bool loggedIn = PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) != 0;
+    if (loggedIn && !GetPlayerDataFromServer().AssetsData()) return;
 
-    if (PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) != 0 || _secondChance == 1) {
+    if (loggedIn || _secondChance == 1) {
         if (assets.PlayerMoney <= 0) {
             lp::Log::Info("EndGame: END_GAME_SCENE: PlayerMoney: " + std::to_string(assets.PlayerMoney));
             MoveScene(GameOverConst::END_GAME_SCENE);

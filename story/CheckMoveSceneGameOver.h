@@ -1,8 +1,8 @@
 #pragma once
-// The life-end check of the running game: once a second of play, once the assets are loaded, it
-// leaves for the father's second chance (a guest who has not used it) or the obituary when the
-// money or the health is spent. While a life is ending the economy and the education countdown
-// stand still.
+// The life-end check of the running game: once a second of play, once the assets are loaded (for
+// a login: once the account is bound), it leaves for the father's second chance (a guest who has
+// not used it) or the obituary when the money or the health is spent. While a life is ending the economy and
+// the education countdown stand still.
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include "story/DialogueScene.h"
 
 void ChoosingTheAppearance::Start() {
-    PlayerPrefsSafe::SetString("DefaultScene", Global::CHOOSING_THE_APPEARANCE_SCENE);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::CHOOSING_THE_APPEARANCE_SCENE);
     FeatureLinks::Get().Viziting("scene_training_select_appearance", true);
     StartRoutine(ShowButton());
 }
@@ -31,7 +31,7 @@ void ChoosingTheAppearance::OpenNextScene() { DialogueScene::LeaveFor(Global::CH
 
 void ChoosingTheAppearance::OnDestroy() {
     if (!lp::Scheduler::Exists()) return;
-    lp::Spawn(SetUserActiveAppearanceID(PlayerPrefsSafe::GetString("PlayerUID"),
+    lp::Spawn(SetUserActiveAppearanceID(PlayerPrefsSafe::GetString(Global::PLAYER_UID),
                                         PlayerPrefsSafe::GetInt("AppearanceId")));
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/FeatureLinks.h"
+#include "core/Global.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/StartCoroutinesConst.h"
 #include "platform/scene/GameObject.h"
@@ -144,7 +145,7 @@ void DialogueScene::OpenDialogue(float revealDelay, std::vector<lp::Ref<lp::Game
 void DialogueScene::LeaveFor(const std::string& scene) {
     // The load takes effect at the end of the frame, so the record comes first for the next scene.
     lp::SceneManager::LoadScene(scene);
-    FeatureLinks::Get().SetClientsideData("DefaultScene", scene, true);
+    FeatureLinks::Get().SetClientsideData(Global::DEFAULT_SCENE, scene, true);
 }
 
 int TwoRowDialogue::RowIndex(const std::string& row) {

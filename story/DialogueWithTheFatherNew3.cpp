@@ -7,7 +7,7 @@
 #include "player/PlayerAssetManagement.h"
 
 void DialogueWithTheFatherNew3::Start() {
-    PlayerPrefsSafe::SetString("DefaultScene", Global::DIALOGUE_WITH_THE_FATHER_3);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::DIALOGUE_WITH_THE_FATHER_3);
     lp::Log::Info("Save_PlayerConst.DEFAULT_SCENE: DialogueWithTheFather_3");
     PlayerAssetManagement::Instance().AddAssetsPlayerInStartLearn();
     OpenDialogue(0.7f, {_button, _moneyText2}, "scene_training_speech_father_starting_capital1");

@@ -4,7 +4,7 @@
 #include "core/PlayerPrefsSafe.h"
 
 void DialogueWithTheFather_2::Start() {
-    PlayerPrefsSafe::SetString("DefaultScene", Global::DIALOGUE_WITH_THE_FATHER_2);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::DIALOGUE_WITH_THE_FATHER_2);
     OpenDialogue(0.3f, {_button}, "scene_training_speech_father_beginning_independent_life2");
 }
 

@@ -4,7 +4,7 @@
 #include "core/PlayerPrefsSafe.h"
 
 void DialogueWithTheFather_4::Start() {
-    PlayerPrefsSafe::SetString("DefaultScene", Global::DIALOGUE_WITH_THE_FATHER_4);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::DIALOGUE_WITH_THE_FATHER_4);
     OpenDialogue(0.7f, {_button}, "scene_training_speech_father_starting_capital2");
 }
 

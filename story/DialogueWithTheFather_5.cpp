@@ -1,6 +1,5 @@
 #include "story/DialogueWithTheFather_5.h"
 
-#include <exception>
 #include <string>
 
 #include "core/Global.h"
@@ -56,7 +55,7 @@ void DialogueWithTheFather_5::BtnToAccept() {
         assets.SetHealth(kFullHealth, true);
         if (assets.PlayerMoney <= PlayerConst::MONEY - 1) assets.SetMoney(PlayerConst::MONEY, true);
     }
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::HOME_SCENE);
     lp::SceneManager::LoadScene(Global::MAIN_SCENE);
     lp::Log::Info("Клик на кнопку - Принять");
 }
@@ -69,11 +68,5 @@ void DialogueWithTheFather_5::BtnStartToAgain() {
 }
 
 lp::Routine DialogueWithTheFather_5::ExitFromAccount() {
-    try {
-        ExitFromAccountUser exit;
-        co_await exit.ExitFromAccount();
-    } catch (const std::exception& error) {
-        lp::Log::Error(std::string("DialogueWithTheFather_5: the account exit failed: ") + error.what());
-    }
-    lp::SceneManager::LoadScene(Global::MAIN_SCENE);
+    co_await ExitFromAccountUser::StartNewLife("DialogueWithTheFather_5");
 }

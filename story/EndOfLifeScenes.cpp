@@ -22,18 +22,10 @@ const std::string& kTable = GameOverConst::END_GAME_LOC_TABLE;
 constexpr lp::Color kBankrupt = lp::Color::FromRgb(0xC9A227);
 constexpr lp::Color kDead = lp::Color::FromRgb(0x6B6F7A);
 
-LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                                   lp::Vector2 size, float fontSize, const std::string& entry) {
-    lp::Text* text = storyui::Text(name, parent, anchor, size, "", fontSize);
-    auto* loc = text->gameObject()->AddComponent<LocalizeStringEvent>();
-    loc->SetEntry(kTable, entry);
-    return loc;
-}
-
 // One line of the obituary: its caption on the left, the value widget on the right.
 lp::GameObject* Line(lp::GameObject* parent, const std::string& name, float y, const std::string& caption) {
     lp::GameObject* line = storyui::Rect(name, parent, {0.5f, y}, {960, 100});
-    LocalizedText("Caption", line, {0.3f, 0.5f}, {560, 100}, 38, caption)
+    storyui::LocalizedText("Caption", line, {0.3f, 0.5f}, {560, 100}, 38, kTable, caption)
         ->gameObject()
         ->GetComponent<lp::Text>()
         ->SetColor(storyui::kMutedText);
@@ -45,7 +37,7 @@ lp::Text* PlainValue(lp::GameObject* line) {
 }
 
 LocalizeStringEvent* LocalizedValue(lp::GameObject* line, const std::string& entry) {
-    return LocalizedText("Value", line, {0.8f, 0.5f}, {380, 100}, 42, entry);
+    return storyui::LocalizedText("Value", line, {0.8f, 0.5f}, {380, 100}, 42, kTable, entry);
 }
 
 template <class Handler>
@@ -77,8 +69,8 @@ void BuildReincarnationScene_4() {
 
     auto* data = root->AddComponent<UpdateRenderEndUserData>();
     data->_regVizitEndGame = visits;
-    data->_titleText =
-        LocalizedText("Title", canvas, {0.5f, 0.66f}, {1000, 130}, 64, GameOverConst::DEAD_LOC_KEY);
+    data->_titleText = storyui::LocalizedText("Title", canvas, {0.5f, 0.66f}, {1000, 130}, 64, kTable,
+                                              GameOverConst::DEAD_LOC_KEY);
     lp::GameObject* figures = storyui::Rect("Figures", canvas, {0.5f, 0.4f}, {960, 720});
     data->_timeGameUser =
         LocalizedValue(Line(figures, "TimeGameUser", 0.93f, "caption_life_time"), "life_time");
@@ -89,8 +81,8 @@ void BuildReincarnationScene_4() {
     data->_userFavoriteProfession =
         LocalizedValue(Line(figures, "UserFavoriteProfession", 0.37f, "caption_profession"), "No");
     data->_userIQPoint = PlainValue(Line(figures, "UserIQPoint", 0.23f, "caption_iq"));
-    data->_userTopRecordSurvival =
-        LocalizedText("UserTopRecordSurvival", figures, {0.5f, 0.06f}, {960, 110}, 38, "top_record");
+    data->_userTopRecordSurvival = storyui::LocalizedText("UserTopRecordSurvival", figures, {0.5f, 0.06f},
+                                                          {960, 110}, 38, kTable, "top_record");
 
     lp::Ref<GOButtonsEvents> ref(events);
     Action(canvas, "QuitButton", 0.26f, "button_quit", ref, &GOButtonsEvents::CloseSceneGameOver, true);
@@ -111,7 +103,7 @@ void BuildReincarnationScene_1() {
         if (visitRef) visitRef->scene_gameover_death_confirmation_start_over();
     });
     lp::GameObject* canvas = storyui::Canvas("Canvas");
-    LocalizedText("Question", canvas, {0.5f, 0.6f}, {940, 400}, 52, "confirm_start_over");
+    storyui::LocalizedText("Question", canvas, {0.5f, 0.6f}, {940, 400}, 52, kTable, "confirm_start_over");
     lp::Ref<GOButtonsEvents> ref(events);
     Action(canvas, "BackButton", 0.26f, "button_back", ref, &GOButtonsEvents::MoveReincarnationScene, true);
     Action(canvas, "StartOverButton", 0.74f, "button_start_over", ref, &GOButtonsEvents::StartOver);

@@ -1,13 +1,8 @@
 #include "story/GOButtonsEvents.h"
 
-#include <exception>
-#include <string>
-
-#include "core/Global.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/IDevice.h"
-#include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "player/ExitFromAccountUser.h"
 #include "story/GameOverConst.h"
@@ -26,13 +21,7 @@ void GOButtonsEvents::StartOver() {
 }
 
 lp::Routine GOButtonsEvents::WipeAndRestart() {
-    try {
-        ExitFromAccountUser exit;
-        co_await exit.ExitFromAccount();
-    } catch (const std::exception& error) {
-        lp::Log::Error(std::string("GOButtonsEvents: the account exit failed: ") + error.what());
-    }
-    lp::SceneManager::LoadScene(Global::MAIN_SCENE);
+    co_await ExitFromAccountUser::StartNewLife("GOButtonsEvents");
     lp::Destroy(gameObject());
 }
 

@@ -9,11 +9,13 @@
 #include "core/HomePanels.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/RewardBursts.h"
 #include "core/SliderPanel.h"
 #include "core/SoundConst.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Spawn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -25,6 +27,7 @@
 #include "player/LoadCharacterLevel.h"
 #include "player/PlayerConst.h"
 #include "player/ProgressPanel.h"
+#include "player/UserSideOperationController.h"
 #include "player/ViewPLayerLevel.h"
 #include "story/AssetControl.h"
 #include "story/CheckMoveSceneGameOver.h"
@@ -32,7 +35,9 @@
 #include "story/FooterAssetsBlock.h"
 #include "story/HSButtonEvents.h"
 #include "story/HSSetPhotoPerson.h"
+#include "story/HealthPanel.h"
 #include "story/HomeFrame.h"
+#include "story/HomeModals.h"
 #include "story/LoadButtonsStatuses.h"
 #include "story/SetAccessButtons.h"
 #include "story/StoryUi.h"
@@ -142,11 +147,20 @@ void LinkCounters(AssetControl& counters, const HomeSceneParts& parts) {
     counters._openShopObject = parts.Shell(HomePanelNames::ShopPanel).panel;
     const HomePanelShell healing = parts.Shell(HomePanelNames::HealingPanel);
     counters._healthPanelObject = healing.panel;
-    counters._openHealthPanel = [healing] {
+    const lp::Ref<HealthPanel> panel = healing.panel ? healing.panel->GetComponent<HealthPanel>() : nullptr;
+    counters._openHealthPanel = [healing, panel] {
+        if (panel) {
+            panel->OpenHealthPanel();
+            return;
+        }
         if (healing.panel) healing.panel->SetActive(true);
         if (healing.sheet) healing.sheet->OpenPanel();
     };
-    counters._closeHealthPanel = [healing] {
+    counters._closeHealthPanel = [healing, panel] {
+        if (panel) {
+            panel->CloseHealthPanel();
+            return;
+        }
         if (healing.sheet) healing.sheet->ClosePanel();
     };
 }
@@ -160,8 +174,10 @@ void HomeScene::Awake() {
 }
 
 void HomeScene::Start() {
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, Global::HOME_SCENE);
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, Global::HOME_SCENE);
     FeatureLinks::Get().Viziting("scene_main", true);
+    // The first use starts the 70-second poll; this pass runs at once.
+    lp::Spawn(UserSideOperationController::Instance().GetUserOperationInServer());
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(SoundConst::MX_HOMESCENE);
 }
 
@@ -177,7 +193,7 @@ void BuildHomeScene() {
     frame.buttonEvents = root->AddComponent<HSButtonEvents>();
     frame.rating = root->AddComponent<FooterAssetsBlock>();
     frame.portrait = root->AddComponent<HSSetPhotoPerson>();
-    lp::GameObject::Create("AssetСalculation")->AddComponent<AssetCalculation>();
+    lp::GameObject::Create(PlayerConst::PLAYER_ASSET_CALCULATION)->AddComponent<AssetCalculation>();
 
     auto* levels = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();
     levels->_mockCharacterLevel = CacheFiles::CharacterLevel.builtIn;
@@ -191,16 +207,21 @@ void BuildHomeScene() {
     frame.counters = canvas->AddComponent<AssetControl>();
     frame.counters->_handlerOpenAssetsBlock = services->AddComponent<HandlerOpenAssetsBlock>();
 
+    // Before the panels, whose builders reach the shared modals.
+    BuildHomeModals(frame.footer);
     HomeSceneParts parts;
     BuildHomePanels(parts, frame.footer, frame.buttonEvents, frame.rating);
     frame.counters->_progressPanel = frame.footer->_progressPanel;
     LinkCounters(*frame.counters, parts);
     frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);
     homeframe::BuildHomeFrame(canvas, frame, parts.menuBtnBurger, parts.menuBtnClose);
+    // The coin bursts of the tutorial and the developer tools fly to the money counter.
+    RewardBursts::Build();
+    if (lp::GameObject* money = frame.counters->_moneyObj.get()) RewardBursts::MarkDestination(money);
     // The menu comes last: it finds the header's pair built.
     HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 
     BuildLifeEndCheck();
 }
 
-void RegisterHomeScene() { lp::SceneManager::Register("HomeScene", BuildHomeScene); }
+void RegisterHomeScene() { lp::SceneManager::Register(Global::HOME_SCENE, BuildHomeScene); }

@@ -4,24 +4,15 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "core/OrderedDictionary.h"
 #include "core/models/AppearancesModel.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Task.h"
 
-// The catalogue by appearance_id, in insertion order.
-class AppearancesDictionary {
- public:
-    const std::vector<AppearancesModel::Data>& Entries() const { return _entries; }
-    bool Empty() const { return _entries.empty(); }
-    // Replaces the entry of the same id, or adds it after the others.
-    void Put(const AppearancesModel::Data& entry);
-    const AppearancesModel::Data* Find(int appearanceId) const;
-
- private:
-    std::vector<AppearancesModel::Data> _entries;
-};
+// The catalogue by appearance_id, in insertion order: an entry of a known id replaces the old one
+// in its place.
+using AppearancesDictionary = OrderedDictionary<int, AppearancesModel::Data>;
 
 class LoadAppearancesData : public lp::Component {
  public:

@@ -30,7 +30,7 @@ void SelectPerson::Init() {
     }
     personTemplate->SetActive(true);
     std::optional<int> chosen;
-    for (const auto& entry : AppearancesData->Entries()) {
+    for (const auto& [id, entry] : *AppearancesData) {
         if (entry.free != 1) continue;
         lp::GameObject* element = CreateUI::CreatingElement(personTemplate, 0, 0, 0, gameObject());
         element->SetName(entry.image_name);

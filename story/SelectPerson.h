@@ -9,9 +9,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-
-class AppearancesDictionary;
-class LoadAppearancesData;
+#include "story/LoadAppearancesData.h"
 
 class SelectPerson : public lp::Component {
  public:

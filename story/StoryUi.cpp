@@ -3,89 +3,14 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Resources.h"
-#include "platform/ui/Text.h"
 
 namespace storyui {
-
-lp::GameObject* Canvas(const std::string& name, lp::Color background, bool camera) {
-    lp::GameObject* canvas = lp::GameObject::Create(name);
-    canvas->AddComponent<lp::RectTransform>();
-    auto* component = canvas->AddComponent<lp::Canvas>();
-    if (camera) component->SetSpace(lp::CanvasSpace::Camera);
-    // Fitted now, so that world positions set while building mean what they will on screen.
-    component->FitToScreen();
-    lp::GameObject* back = lp::GameObject::Create("Background", canvas);
-    back->AddComponent<lp::RectTransform>()->Stretch();
-    back->AddComponent<lp::Image>()->SetColor(background);
-    return canvas;
-}
-
-lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                     lp::Vector2 position) {
-    lp::GameObject* object = lp::GameObject::Create(name, parent);
-    object->AddComponent<lp::RectTransform>()->Place(anchor, size, position);
-    return object;
-}
-
-lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                 lp::Color color, lp::Vector2 position) {
-    auto* image = Rect(name, parent, anchor, size, position)->AddComponent<lp::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-               const std::string& text, float fontSize, lp::Color color, lp::Vector2 position) {
-    auto* label = Rect(name, parent, anchor, size, position)->AddComponent<lp::Text>(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                       const std::string& label, std::function<void()> onClick, lp::Color color,
-                       lp::Vector2 position) {
-    lp::GameObject* button = Image(name, parent, anchor, size, color, position)->gameObject();
-    button->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
-    Text("Label", button, {0.5f, 0.5f}, size, label, 44);
-    return button;
-}
-
-void MakePopup(lp::GameObject* object) {
-    auto* group = object->AddComponent<lp::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
-    object->AddComponent<OpenPopupAnimation>()->_canvasGroup = group;
-}
-
-lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::function<void()> onClick) {
-    lp::GameObject* area = lp::GameObject::Create(name, parent);
-    area->AddComponent<lp::RectTransform>()->Stretch();
-    area->AddComponent<lp::Image>()->SetColor(lp::Color::clear());
-    area->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
-    return area;
-}
-
-bool ShowPicture(lp::Image* image, const std::string& path) {
-    if (image == nullptr || !lp::Resources::SpriteExists(path)) return false;
-    image->SetSprite(path);
-    // The flat colour stood in for the picture; a picture is drawn untinted.
-    image->SetColor(lp::Color{1, 1, 1, image->color().a});
-    return true;
-}
 
 std::string FloatText(float value) {
     char buffer[32];
@@ -93,6 +18,15 @@ std::string FloatText(float value) {
     const double shortest =
         error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
     return lp::Culture::Current().FormatDouble(shortest);
+}
+
+LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                   lp::Vector2 size, float fontSize, const std::string& table,
+                                   const std::string& entry) {
+    lp::Text* text = Text(name, parent, anchor, size, "", fontSize);
+    auto* loc = text->gameObject()->AddComponent<LocalizeStringEvent>();
+    if (!entry.empty()) loc->SetEntry(table, entry);
+    return loc;
 }
 
 std::string Loc(const std::string& table, const std::string& entry) {

@@ -1,53 +1,39 @@
 #pragma once
-// The building blocks of the life-story scenes: a full-screen canvas, flat-colour images, texts,
-// buttons and popups that start hidden (their fade opens them).
+// The building blocks of the life-story scenes: the UI kit's canvas, images, texts, buttons and
+// popups, and the texts the story writes.
 
-#include <functional>
 #include <string>
 
-#include "platform/scene/Color.h"
-#include "platform/scene/Vector2.h"
+#include "core/UiKit.h"
 
-namespace lp {
-class GameObject;
-class Text;
-class Image;
-}  // namespace lp
+class LocalizeStringEvent;
 
 namespace storyui {
 
-inline constexpr lp::Color kBackground = lp::Color::FromRgb(0x1E2430);
-inline constexpr lp::Color kPanel = lp::Color::FromRgb(0x2B3342);
-inline constexpr lp::Color kBalloon = lp::Color::FromRgb(0xF4F1E8);
-inline constexpr lp::Color kDarkText = lp::Color::FromRgb(0x23262E);
-inline constexpr lp::Color kLightText = lp::Color::FromRgb(0xF2F4F8);
-inline constexpr lp::Color kMutedText = lp::Color::FromRgb(0x9AA3B5);
-inline constexpr lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
-inline constexpr lp::Color kSecondButton = lp::Color::FromRgb(0x59627A);
-inline constexpr lp::Color kMoney = lp::Color::FromRgb(0x5FC27E);
+using uikit::kBackground;
+using uikit::kBalloon;
+using uikit::kButton;
+using uikit::kDarkText;
+using uikit::kLightText;
+using uikit::kMoney;
+using uikit::kMutedText;
+using uikit::kPanel;
+using uikit::kSecondButton;
 
-// A root canvas at the phone's reference size with a "Background" image. A camera canvas has
-// its world origin at the screen's centre (where cards made from templates are placed).
-lp::GameObject* Canvas(const std::string& name, lp::Color background = kBackground, bool camera = false);
-// An object with a rect placed at an anchor of its parent.
-lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                     lp::Vector2 position = {});
-lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                 lp::Color color, lp::Vector2 position = {});
-// Texts never catch touches, so the control behind them gets the tap.
-lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-               const std::string& text, float fontSize, lp::Color color = kLightText,
-               lp::Vector2 position = {});
-// A flat button with a centred "Label"; the listener runs on each click.
-lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                       const std::string& label, std::function<void()> onClick, lp::Color color = kButton,
-                       lp::Vector2 position = {});
-// Gives the object a fading popup that starts hidden and untouchable.
-void MakePopup(lp::GameObject* object);
-// A transparent control over the parent's whole rect.
-lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::function<void()> onClick);
-// Sets the image's picture when the resource exists; a missing one leaves the image as it was.
-bool ShowPicture(lp::Image* image, const std::string& path);
+using uikit::Button;
+using uikit::Canvas;
+using uikit::Image;
+using uikit::MakePopup;
+using uikit::Rect;
+using uikit::ShowPicture;
+using uikit::TapArea;
+using uikit::Text;
+
+// A text that shows a table's entry in the current language and follows language changes; with no
+// entry, its owner sets one later.
+LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                                   lp::Vector2 size, float fontSize, const std::string& table,
+                                   const std::string& entry = "");
 // A float as the current culture writes it by default (its shortest exact text).
 std::string FloatText(float value);
 // The localized text of a table entry.

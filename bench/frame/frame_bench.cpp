@@ -1,17 +1,20 @@
 // Cost of one whole window frame of the home scene as the desktop front end runs it: the engine
 // frame, then clearing the target and drawing the UI with SDL's software renderer into an
 // offscreen surface of the window's size. The player is a guest of the in-process stand-in
-// server, so the scene shows what a player sees once loaded.
+// server with the boot's surviving services, so the scene shows what a player sees once loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "app/GameComposition.h"
 #include "bench/support/GuestWorld.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/SurvivingServices.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/services/Assets.h"
-#include "story/HomeScene.h"
+#include "player/PlayerConst.h"
 
 namespace {
 
@@ -23,7 +26,11 @@ constexpr double kFrame = 1.0 / 60;
 void BM_HomeSceneWindowFrame(benchmark::State& state) {
     lpbench::GuestWorld world("frame", lpbench::GuestWorld::Store::Memory,
                               lp::Engine::Options{{kWidth, kHeight}});
-    RegisterHomeScene();
+    RegisterGameScenes();
+    PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
+    lp::SceneManager::Register("Survivors", [] { BuildSurvivingServices(); });
+    lp::SceneManager::LoadScene("Survivors");
+    world.Frames(2, kFrame);
     lp::SceneManager::LoadScene("HomeScene");
     // Long enough for the loading cover to go and the first answers to arrive.
     world.Frames(180, kFrame);

@@ -140,14 +140,32 @@ Mix_Chunk* SdlAudio::Effect(const std::string& name) {
     return chunk;
 }
 
-void SdlAudio::PlayOneShot(const std::string& name, float volume) {
-    if (!Known(name, "sound") || !open_) return;
+int SdlAudio::PlayEffect(const std::string& name, float volume) {
+    if (!Known(name, "sound") || !open_) return -1;
     Mix_Chunk* chunk = Effect(name);
-    if (!chunk) return;
+    if (!chunk) return -1;
     int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return;  // every channel busy: this one is dropped, as on a phone
+    if (channel < 0) return -1;  // every channel busy: this one is dropped, as on a phone
     Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    return Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudio::PlayOneShot(const std::string& name, float volume) { PlayEffect(name, volume); }
+
+int SdlAudio::PlayVoice(const std::string& name, float volume) {
+    const int channel = PlayEffect(name, volume);
+    if (channel < 0) return 0;
+    voices_[channel + 1] = Mix_GetChunk(channel);
+    return channel + 1;
+}
+
+void SdlAudio::StopVoice(int voice) {
+    auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    const int channel = voice - 1;
+    if (open_ && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second)
+        Mix_HaltChannel(channel);
+    voices_.erase(found);
 }
 
 }  // namespace lp::sdl

@@ -38,6 +38,8 @@ class SdlAudio : public IAudio {
     bool IsMusicPlaying() const override;
 
     void PlayOneShot(const std::string& name, float volume = 1.0f) override;
+    int PlayVoice(const std::string& name, float volume = 1.0f) override;
+    void StopVoice(int voice) override;
 
  private:
     struct ChunkFree {
@@ -50,6 +52,8 @@ class SdlAudio : public IAudio {
     bool Known(const std::string& name, const char* kind);
     Mix_Chunk* Effect(const std::string& name);
     void ReleaseMusic();
+    // The channel the effect plays on; -1 when it does not play.
+    int PlayEffect(const std::string& name, float volume);
 
     bool open_ = false;
     std::map<std::string, std::filesystem::path> files_;
@@ -62,6 +66,8 @@ class SdlAudio : public IAudio {
     bool musicLoop_ = false;
     float musicVolume_ = 1.0f;
     bool musicStarted_ = false;
+    // What each voice's channel was given, so a stop never cuts a later effect on that channel.
+    std::map<int, Mix_Chunk*> voices_;
 };
 
 }  // namespace lp::sdl

@@ -30,21 +30,27 @@ struct Quad {
     }
 };
 
-// The pixels an upright quad with its corners on whole pixels covers (the triangles of the
-// quad cover the same); false for any other quad.
-bool WholePixels(const Quad& quad, SDL_Rect& out) {
-    const SDL_FPoint topLeft = quad.At(0, 1), bottomRight = quad.At(1, 0);  // SDL pixels, y down
+// The quad in SDL pixels when it is an upright rect (neither turned nor mirrored) within reach.
+bool Upright(const Quad& quad, SDL_FRect& out) {
+    const SDL_FPoint topLeft = quad.At(0, 1), bottomRight = quad.At(1, 0);  // y down
     const SDL_FPoint bottomLeft = quad.At(0, 0), topRight = quad.At(1, 1);
     const bool upright = topLeft.x == bottomLeft.x && bottomRight.x == topRight.x &&
-                         topLeft.y == topRight.y && bottomRight.y == bottomLeft.y;
-    auto whole = [](float v) { return v == std::floor(v) && std::abs(v) < 1e6f; };
-    if (!upright || !whole(topLeft.x) || !whole(topLeft.y) || !whole(bottomRight.x) ||
-        !whole(bottomRight.y) || bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) {
+                         topLeft.y == topRight.y && bottomRight.y == bottomLeft.y &&
+                         bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
+    constexpr float kReach = 1e6f;
+    if (!upright || std::abs(topLeft.x) > kReach || std::abs(topLeft.y) > kReach ||
+        std::abs(bottomRight.x) > kReach || std::abs(bottomRight.y) > kReach) {
         return false;
     }
-    out = {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
-           static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+    out = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     return true;
+}
+
+// The pixels between the rounded edges of the rect.
+SDL_Rect Pixels(const SDL_FRect& r) {
+    const long left = std::lround(r.x), top = std::lround(r.y);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::lround(r.x + r.w) - left),
+            static_cast<int>(std::lround(r.y + r.h) - top)};
 }
 
 // An opaque flat colour covers what is below it whatever the blending. Unblended, the software
@@ -55,8 +61,11 @@ void DrawOpaqueColour(SDL_Renderer* renderer, const Quad& quad, bool wholeQuad, 
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer, &blending);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_Rect pixels;
-    if (wholeQuad && WholePixels(quad, pixels)) {
+    SDL_FRect box;
+    // Corners on whole pixels: the triangles of the quad would cover exactly those pixels.
+    auto whole = [](float v) { return v == std::floor(v); };
+    if (wholeQuad && Upright(quad, box) && whole(box.x) && whole(box.y) && whole(box.w) && whole(box.h)) {
+        const SDL_Rect pixels = Pixels(box);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer, &pixels);
     } else {
@@ -146,7 +155,7 @@ int Vertical(TextAlign align) {
 }  // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir)
-    : renderer_(renderer), text_(assetsDir), pictures_(renderer, assetsDir) {}
+    : renderer_(renderer), text_(assetsDir), pictures_(renderer, assetsDir), scaled_(renderer) {}
 
 UiRenderer::~UiRenderer() { text_.ForgetTextures(); }
 
@@ -163,6 +172,16 @@ void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     if (!texture && color.a == 255) {
         DrawOpaqueColour(renderer_, quad, image.fillMethod() == FillMethod::None, color, vertices_);
         return;
+    }
+    SDL_FRect box;
+    if (texture && image.fillMethod() == FillMethod::None && Upright(quad, box)) {
+        const SDL_Rect pixels = Pixels(box);
+        if (SDL_Texture* copy = scaled_.At(image.sprite(), texture, pixels.w, pixels.h)) {
+            SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(copy, color.a);
+            SDL_RenderCopy(renderer_, copy, nullptr, &pixels);
+            return;
+        }
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
@@ -203,6 +222,7 @@ void UiRenderer::Draw(int screenHeight) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+    scaled_.EndFrame();
 }
 
 }  // namespace lp::sdl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/UiTree.h"
 
@@ -35,6 +36,7 @@ class UiRenderer {
     SDL_Renderer* renderer_;
     TextPainter text_;
     PictureCache pictures_;
+    ScaledPictures scaled_;
     // Kept between frames so that drawing allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
 };

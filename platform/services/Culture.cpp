@@ -6,16 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/services/Strings.h"
+
 namespace lp {
 namespace {
 
 const Culture* g_current = nullptr;
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 // Reads 1 to maxDigits digits; false when none.
 bool ReadNumber(std::string_view& text, int maxDigits, int& out) {

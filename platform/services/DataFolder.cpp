@@ -6,18 +6,19 @@
 
 namespace lp {
 
-std::filesystem::path DataFolder::Default() {
+std::filesystem::path DataFolder::Default(const std::string& name) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        return std::filesystem::path(xdg) / "lifepath";
+        return std::filesystem::path(xdg) / name;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "lifepath";
+        return std::filesystem::path(home) / ".local" / "share" / name;
     }
-    return std::filesystem::current_path() / "lifepath-data";
+    return std::filesystem::current_path() / (name + "-data");
 }
 
-std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& given) {
-    std::filesystem::path folder = given && !given->empty() ? *given : Default();
+std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& given,
+                                          const std::string& name) {
+    std::filesystem::path folder = given && !given->empty() ? *given : Default(name);
     std::error_code error;
     folder = std::filesystem::absolute(folder, error);
     std::filesystem::create_directories(folder, error);

@@ -3,15 +3,18 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace lp {
 
 class DataFolder {
  public:
-    // $XDG_DATA_HOME/lifepath, else ~/.local/share/lifepath, else ./lifepath-data.
-    static std::filesystem::path Default();
-    // The given folder when there is one, else Default(); created when missing.
-    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& given);
+    // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME, else ./NAME-data (NAME "lifepath" unless
+    // given: development builds keep their clear store apart).
+    static std::filesystem::path Default(const std::string& name = "lifepath");
+    // The given folder when there is one, else Default(name); created when missing.
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& given,
+                                         const std::string& name = "lifepath");
 };
 
 }  // namespace lp

@@ -5,10 +5,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
+#include "platform/scene/Ref.h"
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadDelivery.h"
 #include "platform/services/NumberCast.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -71,6 +73,15 @@ class AdvertCountdown : public Component {
     double left_ = DesktopAdvertSdk::kAdvertSeconds;
 };
 
+// The viewer left before the end: nothing is earned, and the next video loads.
+void CloseEarly(const std::shared_ptr<DesktopAdvertSdk::State>& sdk, GameObject* overlay) {
+    if (sdk->overlay != overlay) return;
+    Destroy(overlay);
+    sdk->overlay = nullptr;
+    if (IRewardedVideoListener* listener = sdk->listener) listener->OnRewardedVideoClosed(false);
+    if (sdk->autoCache) LoadLater(sdk);
+}
+
 }  // namespace
 
 DesktopAdvertSdk::DesktopAdvertSdk() : state_(std::make_shared<State>()) {}
@@ -122,6 +133,20 @@ void DesktopAdvertSdk::Show(const std::string& placement) {
     auto* text = label->AddComponent<Text>("AD  3");
     text->SetFontSize(96);
     text->SetRaycastTarget(false);
+
+    GameObject* close = GameObject::Create(kCloseButtonName, overlay);
+    close->AddComponent<RectTransform>()->Place({0.9f, 0.95f}, {140, 140});
+    close->AddComponent<Image>()->SetColor(Color{0.35f, 0.37f, 0.45f, 1.0f});
+    close->AddComponent<Button>()->onClick.AddListener(
+        [weak = std::weak_ptr<State>(state_), overlay = Ref<GameObject>(overlay)] {
+            if (auto state = weak.lock(); state && overlay) CloseEarly(state, overlay.get());
+        });
+    GameObject* cross = GameObject::Create("Label", close);
+    cross->AddComponent<RectTransform>()->Stretch();
+    auto* crossText = cross->AddComponent<Text>("X");
+    crossText->SetFontSize(64);
+    crossText->SetRaycastTarget(false);
+
     overlay->AddComponent<AdvertCountdown>(std::weak_ptr<State>(state_), text);
     state_->overlay = overlay;
 

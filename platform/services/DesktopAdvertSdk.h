@@ -1,7 +1,8 @@
 #pragma once
 // The desktop stand-in of the rewarded-video SDK: a video is ready soon after initialisation;
 // showing it puts a 3-second "advert" overlay over the whole screen (it takes every touch), then
-// reports the video finished and closed, and loads the next one.
+// reports the video finished and closed, and loads the next one. Its close button
+// ("AdvertOverlay/CloseButton") ends it early: closed, not finished, and the next one loads.
 
 #include <memory>
 
@@ -15,6 +16,7 @@ class DesktopAdvertSdk : public IAdvertSdk {
  public:
     static constexpr double kAdvertSeconds = 3.0;
     static constexpr const char* kOverlayName = "AdvertOverlay";
+    static constexpr const char* kCloseButtonName = "CloseButton";
 
     DesktopAdvertSdk();
     ~DesktopAdvertSdk() override;

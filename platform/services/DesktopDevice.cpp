@@ -19,12 +19,16 @@ extern char** environ;
 namespace lp {
 namespace {
 
+std::string WithoutTrailingBlanks(std::string text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text;
+}
+
 std::string FirstLine(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
     std::getline(in, line);
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-    return line;
+    return WithoutTrailingBlanks(line);
 }
 
 std::string DistributionName() {
@@ -102,8 +106,7 @@ DesktopDevice::DesktopDevice(const std::filesystem::path& dataFolder, bool headl
     const std::string idFile = "device_id";
     auto stored = files.Read(idFile);
     if (stored) {
-        std::string text = *stored;
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+        const std::string text = WithoutTrailingBlanks(*stored);
         if (IsDeviceId(text)) uniqueId_ = text;
     }
     if (uniqueId_.empty()) {

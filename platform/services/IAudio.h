@@ -30,6 +30,13 @@ class IAudio {
 
     // An effect played over whatever plays already; an unknown clip logs once and plays nothing.
     virtual void PlayOneShot(const std::string& name, float volume = 1.0f) = 0;
+    // An effect that can be stopped before its end (a scene's sound source): the number names
+    // the voice for StopVoice; 0 when nothing plays. Stopping a voice that ended does nothing.
+    virtual int PlayVoice(const std::string& name, float volume = 1.0f) {
+        PlayOneShot(name, volume);
+        return 0;
+    }
+    virtual void StopVoice(int /*voice*/) {}
 };
 
 }  // namespace lp

@@ -49,4 +49,12 @@ void NullAudio::PlayOneShot(const std::string& name, float volume) {
     played_.push_back({name, std::clamp(volume, 0.0f, 1.0f), false});
 }
 
+int NullAudio::PlayVoice(const std::string& name, float volume) {
+    const std::size_t before = played_.size();
+    PlayOneShot(name, volume);
+    if (played_.size() == before) return 0;
+    playingVoices_.insert(++lastVoice_);
+    return lastVoice_;
+}
+
 }  // namespace lp

@@ -33,6 +33,11 @@ class NullAudio : public IAudio {
     bool IsMusicPlaying() const override { return musicPlaying_; }
 
     void PlayOneShot(const std::string& name, float volume = 1.0f) override;
+    // Recorded as a one-shot; the voice counts as playing until stopped.
+    int PlayVoice(const std::string& name, float volume = 1.0f) override;
+    void StopVoice(int voice) override { playingVoices_.erase(voice); }
+    bool VoicePlaying(int voice) const { return playingVoices_.contains(voice); }
+    int playingVoiceCount() const { return static_cast<int>(playingVoices_.size()); }
 
     // Every music start and one-shot, in order.
     const std::vector<Played>& played() const { return played_; }
@@ -46,6 +51,8 @@ class NullAudio : public IAudio {
     float musicVolume_ = 1.0f;
     bool musicPlaying_ = false;
     std::vector<Played> played_;
+    std::set<int> playingVoices_;
+    int lastVoice_ = 0;
 };
 
 // The clip names of a folder: sound files (.wav, .ogg, .mp3, .flac) by file name without extension.

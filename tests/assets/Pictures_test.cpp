@@ -69,6 +69,15 @@ std::vector<std::string> Field(const std::string& catalogue, const std::string& 
     return out;
 }
 
+// The field of a catalogue that a later feature builds in; none until it does.
+std::vector<std::string> FieldIfBuiltIn(const std::string& catalogue, const std::string& field) {
+    if (!fs::exists(kAssets / "data" / catalogue)) return {};
+    return Field(catalogue, field);
+}
+
+// Prefixes whose names all come from catalogues that later features build in.
+const std::set<std::string> kLaterCatalogues = {"HomeScene/Skill/", "HomeScene/MasterClass/"};
+
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
     std::vector<std::string> out;
     for (auto& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -100,6 +109,25 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     {"HomeScene/Assets/",
      [] {
          return std::vector<std::string>{"money", "diamonds", "health", "time", "iq"};
+     }},
+    // The level-up sheet's skill and master-class icons, by the icon names of the characters'
+    // skill and master-class catalogues.
+    {"HomeScene/Skill/",
+     [] {
+         return Join({FieldIfBuiltIn("SkillsCharacter2.json", "icon_name"),
+                      FieldIfBuiltIn("SkillsCharacter3.json", "icon_name"),
+                      FieldIfBuiltIn("SkillsCharacter4.json", "icon_name")});
+     }},
+    {"HomeScene/MasterClass/",
+     [] {
+         return Join({FieldIfBuiltIn("MasterClassesCharacter2.json", "mclass_icon_name"),
+                      FieldIfBuiltIn("MasterClassesCharacter3.json", "mclass_icon_name"),
+                      FieldIfBuiltIn("MasterClassesCharacter4.json", "mclass_icon_name")});
+     }},
+    // The pictures of the missing-resource popups, by resource.
+    {"HomeModals/NotEnough/",
+     [] {
+         return std::vector<std::string>{"free_time", "iq", "diamonds", "money"};
      }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
@@ -273,7 +301,9 @@ TEST_F(GamePictures, EveryPathTheCodeNamesResolves) {
             continue;
         }
         const std::vector<std::string> names = pattern->second();
-        EXPECT_FALSE(names.empty()) << prefix.text;
+        if (!kLaterCatalogues.contains(prefix.text)) {
+            EXPECT_FALSE(names.empty()) << prefix.text;
+        }
         for (const std::string& name : names) {
             EXPECT_TRUE(lp::Resources::SpriteExists(prefix.text + name))
                 << "\"" << prefix.text << name << "\" (" << prefix.file << ":" << prefix.line

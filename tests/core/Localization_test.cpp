@@ -162,4 +162,38 @@ TEST_F(LanguageTest, CatalogueTextsEnterTheTableOnceAndFollowTheLanguage) {
     EXPECT_EQ(copy->GetComponent<lp::Text>()->text(), "IT");
 }
 
+TEST_F(LanguageTest, NamedIntVariablesShowTheirValueAndOnlyDeclaredOnesCanBeSet) {
+    lp::Engine engine;
+    auto* object = lp::GameObject::Create("Title");
+    auto* text = object->AddComponent<lp::Text>();
+    auto* localized = object->AddComponent<LocalizeStringEvent>();
+    ASSERT_TRUE(
+        Loc().LoadTable("Modal", R"({"spend": {"ru": "Потратить {price}?", "en": "Spend {price} for {price}?",
+        "pt": "Gastar {price}?"}, "level": {"en": "Level {0}", "ru": "Уровень {0}", "pt": "Nível {0}"}})"));
+    Loc().SelectLocale("en");
+    localized->SetEntry("Modal", "spend");
+    EXPECT_EQ(text->text(), "Spend {price} for {price}?");
+
+    // Undeclared: nothing happens.
+    EXPECT_FALSE(localized->SetIntVariable("price", 30));
+    EXPECT_EQ(text->text(), "Spend {price} for {price}?");
+
+    localized->AddIntVariable("price", 0);
+    EXPECT_TRUE(localized->HasVariable("price"));
+    EXPECT_TRUE(localized->SetIntVariable("price", 30));
+    EXPECT_EQ(text->text(), "Spend 30 for 30?");
+    Loc().SelectLocale("ru");
+    EXPECT_EQ(text->text(), "Потратить 30?");
+
+    // The variable "0" of a title whose entry has no arguments.
+    localized->SetEntry("Modal", "level");
+    localized->AddIntVariable("0", 7);
+    EXPECT_EQ(text->text(), "Уровень 7");
+    auto* copy = lp::Instantiate(object, nullptr);
+    engine.Frame(0.02);
+    copy->GetComponent<LocalizeStringEvent>()->SetIntVariable("0", 12);
+    EXPECT_EQ(copy->GetComponent<lp::Text>()->text(), "Уровень 12");
+    EXPECT_EQ(text->text(), "Уровень 7");
+}
+
 }  // namespace

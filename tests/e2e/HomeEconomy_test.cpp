@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/SkillTraningModel.h"
 #include "player/LevelDirectory.h"
@@ -17,7 +18,7 @@ TEST(HomeEconomy, AResumedPlayerEarnsEveryMinuteOnTheHomeScene) {
     options.backend = lp::GameHarness::Backend::InProcessServer;
     game.PrepareGame(options);
 
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, "HomeScene");
     PlayerAssetManagement::SavePlayerAsset stored;
     stored._money = 500;
     stored._health = 80;

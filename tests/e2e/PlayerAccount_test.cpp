@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GetPlayerDataFromServer.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Engine.h"
@@ -52,7 +53,7 @@ class PlayerAccount : public ::testing::Test {
         const auto reply = server.HandleBody("method=getUser&uid=" + uid);
         return nlohmann::json::parse(reply.body);
     }
-    std::string Uid() const { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID); }
+    std::string Uid() const { return PlayerPrefsSafe::GetString(Global::PLAYER_UID); }
 
     lp::Engine engine;
     lpserver::GameServer server{lpserver::GameServer::Options{":memory:", LIFEPATH_ASSETS_DIR, "2.1"}};
@@ -112,9 +113,9 @@ TEST_F(PlayerAccount, WithoutTheServerTheDeviceCopyStandsAndNothingIsPushed) {
 }
 
 TEST_F(PlayerAccount, AnUnknownUidWipesTheStoreAndMakesANewGuest) {
-    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, "no-such-player");
+    PlayerPrefsSafe::SetString(Global::PLAYER_UID, "no-such-player");
     PlayerPrefsSafe::SetString("Language", "pt");
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, "HomeScene");
     Player::Instance().InitPlayer(true);
     RunFrames(5);
     const std::string uid = Uid();
@@ -125,7 +126,7 @@ TEST_F(PlayerAccount, AnUnknownUidWipesTheStoreAndMakesANewGuest) {
     EXPECT_EQ(ServerRecord(uid)["status"], 1);
 
     // At a plain restart the same answer restarts the story from the boot scene.
-    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, "forgotten");
+    PlayerPrefsSafe::SetString(Global::PLAYER_UID, "forgotten");
     Player::Instance().InitPlayer(false);
     RunFrames(5);
     EXPECT_EQ(Uid(), "");
@@ -143,7 +144,7 @@ TEST_F(PlayerAccount, BindingTheServerCopyMergesAppearanceCharacterAndResumePoin
                       "&level=4&clientside_data=");
 
     PlayerPrefsSafe::SetInt(PlayerConst::APPEARANCE_ID, 3);
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+    PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, "HomeScene");
     PlayerPrefsSafe::SetString("MemoryLastStep", "Step_1");
     lp::Spawn(Player::Instance().GetDataPlayerFromServer());
     RunFrames(5);

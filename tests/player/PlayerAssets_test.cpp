@@ -4,6 +4,7 @@
 
 #include "EconomyTestData.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/Global.h"
 #include "player/PlayerConst.h"
 
 using namespace economy_test;
@@ -105,7 +106,7 @@ TEST_F(PlayerAssets, TheRecordRoundTripsAndAnOldSceneOnlyClientsideDataIsUpgrade
     assets.SetClientsideData("MemoryLastStep", "Step_X", false);
 
     ResetAssets();
-    PlayerPrefsSafe::DeleteKey(PlayerConst::DEFAULT_SCENE);
+    PlayerPrefsSafe::DeleteKey(Global::DEFAULT_SCENE);
     assets.RestoringFromFile();
     EXPECT_EQ(assets.PlayerMoney, 1234);
     EXPECT_EQ(assets.PlayerDiamonds, -7);
@@ -115,7 +116,7 @@ TEST_F(PlayerAssets, TheRecordRoundTripsAndAnOldSceneOnlyClientsideDataIsUpgrade
     EXPECT_DOUBLE_EQ(assets.PlayerExperience, 12.75);
     EXPECT_FLOAT_EQ(assets.TotalLiveValue, -0.5f);
     EXPECT_EQ(assets.ClientsideDataObject().MemoryLastStep, "Step_X");
-    EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::DEFAULT_SCENE), "HomeScene");
+    EXPECT_EQ(PlayerPrefsSafe::GetString(Global::DEFAULT_SCENE), "HomeScene");
     EXPECT_TRUE(assets.IsChangesExpModel);
     EXPECT_TRUE(assets.IsGetDataInFile);
 

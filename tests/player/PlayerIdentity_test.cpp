@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EconomyTestData.h"
+#include "core/Global.h"
 #include "player/Player.h"
 #include "player/PlayerConst.h"
 
@@ -59,14 +60,14 @@ TEST_F(PlayerIdentity, BindingDecidesTheResumePointAndTheTutorialStep) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, row.storedScene);
+        PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, row.storedScene);
         PlayerPrefsSafe::SetString("MemoryLastStep", row.storedStep);
         assets.SetClientsideData("", R"({"DefaultScene":")" + row.storedScene + R"(","MemoryLastStep":null})",
                                  false);
         Bind(Record(row.clientside, row.level));
         EXPECT_EQ(assets.ClientsideDataObject().DefaultScene.value_or("<none>"), row.scene);
         EXPECT_EQ(assets.ClientsideDataObject().MemoryLastStep.value_or("<none>"), row.step);
-        EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::DEFAULT_SCENE), row.scene);
+        EXPECT_EQ(PlayerPrefsSafe::GetString(Global::DEFAULT_SCENE), row.scene);
         EXPECT_EQ(PlayerPrefsSafe::GetString("MemoryLastStep"), row.step);
         EXPECT_EQ(assets.TestGetAssetsSaveInFile()._clientsideData, assets.ClientsideData());
     }
@@ -94,7 +95,7 @@ TEST_F(PlayerIdentity, BindingTakesTheIdentityAndAssetsAndMergesAppearanceAndCha
         EXPECT_EQ(Player::Instance().CharacterId, row.character);
         EXPECT_EQ(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID), row.characterStoredAfter);
     }
-    EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID), "u-8");
+    EXPECT_EQ(PlayerPrefsSafe::GetString(Global::PLAYER_UID), "u-8");
     EXPECT_EQ(PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_ID), 8);
     EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_NAME), "Nick");
     EXPECT_EQ(assets.PlayerMoney, 900);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "platform/scene/Engine.h"
@@ -12,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -104,6 +111,68 @@ TEST_F(UiRendererTest, OpaqueRectsCoverExactlyTheirPixels) {
     EXPECT_EQ(At(150, 150), (Rgba8{255, 255, 255, 255}));
     EXPECT_EQ(At(150, 162), (Rgba8{0, 0, 0, 255}));  // outside the 20-pixel mask
     EXPECT_EQ(At(162, 150), (Rgba8{0, 0, 0, 255}));
+}
+
+// A picture in four quarters: red, green / blue, clear.
+class DrawnPictureTest : public UiRendererTest {
+ protected:
+    DrawnPictureTest()
+        : dir_(std::filesystem::temp_directory_path() / ("lp-pictures-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_ / "Pics");
+        constexpr int kSide = 16;
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+        const Uint32 quarters[] = {
+            SDL_MapRGBA(picture->format, 255, 0, 0, 255), SDL_MapRGBA(picture->format, 0, 255, 0, 255),
+            SDL_MapRGBA(picture->format, 0, 0, 255, 255), SDL_MapRGBA(picture->format, 0, 0, 0, 0)};
+        for (int y = 0; y < kSide; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+            for (int x = 0; x < kSide; ++x)
+                row[x] = quarters[(y < kSide / 2 ? 0 : 2) + (x < kSide / 2 ? 0 : 1)];
+        }
+        IMG_SavePNG(picture, (dir_ / "Pics" / "quad.png").c_str());
+        SDL_FreeSurface(picture);
+        lp::Resources::SetAssetsDir(dir_.string());
+    }
+    ~DrawnPictureTest() override {
+        lp::Resources::SetAssetsDir(LIFEPATH_ASSETS_DIR);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    lp::Image* Picture(const char* name, float x, float y) {
+        auto* image = ImageBox(name, x, y, lp::Color::white());
+        image->SetSprite("Pics/quad");
+        return image;
+    }
+
+    std::filesystem::path dir_;
+};
+
+// Upright pictures are drawn from a copy at their drawn size, turned ones through triangles: both
+// show the picture where the image is, at any size, tinted and faded like the image.
+TEST_F(DrawnPictureTest, ShowWhereTheirImagesAreUprightOrTurned) {
+    Picture("Upright", 0.25f, 0.75f);  // pixels 20..79 both ways
+    auto* big = Picture("Big", 0.75f, 0.75f);
+    big->rectTransform()->SetSizeDelta({100, 100});  // pixels 100..199 and 0..99
+    Picture("Turned", 0.25f, 0.25f)->gameObject()->transform().SetLocalEulerAngles({0, 0, 180});
+    auto* tinted = Picture("Tinted", 0.75f, 0.25f);
+    tinted->SetColor(lp::Color{0.5f, 0.5f, 0.5f, 0.5f});
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);  // the second from the copies made in the first
+        Draw();
+        const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+        EXPECT_EQ(At(35, 35), red);
+        EXPECT_EQ(At(65, 35), green);
+        EXPECT_EQ(At(35, 65), blue);
+        EXPECT_EQ(At(65, 65), black);
+        EXPECT_EQ(At(125, 25), red);
+        EXPECT_EQ(At(175, 75), black);
+        EXPECT_EQ(At(65, 165), red);  // half a turn: the first texel at the lower right
+        EXPECT_EQ(At(35, 165), green);
+        EXPECT_EQ(At(65, 135), blue);
+        EXPECT_EQ(At(35, 135), black);
+        EXPECT_NEAR(At(135, 135).r, 64, 3);  // half the red at half the alpha
+        EXPECT_EQ(At(135, 135).g, 0);
+    }
 }
 
 TEST_F(UiRendererTest, FillAmountShowsPartOfTheImage) {

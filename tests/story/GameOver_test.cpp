@@ -60,6 +60,7 @@ TEST_F(GameOverTest, TheCheckChoosesTheEndOfLife) {
         SCOPED_TRACE(testing::Message()
                      << row.loggedIn << row.chanceUsed << " " << row.money << " " << row.health);
         PlayerPrefsSafe::SetInt("PlayerLoginToAccount", row.loggedIn ? 1 : 0);
+        GetPlayerDataFromServer().AssetsData(row.loggedIn);
         PlayerPrefsSafe::SetInt("EndGamePlayerSecondChance", row.chanceUsed ? 1 : 0);
         Alive(row.money, row.health);
         game().LoadScene("CheckScene");
@@ -91,6 +92,27 @@ TEST_F(GameOverTest, NothingHappensBeforeTheAssetsAreLoadedAndTheCoverWaits) {
     Alive(0, 10);
     game().Run(1.05);
     EXPECT_EQ(Scene(), "DialogueWithTheFather_5");
+}
+
+// After a login the wiped assets read 0 until the account is bound; a failed binding leaves the
+// home under its cover instead of ending the account's life.
+TEST_F(GameOverTest, ALoginWaitsForTheAccountBeforeAnyCheck) {
+    PlayerPrefsSafe::SetInt("PlayerLoginToAccount", 1);
+    GetPlayerDataFromServer().AssetsData(false);
+    Alive(0, 0);
+    game().LoadScene("CheckScene");
+    game().Run(5);
+    EXPECT_EQ(Scene(), "CheckScene");
+    EXPECT_TRUE(game().IsActive("LoadingCanvas"));
+
+    GetPlayerDataFromServer().AssetsData(true);
+    Alive(500, 80);
+    game().Run(1.1);
+    EXPECT_EQ(Scene(), "CheckScene");
+    EXPECT_FALSE(game().IsActive("LoadingCanvas"));
+    Alive(0, 80);
+    game().Run(1.05);
+    EXPECT_EQ(Scene(), "ReincarnationScene_4");
 }
 
 TEST_F(GameOverTest, AcceptingRestoresTheHeroOnce) {

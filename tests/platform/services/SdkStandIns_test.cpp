@@ -8,6 +8,7 @@
 #include "platform/services/ScriptedAdvertSdk.h"
 #include "platform/services/ScriptedPushSdk.h"
 #include "platform/time/Time.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -161,3 +162,34 @@ TEST(DesktopPushSdk, TokenIsMadeFromTheDeviceIdOnALaterFrame) {
 }
 
 }  // namespace
+
+// The overlay's close button: before the end it stops the advert unpaid and the next one loads;
+// after the end there is nothing left to close.
+TEST(DesktopAdvertSdk, TheCloseButtonEndsTheAdvertUnfinished) {
+    struct Row {
+        const char* name;
+        double tapAt;
+        Calls calls;
+    };
+    const Row rows[] = {
+        {"closed after one second", 1.0, Calls{"loaded", "shown", "closed", "loaded"}},
+        {"tapped after the end", 3.5, Calls{"loaded", "shown", "finished", "closed(finished)", "loaded"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        lp::GameHarness harness(lp::GameHarness::Options{{1080, 1920}, 1.0 / 60.0, false});
+        lp::DesktopAdvertSdk sdk;
+        RecordingListener listener;
+        sdk.SetListener(&listener);
+        sdk.Initialize("key");
+        harness.RunFrames(1);
+        sdk.Show("default");
+        harness.Run(row.tapAt);
+        const bool showing = sdk.showing();
+        EXPECT_EQ(harness.Tap("AdvertOverlay/CloseButton"), showing);
+        harness.RunFrames(2);
+        EXPECT_FALSE(sdk.showing());
+        EXPECT_EQ(listener.calls, row.calls);
+        EXPECT_TRUE(sdk.CanShow("default"));
+    }
+}
