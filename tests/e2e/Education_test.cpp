@@ -144,6 +144,13 @@ TEST_F(EducationE2E, AGuestStudiesTheSuggestedFirstStageToItsEndAndCancelsAnothe
     EXPECT_FALSE(game.IsActive(Card(4) + "/CanselLearnButton"));
     // The finished program stays.
     EXPECT_NE(ServerEnd(1), "");
+
+    // Without the free time a program needs, the home scene's missing-time popup answers.
+    PlayerAssetManagement::Instance().PlayerFreeTime = 1;
+    ASSERT_TRUE(game.Tap(Card(4) + "/LearnButton"));
+    EXPECT_EQ(Record(4), nullptr);
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "No missing-free-time popup"), 0);
+    EXPECT_EQ(game.CountLog(lp::LogType::Error, "НЕ ХВАТАЕТ ВРЕМЕНИ"), 1);
 }
 
 }  // namespace
