@@ -105,6 +105,15 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     {"HomeScene/EducationPanel/Faculty/", [] { return Field("Education.json", "etype_icon_name"); }},
     // The footer's feature buttons, by the access table's acronym.
     {"HomeScene/OpenBtn/", [] { return Field("ButtonsStatuses.json", "scene_acronym"); }},
+    // The missing-resource popups' pictures.
+    {"HomeModals/NotEnough/",
+     [] {
+         return std::vector<std::string>{"free_time", "iq", "diamonds", "money"};
+     }},
+    // The level-up sheet's skill and master-class icons, by the skill and master-class catalogues'
+    // icon names: none until those catalogues are built in.
+    {"HomeScene/Skill/", [] { return std::vector<std::string>{}; }},
+    {"HomeScene/MasterClass/", [] { return std::vector<std::string>{}; }},
     // The header's counters.
     {"HomeScene/Assets/",
      [] {
