@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/Helpers.h"
 #include "core/HttpClient.h"
 #include "core/Language.h"
 #include "core/PlayerPrefsSafe.h"
@@ -12,13 +11,14 @@
 #include "platform/services/IPushSdk.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
+#include "platform/services/Strings.h"
 #include "platform/time/Awaitables.h"
 
 namespace {
 
 constexpr const char* kPlayerUid = "PlayerUID";
 
-bool Blank(const std::string& text) { return Helpers::Trim(text).empty(); }
+bool Blank(const std::string& text) { return lp::Trim(text).empty(); }
 
 }  // namespace
 

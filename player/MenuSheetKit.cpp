@@ -4,6 +4,7 @@
 #include "core/PlayerPrefsSafe.h"
 #include "core/Snackbar.h"
 #include "platform/services/Log.h"
+#include "platform/services/Strings.h"
 #include "player/PlayerConst.h"
 
 namespace menukit {
@@ -52,6 +53,6 @@ std::string StoredUid() { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_
 
 std::string StoredEmail() { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_EMAIL); }
 
-bool IsBlank(const std::string& text) { return Helpers::Trim(text).empty(); }
+bool IsBlank(const std::string& text) { return lp::Trim(text).empty(); }
 
 }  // namespace menukit

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Helpers.h"
+#include "platform/services/Strings.h"
 #include "player/MenuSheetKit.h"
 
 void ReadInputPlayer::OnEnable() {
-    const std::string email(Helpers::Trim(menukit::StoredEmail()));
+    const std::string email(lp::Trim(menukit::StoredEmail()));
     if (!email.empty() && _inputField) _inputField->SetText(email);
 }
