@@ -7,7 +7,11 @@
 #include "career/EducationCancelDataUpdate.h"
 #include "career/EducationCards.h"
 #include "career/EducationLogic.h"
+#include "career/EducationOpenPanel.h"
+#include "career/GoToEducationInWorkPanel.h"
+#include "career/GoToEducationPanelConfirmModal.h"
 #include "career/MarkerEducation.h"
+#include "career/RenderEducationData.h"
 #include "core/HomePanelRegistry.h"
 #include "core/IFooterActivityBlock.h"
 #include "core/LocalizeStringEvent.h"
@@ -22,6 +26,8 @@
 namespace {
 
 constexpr const char* kTable = "EducationPanel";
+// The footer's education button (the home frame tags each feature button with its acronym).
+constexpr const char* kEducationButtonTag = "scene_education";
 const lp::Color kCard = lp::Color::FromRgb(0x2B3342);
 const lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
 const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
@@ -132,8 +138,8 @@ EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
         Press("CanselLearnButton", object, {1.0f, 0.0f}, {200, 70}, "cancel", kSecond, {-360, 50});
     card->SpeedUpButton =
         Press("SpeedUpButton", object, {1.0f, 0.0f}, {220, 70}, "speed_up", kButton, {-130, 50});
-    lp::GameObject* helpBtn =
-        Rect("Helpbtn", card->SpeedUpButton->gameObject(), {0.5f, 1.0f}, {60, 60}, {0, 40});
+    // The guidance arrow above the learn button.
+    lp::GameObject* helpBtn = Rect("Helpbtn", object, {1.0f, 0.0f}, {60, 60}, {-130, 120});
     Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::FromRgb(0xFFEB04))
         ->gameObject()
         ->SetActive(false);
@@ -151,6 +157,40 @@ EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
     return card;
 }
 
+// The popup that says a vacancy needs an education, with the way to the education screen.
+void BuildNoEducationPopup(lp::GameObject* parent, const lp::Ref<IFooterActivityBlock>& footer,
+                           GoToEducationInWorkPanel* goTo) {
+    lp::GameObject* popup =
+        Picture("NoEducationConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
+    auto* group = popup->AddComponent<lp::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    auto* fade = popup->AddComponent<OpenPopupAnimation>();
+    fade->_canvasGroup = group;
+    Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "no_education_text");
+    auto* render = popup->AddComponent<RenderEducationData>();
+    render->_goToNoEducationConfirmModal = fade;
+    render->_facultyIconImage =
+        Picture("FacultyIcon", popup, {0.5f, 0.5f}, {160, 160}, lp::Color::white(), {0, 40});
+    render->_facultyNameBlock = Label("FacultyName", popup, {0.5f, 0.5f}, {740, 50}, 32, {0, -80});
+    auto* goToPanel = popup->AddComponent<GoToEducationPanelConfirmModal>();
+    goToPanel->_goToPanel = footer;
+    goToPanel->_goToEducationInWorkPanel = goTo;
+    render->_goToEducationPanel = goToPanel;
+    lp::Ref<OpenPopupAnimation> fadeRef = fade;
+    lp::Ref<GoToEducationPanelConfirmModal> goToRef = goToPanel;
+    Press("GoToEducationButton", popup, {0.5f, 0.0f}, {280, 80}, "go_to_education", kButton, {-160, 70})
+        ->onClick.AddListener([fadeRef, goToRef] {
+            if (fadeRef) fadeRef->Close(0.5f);
+            if (goToRef) goToRef->OpenEducationData();
+        });
+    Press("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "no_education_close", kSecond, {160, 70})
+        ->onClick.AddListener([fadeRef] {
+            if (fadeRef) fadeRef->Close(0.5f);
+        });
+}
+
 }  // namespace
 
 void BuildEducationPanel(const HomePanelContext& context) {
@@ -165,11 +205,16 @@ void BuildEducationPanel(const HomePanelContext& context) {
     lp::GameObject::Create("EducationCancelDataUpdate", always)->AddComponent<EducationCancelDataUpdate>();
 
     auto* header = Localized(Label("ProfessionName", list, {0.5f, 1.0f}, {900, 60}, 40, {0, -40}), "");
-    lp::GameObject* column = Rect("ProfessionContent", list, {0.0f, 1.0f}, {170, 1400}, {100, -780});
-    lp::GameObject* cards = Rect("FacultyContent", list, {0.5f, 1.0f}, {820, 1400}, {90, -780});
+    // The list stacks its rows: the professions and their cards share one row, side by side.
+    lp::GameObject* row = Rect("EducationContent", list, {0.5f, 1.0f}, {1000, 1360});
+    lp::GameObject* column = Rect("ProfessionContent", row, {0.0f, 1.0f}, {170, 1360}, {85, -680});
+    lp::GameObject* cards = Rect("FacultyContent", row, {1.0f, 1.0f}, {820, 1360}, {-410, -680});
 
     // The cancel confirmation.
-    lp::GameObject* popup = Picture("CancelLearnPopup", list, {0.5f, 0.5f}, {800, 360}, kCard)->gameObject();
+    // Over the sheet, not in its list.
+    lp::GameObject* popupParent = context.shell.body ? context.shell.body.get() : list;
+    lp::GameObject* popup =
+        Picture("CancelLearnPopup", popupParent, {0.5f, 0.5f}, {800, 360}, kCard)->gameObject();
     auto* group = popup->AddComponent<lp::CanvasGroup>();
     group->SetAlpha(0);
     group->SetInteractable(false);
@@ -209,15 +254,22 @@ void BuildEducationPanel(const HomePanelContext& context) {
         return item;
     };
 
-    // The footer badge.
+    // The footer badge; it finds the footer's education button when it wakes.
     if (context.home.footer) {
-        lp::GameObject* footer = context.home.footer->gameObject();
-        lp::GameObject* button = footer->Find("EducationButton");
-        lp::GameObject* badge = Picture("MarkerEducation", button ? button : footer, {1.0f, 1.0f}, {44, 44},
-                                        lp::Color::FromRgb(0xE5484D), {-10, -10})
+        lp::GameObject* badge = Picture("MarkerEducation", context.home.footer->gameObject(), {1.0f, 1.0f},
+                                        {44, 44}, lp::Color::FromRgb(0xE5484D), {-10, -10})
                                     ->gameObject();
         auto* marker = badge->AddComponent<MarkerEducation>();
+        marker->_buttonTag = kEducationButtonTag;
         marker->MainMarker = Rect("Badge", badge, {0.5f, 0.5f}, {44, 44});
         marker->_changesEducation = Label("Count", marker->MainMarker.get(), {0.5f, 0.5f}, {44, 44}, 24);
     }
+
+    // The panel opens on the running or the suggested profession.
+    auto* goTo = list->AddComponent<GoToEducationInWorkPanel>();
+    goTo->_positionContent = column;
+    goTo->_selectedContent = cards;
+    if (context.shell.panel) context.shell.panel->AddComponent<EducationOpenPanel>()->_goToEducation = goTo;
+
+    BuildNoEducationPopup(always, context.home.footer, goTo);
 }

@@ -3,11 +3,21 @@
 #include "career/EducationUtil.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
+#include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 
 void MarkerEducation::Awake() { Show(PlayerPrefsSafe::GetInt(ACRONYM_NOT_TRAINING_E_P)); }
 
-void MarkerEducation::Start() { StartRoutine(Refresh()); }
+void MarkerEducation::Start() {
+    if (!_buttonTag.empty()) {
+        if (lp::GameObject* button = lp::FindWithTag(_buttonTag))
+            gameObject()->SetParent(button, false);
+        else
+            lp::Log::Error("MarkerEducation: no footer button " + _buttonTag);
+    }
+    StartRoutine(Refresh());
+}
 
 lp::Routine MarkerEducation::Refresh() {
     while (true) {

@@ -2,6 +2,8 @@
 // programs the player could start at their level.
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Routine.h"
@@ -13,6 +15,9 @@ class MarkerEducation : public lp::Component {
 
     lp::Ref<lp::GameObject> MainMarker;
     lp::Ref<lp::Text> _changesEducation;
+    // The tag of the footer button the badge sits on; the home frame is built after the panels,
+    // so the badge moves onto its button when it wakes.
+    std::string _buttonTag;
 
     void Awake() override;
     void Start() override;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/Helpers.h"
+#include "core/Global.h"
 #include "core/HttpClient.h"
 #include "core/Language.h"
 #include "core/PlayerPrefsSafe.h"
@@ -16,8 +16,6 @@
 #include "platform/time/Awaitables.h"
 
 namespace {
-
-constexpr const char* kPlayerUid = "PlayerUID";
 
 bool Blank(const std::string& text) { return lp::Trim(text).empty(); }
 
@@ -91,7 +89,7 @@ void NotificationFirebase::UpdateToken() {
 }
 
 lp::Task<void> NotificationFirebase::SetTokenToServer() {
-    const std::string uid = PlayerPrefsSafe::GetString(kPlayerUid);
+    const std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
     const std::string language = PlayerPrefsSafe::GetString(Language::LocAcronym);
     const std::string token = PlayerPrefsSafe::GetString(TOKEN_FAIRBASE);
     if (!CheckSetToken(uid, language, token)) {
@@ -124,7 +122,7 @@ lp::Task<void> NotificationFirebase::SetTokenToServer() {
 lp::Routine NotificationFirebase::WatchAccount() {
     while (true) {
         co_await lp::WaitForSeconds(kRetrySeconds);
-        const std::string uid = PlayerPrefsSafe::GetString(kPlayerUid);
+        const std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
         // A send already on its way (or retrying) is left to finish.
         if (!_isSetTokenToServer || Blank(uid) || uid == _acceptedUid) continue;
         _isSetTokenToServer = false;

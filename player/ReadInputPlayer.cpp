@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Helpers.h"
 #include "platform/services/Strings.h"
 #include "player/MenuSheetKit.h"
 

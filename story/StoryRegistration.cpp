@@ -12,16 +12,18 @@
 void RegisterStory() {
     PlayerLinks::Get().IsDead = [] { return CheckMoveSceneGameOver::IsDead; };
     HomePanelRegistry::Register(HomePanelNames::HealingPanel, BuildHealingPanel);
+    // The features below the home screen open the home scene's missing-resource popups; outside
+    // the home scene there are none and the request is logged.
     ResourcePopupLinks& popups = ResourcePopupLinks::Get();
     popups.OpenNotEnoughTimePopupWindow = [](bool isWorkNotEnough) {
-        if (LinkPopupNoPlayerResource* window = LinkPopupNoPlayerResource::Instance.get())
-            window->OpenNotEnoughTimePopupWindow(isWorkNotEnough);
+        if (LinkPopupNoPlayerResource::Instance)
+            LinkPopupNoPlayerResource::Instance->OpenNotEnoughTimePopupWindow(isWorkNotEnough);
         else
             lp::Log::Info("No missing-free-time popup in this scene");
     };
     popups.OpenNotEnoughIQPopupWindow = [] {
-        if (LinkPopupNoPlayerResource* window = LinkPopupNoPlayerResource::Instance.get())
-            window->OpenNotEnoughIQPopupWindow();
+        if (LinkPopupNoPlayerResource::Instance)
+            LinkPopupNoPlayerResource::Instance->OpenNotEnoughIQPopupWindow();
         else
             lp::Log::Info("No missing-IQ popup in this scene");
     };

@@ -8,6 +8,7 @@
 
 #include "core/ControllerAnimationMoveElement.h"
 #include "core/HttpClient.h"
+#include "core/IHSButtonEvents.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/RewardBursts.h"
 #include "devtools/AddedAssetsPlayerButton.h"
@@ -29,11 +30,13 @@ namespace {
 
 PlayerAssetManagement& Assets() { return PlayerAssetManagement::Instance(); }
 
-class CountingLevelPanel : public OpenNewLevelPanel {
+// The home screen's opener of the level-up sheet, counting the openings it is asked for.
+class CountingLevelOpener : public IHSButtonEvents {
  public:
     int opened = 0;
-    void OpenPanel() override { ++opened; }
-    void LoadingDataPanel() override {}
+    void OpenShopPanel() override {}
+    void OpenNewLevelPanel() override { ++opened; }
+    void ClosePanel() override {}
 };
 
 class DevToolsTest : public ::testing::Test {
@@ -100,14 +103,16 @@ TEST_F(DevToolsTest, HalfTheNextLevelNeedsTheNextRow) {
 }
 
 TEST_F(DevToolsTest, ANextLevelStaysInMemoryAndOpensTheLevelUp) {
-    auto* panel = tools->AddComponent<CountingLevelPanel>();
+    auto* opener = tools->AddComponent<CountingLevelOpener>();
+    auto* panel = tools->AddComponent<OpenNewLevelPanel>();
+    panel->_openNewLevelPanel = lp::Ref<IHSButtonEvents>(opener);
     OpenNewLevelPanel::Instance = panel;
     Assets().PlayerLevel = 4;
     Assets().UpdateDataInFile(false);
     assets->AddPlayerLevel();
     EXPECT_EQ(Assets().PlayerLevel, 5);
     EXPECT_EQ(Saved()._characterlevel, 4);
-    EXPECT_EQ(panel->opened, 1);
+    EXPECT_EQ(opener->opened, 1);
 }
 
 TEST_F(DevToolsTest, FastLearningReopensTheFirstFinishedProgram) {

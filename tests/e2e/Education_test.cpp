@@ -1,0 +1,156 @@
+// Education played by taps on the booted game's home scene against the in-process stand-in
+// server: a guest opens the screen from the footer, studies the suggested first stage to its end,
+// finds the next stage locked by level and cancels another program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "career/EducationLogic.h"
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/Server.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Services.h"
+#include "player/EducationDirectory.h"
+#include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kList = "HomePanels/EducationPanel/Panel/Wrapper/Content/ScrollBlock/Mask/Content";
+const std::string kCards = kList + "/EducationContent/FacultyContent";
+const std::string kColumn = kList + "/EducationContent/ProfessionContent";
+
+std::string Card(int programId) { return kCards + "/Education_" + std::to_string(programId); }
+
+class EducationE2E : public ::testing::Test {
+ protected:
+    // A guest the server made earlier, resumed on the home scene at level 1.
+    void SetUp() override {
+        lp::GameHarness::GameOptions options;
+        options.backend = lp::GameHarness::Backend::InProcessServer;
+        game.PrepareGame(options);
+        const auto reply = game.server().HandleBody("method=createGuest");
+        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
+        // The boot takes the account's assets from the server.
+        game.server().db().Run("UPDATE users SET money = 5000, health = 90 WHERE uid = ?", uid);
+        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
+        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+        PlayerAssetManagement::SavePlayerAsset stored;
+        stored._money = 5000;
+        stored._health = 90;
+        stored._freeTime = 24;
+        stored._characterlevel = 1;
+        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
+
+        game.StartGame();
+        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+        PlayerAssetManagement::Instance().RestoringFromFile();
+        // The connection probe, the access table and the player's programs from the server.
+        game.Run(7);
+        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+    }
+
+    // The server's row of this player's program: "" running, the moment once done; "none".
+    std::string ServerEnd(int programId) {
+        auto st = game.server().db().Query(
+            "SELECT e.training_end FROM user_education e JOIN users u ON u.id = e.user_id "
+            "WHERE u.uid = ? AND e.eprogram_id = ?",
+            uid, programId);
+        return st.Step() ? st.Text(0) : "none";
+    }
+
+    const UserEProgramsModel::Data* Record(int programId) {
+        const auto& table = EducationDirectory::Instance().UserEducationData;
+        return table ? table->Find(programId) : nullptr;
+    }
+
+    lp::GameHarness game{[] {
+        lp::GameHarness::Options options;
+        // Minutes of study in play time: long frames keep the run short.
+        options.frameSeconds = 0.1;
+        options.echoLog = false;
+        return options;
+    }()};
+    std::string uid;
+};
+
+TEST_F(EducationE2E, AGuestStudiesTheSuggestedFirstStageToItsEndAndCancelsAnotherProgram) {
+    ASSERT_TRUE(game.IsActive("HomeCanvas/Footer/scene_education"));
+    // The badge sits on the footer's button: the two first stages open at level 1.
+    const std::string badge = "HomeCanvas/Footer/scene_education/MarkerEducation/Badge";
+    EXPECT_TRUE(game.IsActive(badge));
+    EXPECT_EQ(game.TextOf(badge + "/Count"), "2");
+    ASSERT_TRUE(game.Tap("HomeCanvas/Footer/scene_education"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/EducationPanel"));
+
+    // Level 1 and IQ 0: the screen opens on the first profession, its three stages drawn.
+    ASSERT_TRUE(game.IsActive(kColumn + "/profession_pastry_technologist/Selected"));
+    for (int id : {1, 2, 3}) EXPECT_TRUE(game.IsActive(Card(id))) << id;
+    EXPECT_FALSE(game.Exists(Card(4)));
+    EXPECT_EQ(game.TextOf(Card(1) + "/LevelProgress"), "1 / 1");
+    EXPECT_TRUE(game.IsActive(Card(1) + "/LearnButton"));
+
+    ASSERT_TRUE(game.Tap(Card(1) + "/LearnButton"));
+    game.Run(1);
+    ASSERT_NE(Record(1), nullptr);
+    EXPECT_EQ(ServerEnd(1), "");
+    EXPECT_TRUE(game.IsActive(Card(1) + "/CanselLearnButton"));
+    EXPECT_TRUE(game.IsActive(Card(1) + "/SpeedUpButton"));
+    EXPECT_FALSE(game.IsActive(Card(1) + "/LearnButton"));
+    EXPECT_FALSE(game.IsActive(badge)) << "hidden while a program runs";
+
+    // Ten minutes of study, a little more for the last second and the report.
+    game.Run(10 * 60 + 5);
+    ASSERT_NE(Record(1), nullptr);
+    EXPECT_TRUE(Record(1)->is_training_end());
+    EXPECT_TRUE(game.IsActive(Card(1) + "/LearnedBlock"));
+    EXPECT_FALSE(game.IsActive(Card(1) + "/CanselLearnButton"));
+    // The sync reports a completion 20 s after it.
+    EXPECT_EQ(ServerEnd(1), "");
+    game.Run(21);
+    const std::string end = ServerEnd(1);
+    EXPECT_NE(end, "");
+    EXPECT_NE(end, "none");
+
+    // Stage 2 needs level 4: its level line is red, its education line is met.
+    EXPECT_EQ(game.TextOf(Card(2) + "/LevelProgress"),
+              EducationLogic::StartRedTag + "1" + EducationLogic::EndRedTag + " / 4");
+    EXPECT_TRUE(game.IsActive(Card(2) + "/RedCircle"));
+    EXPECT_TRUE(game.IsActive(Card(2) + "/FullEducation"));
+
+    // Another profession's first stage, started and cancelled through the confirmation.
+    ASSERT_TRUE(game.Tap(kColumn + "/profession_electrician/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsActive(Card(4)));
+    ASSERT_TRUE(game.Tap(Card(4) + "/LearnButton"));
+    game.Run(2);
+    ASSERT_NE(Record(4), nullptr);
+    EXPECT_EQ(ServerEnd(4), "");
+    ASSERT_TRUE(game.Tap(Card(4) + "/CanselLearnButton"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap("HomePanels/EducationPanel/Panel/Wrapper/CancelLearnPopup/ConfirmButton"));
+    game.Run(2);
+    EXPECT_EQ(Record(4), nullptr);
+    EXPECT_EQ(ServerEnd(4), "none");
+    EXPECT_TRUE(game.IsActive(Card(4) + "/LearnButton"));
+    EXPECT_FALSE(game.IsActive(Card(4) + "/CanselLearnButton"));
+    // The finished program stays.
+    EXPECT_NE(ServerEnd(1), "");
+
+    // Without the free time a program needs, the home scene's missing-time popup answers.
+    PlayerAssetManagement::Instance().PlayerFreeTime = 1;
+    ASSERT_TRUE(game.Tap(Card(4) + "/LearnButton"));
+    EXPECT_EQ(Record(4), nullptr);
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "No missing-free-time popup"), 0);
+    EXPECT_EQ(game.CountLog(lp::LogType::Error, "НЕ ХВАТАЕТ ВРЕМЕНИ"), 1);
+}
+
+}  // namespace
