@@ -16,9 +16,9 @@
 #include "core/IFooterActivityBlock.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
+#include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -162,12 +162,8 @@ void BuildNoEducationPopup(lp::GameObject* parent, const lp::Ref<IFooterActivity
                            GoToEducationInWorkPanel* goTo) {
     lp::GameObject* popup =
         Picture("NoEducationConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
-    auto* group = popup->AddComponent<lp::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
-    auto* fade = popup->AddComponent<OpenPopupAnimation>();
-    fade->_canvasGroup = group;
+    uikit::MakePopup(popup);
+    auto* fade = popup->GetComponent<OpenPopupAnimation>();
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "no_education_text");
     auto* render = popup->AddComponent<RenderEducationData>();
     render->_goToNoEducationConfirmModal = fade;
@@ -215,12 +211,8 @@ void BuildEducationPanel(const HomePanelContext& context) {
     lp::GameObject* popupParent = context.shell.body ? context.shell.body.get() : list;
     lp::GameObject* popup =
         Picture("CancelLearnPopup", popupParent, {0.5f, 0.5f}, {800, 360}, kCard)->gameObject();
-    auto* group = popup->AddComponent<lp::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
-    auto* fade = popup->AddComponent<OpenPopupAnimation>();
-    fade->_canvasGroup = group;
+    uikit::MakePopup(popup);
+    auto* fade = popup->GetComponent<OpenPopupAnimation>();
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 120}, 32, {0, -90}), "cancel_confirm");
     auto* cancel = popup->AddComponent<CancelButtonEducation>();
     cancel->_cancelLearn = fade;
