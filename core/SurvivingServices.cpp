@@ -9,13 +9,13 @@
 #include "core/OpenPopupAnimation.h"
 #include "core/Snackbar.h"
 #include "core/StartCoroutinesConst.h"
+#include "core/UiKit.h"
 #include "core/ViewReqVizit.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/IAudio.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -33,12 +33,8 @@ void BuildSnackbar() {
     lp::GameObject* bar = lp::GameObject::Create("Snackbar", canvas);
     bar->AddComponent<lp::RectTransform>()->Place({0.5f, 0.08f}, {1000, 150});
     bar->AddComponent<lp::Image>()->SetColor(kSnackbarBack);
-    auto* group = bar->AddComponent<lp::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
-    auto* popup = bar->AddComponent<OpenPopupAnimation>();
-    popup->_canvasGroup = group;
+    uikit::MakePopup(bar);
+    auto* popup = bar->GetComponent<OpenPopupAnimation>();
 
     lp::GameObject* message = lp::GameObject::Create("MessageText", bar);
     message->AddComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {940, 130});
