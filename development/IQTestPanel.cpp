@@ -164,6 +164,7 @@ void BuildRunning(lp::GameObject* view, Parts& parts) {
     running->_stateIQHints = state;
 
     running->_attemptsText = Label("AttemptsCount", view, {160, 60}, -1170, 40, -140);
+    running->_attemptsText->gameObject()->AddComponent<UpdateUiUserAttempt>()->_text = running->_attemptsText;
     running->_attemptsLabel =
         Caption("AttemptsLabel", view, IQConst::IQ_ATTEMPTS2, {400, 60}, -1170, 32, 120);
     Press("LeaveButton", view, "leave_test", {420, 90}, -1300,

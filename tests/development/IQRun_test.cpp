@@ -297,4 +297,51 @@ TEST(IQRun, TimeRunningOutAfterARewardedAnswerShowsTheEndOfTime) {
     EXPECT_TRUE(IQWorld::Saved().has_value()) << "another test";
 }
 
+TEST(IQRun, ASwipeDuringATestAsksBeforeLeavingAndWithoutOneTheLeaveButtonClosesTheSheet) {
+    IQWorld world;
+    LoadPool({{1, 60, 120}});
+    IQWorld::Assets().PlayerIqAttempts = 3;
+    world.Open();
+    world.Controller()->StartIQTest();
+    world.game.Drag("HomePanels/IQTestPanel/Panel/Wrapper/SwiperWrapper", {0, -500});
+    world.game.Run(1.2);
+    EXPECT_TRUE(world.shell.sheet->IsOpen());
+    ASSERT_TRUE(world.Shown("LeaveConfirmation"));
+    ASSERT_TRUE(world.game.Tap(iqtest::kSheet + "LeaveConfirmation/CancelButton"));
+    EXPECT_TRUE(IQWorld::Saved().has_value()) << "staying keeps the test";
+    world.Running()->EarlyExitInIQTest();
+    EXPECT_FALSE(IQWorld::Saved().has_value());
+
+    world.Part<ClosePanelIqTest>("")->OpenConformationLeavePanel();
+    EXPECT_FALSE(world.Shown("LeaveConfirmation"));
+    world.game.Run(1);
+    EXPECT_FALSE(world.shell.sheet->IsOpen());
+}
+
+TEST(IQRun, AnAttemptIsBoughtForTheSettingsPriceWithoutAnUpperLimit) {
+    const struct {
+        int diamonds;
+        int attempts;
+        bool bought;
+    } rows[] = {{10, 5, true}, {9, 0, false}, {100, 3, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.diamonds);
+        IQWorld world;
+        IQWorld::Assets().PlayerDiamonds = row.diamonds;
+        IQWorld::Assets().PlayerIqAttempts = row.attempts;
+        IQWorld::Assets().IqAttemptsRestore(FromNow(600));
+        world.Open();
+        ASSERT_TRUE(world.game.Tap(iqtest::kSheet + "Preview/AddAttemptButton"));
+        ASSERT_TRUE(world.Shown("AddAttempt"));
+        EXPECT_EQ(world.Text("AddAttempt/Price"), "10");
+        ASSERT_TRUE(world.game.Tap(iqtest::kSheet + "AddAttempt/BuyButton"));
+        EXPECT_EQ(IQWorld::Assets().PlayerIqAttempts, row.attempts + (row.bought ? 1 : 0));
+        EXPECT_EQ(IQWorld::Assets().PlayerDiamonds, row.diamonds - (row.bought ? 10 : 0));
+        EXPECT_EQ(world.missingDiamonds, row.bought ? 0 : 1);
+        EXPECT_EQ(world.Shown("AddAttempt"), !row.bought);
+        world.game.RunFrames(1);
+        EXPECT_EQ(world.Text("Preview/AttemptsCount"), std::to_string(IQWorld::Assets().PlayerIqAttempts));
+    }
+}
+
 }  // namespace

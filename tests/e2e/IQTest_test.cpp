@@ -39,7 +39,9 @@ class IQTestE2E : public ::testing::Test {
         const auto reply = game.server().HandleBody("method=createGuest");
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
         game.server().db().Run(
-            "UPDATE users SET money = 5000, health = 90, diamonds = 100, character_level_id = 4 WHERE uid = ?", uid);
+            "UPDATE users SET money = 5000, health = 90, diamonds = 100, character_level_id = 4 WHERE uid = "
+            "?",
+            uid);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
         PlayerAssetManagement::SavePlayerAsset stored;
@@ -72,7 +74,8 @@ class IQTestE2E : public ::testing::Test {
     std::string AnswerButton(bool right) const {
         const auto* answers = IQTestDirectory::Instance().IQAnswerData.Find(SavingIQTest::SaveD->id);
         for (std::size_t i = 0; answers && i < answers->size(); ++i) {
-            if (((*answers)[i].Answer == 1) == right) return kSheet + "Running/Answers/Answer_" + std::to_string(i + 1);
+            if (((*answers)[i].Answer == 1) == right)
+                return kSheet + "Running/Answers/Answer_" + std::to_string(i + 1);
         }
         return "";
     }
@@ -130,7 +133,8 @@ TEST_F(IQTestE2E, RightWrongAndExpiredAnswersEndInARecordOnTheServer) {
     EXPECT_EQ(game.TextOf(kSheet + "RetryOffer/PriceButton/Price"), "50");
     ASSERT_TRUE(game.Tap(kSheet + "RetryOffer/PriceButton"));
     Pass(1.1);
-    EXPECT_EQ(game.TextOf("HomeModals/OffDiamondsConfirmModal/Card/Title").find("50") != std::string::npos, true);
+    EXPECT_EQ(game.TextOf("HomeModals/OffDiamondsConfirmModal/Card/Title").find("50") != std::string::npos,
+              true);
     ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
     Pass(0.2);
     EXPECT_EQ(assets.PlayerDiamonds, 50);
