@@ -1,0 +1,18 @@
+// The stored category progress ("user_achievements_progress"): every read parses the stored text
+// anew, so callers get rows of their own to change.
+#pragma once
+
+#include "core/OrderedDictionary.h"
+#include "core/models/ACategoryProgress.h"
+
+class LoadLocalUserProgressAchievements {
+ public:
+    // The stored rows by acategory_id; empty (logged) when nothing readable is stored.
+    static OrderedDictionary<int, ACategoryProgress::Data> GetProgressA();
+    // Puts the row in place of its category's row (or adds it) and saves; the table it starts
+    // from is the stored one, or the directory's when the stored value cannot be read, so one
+    // damaged value never reduces the progress to a single row.
+    static void AddProgress(const ACategoryProgress::Data& row);
+    // Writes the directory's progress table.
+    static void SaveProgress();
+};
