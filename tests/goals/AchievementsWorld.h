@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "core/Language.h"
 #include "core/PlayerPrefsSafe.h"
 #include "goals/AchievementsDirectory.h"
 #include "goals/UpdatePanelAchievements.h"
+#include "platform/services/Culture.h"
 #include "player/PlayerAssetManagement.h"
 #include "tests/core/KitWorld.h"
 
@@ -59,6 +61,8 @@ class World {
     World() {
         ClearAll();
         PlayerPrefsSafe::SetString(Global::PLAYER_UID, "uid-1");
+        lp::Culture::SetCurrent(lp::Culture::EnUS());
+        PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
         auto& assets = PlayerAssetManagement::Instance();
         assets.PlayerMoney = 0;
         assets.PlayerDiamonds = 0;
