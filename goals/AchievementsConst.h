@@ -33,9 +33,4 @@ inline constexpr const char* USER_ACHIEVEMENTS = "player_save_achievements";
 inline constexpr const char* USER_ACHIEVEMENTS_PROGRESS = "user_achievements_progress";
 inline constexpr const char* USER_ACOUNT_STAGES = "Achievements_user_Count_Stage";
 
-// The folder of the category icons.
-inline constexpr const char* PATH_PROJECT_ACHIEVEMENTS_ICON = "HomeScene/Achievements/";
-// The table of the panels' fixed texts.
-inline constexpr const char* kTable = "TargetsPanel";
-
 }  // namespace AchievementsConst
