@@ -13,15 +13,17 @@ OrderedDictionary<int, ACategoryProgress::Data> LoadLocalUserProgressAchievement
 }
 
 void LoadLocalUserProgressAchievements::AddProgress(const ACategoryProgress::Data& row) {
-    auto& directory = AchievementsDirectory::Instance();
-    auto stored = AchievementTables::Read<ACategoryProgress::Data>(AchievementsConst::USER_ACHIEVEMENTS_PROGRESS,
-                                                                   &ACategoryProgress::Data::acategory_id);
-    OrderedDictionary<int, ACategoryProgress::Data> table =
-        stored ? std::move(*stored) : directory.UserACategoryProgress;
+    // The directory's table is what was last stored (every write and load goes through it); it is
+    // empty only until the first load of this run, and then the stored table is the base.
+    auto& table = AchievementsDirectory::Instance().UserACategoryProgress;
+    if (table.Empty()) {
+        if (auto stored = AchievementTables::Read<ACategoryProgress::Data>(
+                AchievementsConst::USER_ACHIEVEMENTS_PROGRESS, &ACategoryProgress::Data::acategory_id))
+            table = std::move(*stored);
+    }
     ACategoryProgress::Data saved = row;
     saved.IsSaveServer = false;
     table.Set(saved.acategory_id, saved);
-    directory.UserACategoryProgress = std::move(table);
     SaveProgress();
 }
 

@@ -9,9 +9,9 @@ class LoadLocalUserProgressAchievements {
  public:
     // The stored rows by acategory_id; empty (logged) when nothing readable is stored.
     static OrderedDictionary<int, ACategoryProgress::Data> GetProgressA();
-    // Puts the row in place of its category's row (or adds it) and saves; the table it starts
-    // from is the stored one, or the directory's when the stored value cannot be read, so one
-    // damaged value never reduces the progress to a single row.
+    // Puts the row in place of its category's row (or adds it) in the directory's table and saves
+    // it; before the first load of a run the stored table is the base. A damaged stored value
+    // never reduces the progress to a single row.
     static void AddProgress(const ACategoryProgress::Data& row);
     // Writes the directory's progress table.
     static void SaveProgress();
