@@ -84,7 +84,7 @@ int CalculateProgressAchievements::ProfessionCategory(int professionId) {
 }
 
 ACategoryProgress::Data CalculateProgressAchievements::GetProgressToAchievements(int aCategoryId) const {
-    if (const auto* row = AchievementsDirectory::Instance().UserACategoryProgress.Find(aCategoryId)) return *row;
+    if (const auto* row = LoadLocalUserProgressAchievements::Current().Find(aCategoryId)) return *row;
     ACategoryProgress::Data fresh;
     fresh.acategory_id = aCategoryId;
     return fresh;

@@ -12,7 +12,7 @@ OrderedDictionary<int, ACategoryProgress::Data> LoadLocalUserProgressAchievement
     return table ? std::move(*table) : OrderedDictionary<int, ACategoryProgress::Data>{};
 }
 
-void LoadLocalUserProgressAchievements::AddProgress(const ACategoryProgress::Data& row) {
+OrderedDictionary<int, ACategoryProgress::Data>& LoadLocalUserProgressAchievements::Current() {
     // The directory's table is what was last stored (every write and load goes through it); it is
     // empty only until the first load of this run, and then the stored table is the base.
     auto& table = AchievementsDirectory::Instance().UserACategoryProgress;
@@ -21,9 +21,13 @@ void LoadLocalUserProgressAchievements::AddProgress(const ACategoryProgress::Dat
                 AchievementsConst::USER_ACHIEVEMENTS_PROGRESS, &ACategoryProgress::Data::acategory_id))
             table = std::move(*stored);
     }
+    return table;
+}
+
+void LoadLocalUserProgressAchievements::AddProgress(const ACategoryProgress::Data& row) {
     ACategoryProgress::Data saved = row;
     saved.IsSaveServer = false;
-    table.Set(saved.acategory_id, saved);
+    Current().Set(saved.acategory_id, saved);
     SaveProgress();
 }
 

@@ -13,6 +13,8 @@ class LoadLocalUserProgressAchievements {
     // it; before the first load of a run the stored table is the base. A damaged stored value
     // never reduces the progress to a single row.
     static void AddProgress(const ACategoryProgress::Data& row);
+    // The directory's progress table; before the first load of a run it is filled from the store.
+    static OrderedDictionary<int, ACategoryProgress::Data>& Current();
     // Writes the directory's progress table.
     static void SaveProgress();
 };

@@ -126,6 +126,13 @@ TEST_F(AchievementProgress, AnUnreadableStoredTableNeverReducesTheProgressToOneR
     EXPECT_EQ(StoredProgress(A::healer_ACATEGORY_ID), 10);
     EXPECT_EQ(StoredProgress(A::A_CATEGORY_SPEND_DIAMONDS), 3);
     EXPECT_EQ(StoredProgress(A::A_CATEGORY_STAY), 1);
+
+    // Before this run has loaded anything, the stored rows are the base.
+    AchievementsDirectory::Instance().ExitInAccount();
+    calc.CalculateHealer(1);
+    EXPECT_EQ(StoredProgress(A::healer_ACATEGORY_ID), 11);
+    EXPECT_EQ(StoredProgress(A::A_CATEGORY_SPEND_DIAMONDS), 3);
+    EXPECT_EQ(StoredProgress(A::A_CATEGORY_STAY), 1);
 }
 
 TEST_F(AchievementProgress, ValuesAreHeldToTheIntRange) {
