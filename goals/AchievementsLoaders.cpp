@@ -152,8 +152,8 @@ void AchievementsLoadUserProgress::LoadLocalUserData() {
             lp::Log::Info("AchievementsLoadUserProgress: no category progress stored");
             return;
         }
-        if (auto table = AchievementTables::Read<ACategoryProgress::Data>(AchievementsConst::USER_ACHIEVEMENTS_PROGRESS,
-                                                                          &ACategoryProgress::Data::acategory_id))
+        if (auto table = AchievementTables::Read<ACategoryProgress::Data>(
+                AchievementsConst::USER_ACHIEVEMENTS_PROGRESS, &ACategoryProgress::Data::acategory_id))
             AchievementsDirectory::Instance().UserACategoryProgress = std::move(*table);
     } catch (const std::exception& error) {
         lp::Log::Error(std::string("AchievementsLoadUserProgress: ") + error.what());
@@ -186,10 +186,10 @@ lp::Task<void> AchievementsLoadUserCountStage::LoadServer() {
 
 void AchievementsLoadUserCountStage::ApplyServerRows(const std::vector<ACountStagesModel::Data>& rows) {
     auto& directory = AchievementsDirectory::Instance();
-    const auto device = DeviceTable(UserACountStage::KeyUserACountStage, &ACountStagesModel::Data::acount_stage_id,
-                                    directory.UserACountStages);
-    directory.UserACountStages = Merged(rows, &ACountStagesModel::Data::acount_stage_id, "acount_stage_id", device,
-                                        KeepCollected<ACountStagesModel::Data>);
+    const auto device = DeviceTable(UserACountStage::KeyUserACountStage,
+                                    &ACountStagesModel::Data::acount_stage_id, directory.UserACountStages);
+    directory.UserACountStages = Merged(rows, &ACountStagesModel::Data::acount_stage_id, "acount_stage_id",
+                                        device, KeepCollected<ACountStagesModel::Data>);
     UserACountStage::SaveData();
 }
 

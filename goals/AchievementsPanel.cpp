@@ -69,18 +69,20 @@ void AchievementsPanel::Create() {
     }
 }
 
-void AchievementsPanel::RenderAchievements(AchievementsTemplate& card, const AchievementsModel::Data& achievement,
+void AchievementsPanel::RenderAchievements(AchievementsTemplate& card,
+                                           const AchievementsModel::Data& achievement,
                                            const ACategoryProgress::Data& row) {
     lp::GameObject* object = card.gameObject();
     object->SetName(object->name() + "_" + std::to_string(achievement.acategory_id));
     const int value = row.value;
     const int threshold = achievement.achievement_value;
 
-    SetText(card.Name, SelectLanguage::GetLocText(achievement.acategory_name_ru, achievement.acategory_name_en,
-                                                  achievement.acategory_name_pt));
-    SetText(card.Description, SelectLanguage::GetLocText(achievement.achievement_name_ru,
-                                                         achievement.achievement_name_en,
-                                                         achievement.achievement_name_pt));
+    SetText(card.Name,
+            SelectLanguage::GetLocText(achievement.acategory_name_ru, achievement.acategory_name_en,
+                                       achievement.acategory_name_pt));
+    SetText(card.Description,
+            SelectLanguage::GetLocText(achievement.achievement_name_ru, achievement.achievement_name_en,
+                                       achievement.achievement_name_pt));
     SetText(card.StageText, achievement.achievement_stage_roman);
 
     if (card.IconProgress && value > threshold && !_fullProgressBar.empty())
@@ -89,8 +91,8 @@ void AchievementsPanel::RenderAchievements(AchievementsTemplate& card, const Ach
 
     SetText(card.ValueProgress, Money::LocNoAcronym(value) + " / " + Money::LocNoAcronym(threshold));
     if (card.IconProgress)
-        card.IconProgress->SetFillAmount(threshold > 0 ? static_cast<float>(value) / static_cast<float>(threshold)
-                                                       : 1.0f);
+        card.IconProgress->SetFillAmount(
+            threshold > 0 ? static_cast<float>(value) / static_cast<float>(threshold) : 1.0f);
 
     if (card.PickupBtn) {
         lp::Ref<AchievementsPanel> self = this;
@@ -101,7 +103,8 @@ void AchievementsPanel::RenderAchievements(AchievementsTemplate& card, const Ach
     ShowReward(card.MoneyBlock, achievement.achievement_reward_money);
     ShowReward(card.DiamondsBlock, achievement.achievement_reward_diamonds);
 
-    if (card.Icon) uikit::ShowPicture(card.Icon.get(), PATH_PROJECT_ACHIEVEMENTS_ICON + achievement.acategory_icon_name);
+    if (card.Icon)
+        uikit::ShowPicture(card.Icon.get(), PATH_PROJECT_ACHIEVEMENTS_ICON + achievement.acategory_icon_name);
     object->SetActive(true);
 }
 
@@ -126,8 +129,8 @@ void AchievementsCategoryPanel::UpdateCategoryPanel() {
     }
 }
 
-void AchievementsCategoryPanel::Render(CategoryAchievementsTemplate& card, const ACountStagesModel::Data& stage,
-                                       int earned) {
+void AchievementsCategoryPanel::Render(CategoryAchievementsTemplate& card,
+                                       const ACountStagesModel::Data& stage, int earned) {
     lp::GameObject* object = card.gameObject();
     object->SetName(object->name() + "_" + std::to_string(stage.acount_stage_id));
     const auto* reached = AchievementsDirectory::Instance().UserACountStages.Find(stage.acount_stage_id);
@@ -144,9 +147,10 @@ void AchievementsCategoryPanel::Render(CategoryAchievementsTemplate& card, const
     if (earned < stage.achievement_count) {
         if (card.ImageProgress) {
             card.ImageProgress->SetColor(kProgressColor);
-            card.ImageProgress->SetFillAmount(stage.achievement_count > 0 ? static_cast<float>(earned) /
-                                                                                static_cast<float>(stage.achievement_count)
-                                                                          : 1.0f);
+            card.ImageProgress->SetFillAmount(stage.achievement_count > 0
+                                                  ? static_cast<float>(earned) /
+                                                        static_cast<float>(stage.achievement_count)
+                                                  : 1.0f);
         }
         if (card.PickupBtn) card.PickupBtn->gameObject()->SetActive(false);
         SetActive(card.BlockReward, true);
@@ -173,4 +177,3 @@ void AchievementsCategoryPanel::GetPresent(const ACountStagesModel::Data& stage)
     if (!CalculateProgressAchievements::Instance().GetRewardedACountStage(stage)) return;
     UpdateCategoryPanel();
 }
-

@@ -41,7 +41,8 @@ lp::Image* Bar(lp::GameObject* parent, const std::string& name, lp::Vector2 anch
 lp::GameObject* RewardBlock(const std::string& name, lp::GameObject* parent, lp::Vector2 position,
                             const std::string& picture) {
     lp::GameObject* block = uikit::Rect(name, parent, {1.0f, 1.0f}, {200, 56}, position);
-    uikit::ShowPicture(uikit::Image("Icon", block, {0.0f, 0.5f}, {48, 48}, lp::Color::white(), {28, 0}), picture);
+    uikit::ShowPicture(uikit::Image("Icon", block, {0.0f, 0.5f}, {48, 48}, lp::Color::white(), {28, 0}),
+                       picture);
     uikit::Text("Value", block, {0.0f, 0.5f}, {140, 50}, "", 30, uikit::kLightText, {130, 0});
     block->SetActive(false);
     return block;
@@ -58,7 +59,8 @@ AchievementsTemplate* MakeAchievementCard(lp::GameObject* parent) {
     card->Description =
         uikit::Text("Description", object, {0.0f, 1.0f}, {520, 44}, "", 28, uikit::kMutedText, {460, -90});
     card->Description->SetAlignment(lp::TextAlign::MiddleLeft);
-    card->StageText = uikit::Text("StageText", object, {1.0f, 1.0f}, {100, 50}, "", 34, uikit::kLightText, {-60, -40});
+    card->StageText =
+        uikit::Text("StageText", object, {1.0f, 1.0f}, {100, 50}, "", 34, uikit::kLightText, {-60, -40});
     card->IconProgress = Bar(object, "IconProgress", {0.0f, 0.0f}, {540, 40}, {470, 60}, kBar);
     card->ValueProgress =
         uikit::Text("ValueProgress", object, {0.0f, 0.0f}, {540, 40}, "", 26, uikit::kLightText, {470, 60});
@@ -85,8 +87,8 @@ CategoryAchievementsTemplate* MakeStageCard(lp::GameObject* parent) {
 
     lp::GameObject* progress = uikit::Rect("ProgressBlock", object, {0.5f, 0.5f}, {184, 280});
     card->ProgressBlock = progress;
-    card->ValueProgress = uikit::Text("ValueProgress", progress, {0.5f, 1.0f}, {170, 70}, "", 48, uikit::kLightText,
-                                      {0, -50});
+    card->ValueProgress =
+        uikit::Text("ValueProgress", progress, {0.5f, 1.0f}, {170, 70}, "", 48, uikit::kLightText, {0, -50});
     uikit::LocalizedText("Caption", progress, {0.5f, 1.0f}, {180, 40}, kTable, "stage_achievements", 22,
                          uikit::kMutedText, {0, -105});
     card->ImageProgress = Bar(progress, "ImageProgress", {0.5f, 0.5f}, {150, 20}, {0, -10},
@@ -94,15 +96,17 @@ CategoryAchievementsTemplate* MakeStageCard(lp::GameObject* parent) {
     lp::GameObject* reward = uikit::Rect("BlockReward", progress, {0.5f, 0.0f}, {170, 60}, {0, 50});
     uikit::ShowPicture(uikit::Image("Icon", reward, {0.0f, 0.5f}, {40, 40}, lp::Color::white(), {30, 0}),
                        "HomeScene/Assets/diamonds");
-    card->RewardValue = uikit::Text("RewardValue", reward, {0.0f, 0.5f}, {110, 50}, "", 28, uikit::kLightText, {110, 0});
+    card->RewardValue =
+        uikit::Text("RewardValue", reward, {0.0f, 0.5f}, {110, 50}, "", 28, uikit::kLightText, {110, 0});
     card->BlockReward = reward;
-    lp::GameObject* pickup = uikit::Button("PickupBtn", progress, {0.5f, 0.0f}, {170, 64}, "", [] {},
-                                           uikit::kButton, {0, 50});
+    lp::GameObject* pickup =
+        uikit::Button("PickupBtn", progress, {0.5f, 0.0f}, {170, 64}, "", [] {}, uikit::kButton, {0, 50});
     uikit::ShowPicture(uikit::Image("Icon", pickup, {0.0f, 0.5f}, {36, 36}, lp::Color::white(), {28, 0}),
                        "HomeScene/Assets/diamonds");
     if (lp::GameObject* label = pickup->Find("Label")) {
         card->RewardValueBtn = label->GetComponent<lp::Text>();
-        if (auto* rect = label->GetComponent<lp::RectTransform>()) rect->Place({0.5f, 0.5f}, {110, 60}, {24, 0});
+        if (auto* rect = label->GetComponent<lp::RectTransform>())
+            rect->Place({0.5f, 0.5f}, {110, 60}, {24, 0});
     }
     pickup->SetActive(false);
     card->PickupBtn = pickup->GetComponent<lp::Button>();
@@ -157,17 +161,19 @@ void BuildAchievementsPanel(const HomePanelContext& context) {
     panel->_fullProgressBar = kFullProgressBar;
     panel->_scrollContent = list;
 
-    auto* updater = lp::GameObject::Create("UpdatePanelAchievements", always)->AddComponent<UpdatePanelAchievements>();
+    auto* updater =
+        lp::GameObject::Create("UpdatePanelAchievements", always)->AddComponent<UpdatePanelAchievements>();
     updater->_achievementsPanel = panel;
     updater->achievementsCategoryAPanel = categoryPanel;
 
     // The badge finds the achievements button when it starts.
     if (context.home.footer) {
-        lp::GameObject* badge = uikit::Rect("MarkerAchievements", context.home.footer->gameObject(), {1.0f, 1.0f},
-                                            {44, 44}, {-10, -10});
+        lp::GameObject* badge = uikit::Rect("MarkerAchievements", context.home.footer->gameObject(),
+                                            {1.0f, 1.0f}, {44, 44}, {-10, -10});
         auto* marker = badge->AddComponent<MarkerAchievements>();
         marker->_buttonTag = kAchievementsButtonTag;
-        lp::GameObject* main = uikit::Image("Badge", badge, {0.5f, 0.5f}, {44, 44}, uikit::kErrorText)->gameObject();
+        lp::GameObject* main =
+            uikit::Image("Badge", badge, {0.5f, 0.5f}, {44, 44}, uikit::kErrorText)->gameObject();
         marker->MainMarker = main;
         marker->_markerText = uikit::Text("Count", main, {0.5f, 0.5f}, {44, 44}, "", 24);
         main->SetActive(false);

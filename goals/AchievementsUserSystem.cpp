@@ -14,7 +14,8 @@ void AchievementsUserSystem::SaveData() {
 
 std::optional<OrderedDictionary<int, AchievementsUserModel::Data>> AchievementsUserSystem::GetData(
     const std::string& key) {
-    return AchievementTables::Read<AchievementsUserModel::Data>(key, &AchievementsUserModel::Data::achievement_id);
+    return AchievementTables::Read<AchievementsUserModel::Data>(key,
+                                                                &AchievementsUserModel::Data::achievement_id);
 }
 
 void AchievementsUserSystem::ServerRequestsData(int dataId, int reportedRewardIsReceived) {
@@ -31,7 +32,8 @@ lp::Task<void> AchievementsUserSystem::ServerRequest(int achievementsId, int rew
         if (reward_is_received == 1)
             answer = co_await _httpClient.SetUserAchievementRewardIsReceived(achievementsId);
         if (!answer) {
-            lp::Log::Error("setUserAchievement: no answer for achievementsId: " + std::to_string(achievementsId));
+            lp::Log::Error("setUserAchievement: no answer for achievementsId: " +
+                           std::to_string(achievementsId));
             co_return;
         }
         if (answer->status == 1) {

@@ -23,7 +23,8 @@ class AllUpdateAchievementsSystem : public lp::Component {
     static void Pass(const std::vector<std::shared_ptr<IUpdateSystem>>& workers);
 
  private:
-    static lp::Routine Cycle(std::shared_ptr<bool> isUpdate, std::vector<std::shared_ptr<IUpdateSystem>> workers);
+    static lp::Routine Cycle(std::shared_ptr<bool> isUpdate,
+                             std::vector<std::shared_ptr<IUpdateSystem>> workers);
 
     std::shared_ptr<bool> _isUpdate = std::make_shared<bool>(true);
 };

@@ -7,8 +7,8 @@
 #include "goals/AchievementsDirectory.h"
 
 OrderedDictionary<int, ACategoryProgress::Data> LoadLocalUserProgressAchievements::GetProgressA() {
-    auto table = AchievementTables::Read<ACategoryProgress::Data>(AchievementsConst::USER_ACHIEVEMENTS_PROGRESS,
-                                                                  &ACategoryProgress::Data::acategory_id);
+    auto table = AchievementTables::Read<ACategoryProgress::Data>(
+        AchievementsConst::USER_ACHIEVEMENTS_PROGRESS, &ACategoryProgress::Data::acategory_id);
     return table ? std::move(*table) : OrderedDictionary<int, ACategoryProgress::Data>{};
 }
 

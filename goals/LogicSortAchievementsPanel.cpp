@@ -7,8 +7,8 @@
 #include "goals/AchievementsDirectory.h"
 #include "platform/services/Log.h"
 
-OrderedDictionary<int, AchievementsUserModel::Data> LogicSortAchievementsPanel::GetPlayerAchievementsNotReceivedReward()
-    const {
+OrderedDictionary<int, AchievementsUserModel::Data>
+LogicSortAchievementsPanel::GetPlayerAchievementsNotReceivedReward() const {
     OrderedDictionary<int, AchievementsUserModel::Data> waiting;
     for (const auto& [id, record] : AchievementsDirectory::Instance().UserAchievements) {
         if (record.reward_is_received == 1 || waiting.Contains(record.acategory_id)) continue;
@@ -27,8 +27,9 @@ std::vector<ProgressAchievementsUser> LogicSortAchievementsPanel::GetListProgres
         for (const auto& [id, achievement] : directory.AllAchievements) {
             if (achievement.acategory_id != row.acategory_id || achievement.achievement_value <= row.value)
                 continue;
-            list.push_back({achievement, row,
-                            static_cast<float>(row.value) / static_cast<float>(achievement.achievement_value)});
+            list.push_back(
+                {achievement, row,
+                 static_cast<float>(row.value) / static_cast<float>(achievement.achievement_value)});
             listed.insert(row.acategory_id);
             break;
         }
@@ -51,9 +52,10 @@ std::vector<AchievementsModel::Data> LogicSortAchievementsPanel::GetOthersAchiev
 }
 
 void LogicSortAchievementsPanel::SortingList(std::vector<ProgressAchievementsUser>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const ProgressAchievementsUser& a, const ProgressAchievementsUser& b) {
-        return a.CountProgress > b.CountProgress;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ProgressAchievementsUser& a, const ProgressAchievementsUser& b) {
+                         return a.CountProgress > b.CountProgress;
+                     });
 }
 
 std::vector<LogicSortAchievementsPanel::Card> LogicSortAchievementsPanel::Create() const {

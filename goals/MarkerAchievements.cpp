@@ -51,4 +51,6 @@ void MarkerAchievements::ChangesActiveAchievementsMarker(int count) {
 
 int MarkerAchievements::GetLocalValue() { return PlayerPrefsSafe::GetInt(MARKER_ACHIEVEMENTS_END); }
 
-void MarkerAchievements::SaveLocalValue(int count) { PlayerPrefsSafe::SetInt(MARKER_ACHIEVEMENTS_END, count); }
+void MarkerAchievements::SaveLocalValue(int count) {
+    PlayerPrefsSafe::SetInt(MARKER_ACHIEVEMENTS_END, count);
+}

@@ -17,7 +17,8 @@ lp::Task<void> ProgressPlayerAchievementsSaveUpdateSystem::UpdateServerRequest()
         try {
             auto answer = co_await _httpClient.SetUserAchievementsCategoryProgress(category, value);
             if (!answer)
-                lp::Log::Error("setUserACategoryProgress: no answer for category " + std::to_string(category));
+                lp::Log::Error("setUserACategoryProgress: no answer for category " +
+                               std::to_string(category));
         } catch (const std::exception& error) {
             lp::Log::Error(std::string("setUserACategoryProgress: ") + error.what());
         }

@@ -10,8 +10,8 @@
 #include "platform/services/Log.h"
 
 OrderedDictionary<int, ACountStagesModel::Data> UserACountStage::GetAllUserACountStage() {
-    auto table =
-        AchievementTables::Read<ACountStagesModel::Data>(KeyUserACountStage, &ACountStagesModel::Data::acount_stage_id);
+    auto table = AchievementTables::Read<ACountStagesModel::Data>(KeyUserACountStage,
+                                                                  &ACountStagesModel::Data::acount_stage_id);
     return table ? std::move(*table) : OrderedDictionary<int, ACountStagesModel::Data>{};
 }
 
@@ -28,7 +28,8 @@ void UserACountStage::SaveData(int acount_stage_id) {
 
 void UserACountStage::AddCountStage(int acount_stage_id) {
     auto& directory = AchievementsDirectory::Instance();
-    if (GetAllUserACountStage().Contains(acount_stage_id) || directory.UserACountStages.Contains(acount_stage_id))
+    if (GetAllUserACountStage().Contains(acount_stage_id) ||
+        directory.UserACountStages.Contains(acount_stage_id))
         return;
     const auto* stage = directory.AllACountStages.Find(acount_stage_id);
     if (stage == nullptr) {

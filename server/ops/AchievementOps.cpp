@@ -69,8 +69,9 @@ LPSERVER_FEATURE(Achievements) {
                                                   "  PRIMARY KEY (user_id, acount_stage_id))",
                                               });
 
-    server.RegisterOperation("getAchievements",
-                             [](OpRequest& req) { return StatusData(1, CatalogueRows(req.db, kAchievements)); });
+    server.RegisterOperation("getAchievements", [](OpRequest& req) {
+        return StatusData(1, CatalogueRows(req.db, kAchievements));
+    });
     server.RegisterOperation("getACountStages",
                              [](OpRequest& req) { return StatusData(1, CatalogueRows(req.db, kStages)); });
 
@@ -84,8 +85,8 @@ LPSERVER_FEATURE(Achievements) {
         auto player = RequestPlayer(req);
         if (!player) return Status(-1);
         nlohmann::json rows = nlohmann::json::array();
-        Statement st =
-            req.db.Query("SELECT acount_stage_id FROM user_acount_stages WHERE user_id = ? ORDER BY rowid", *player);
+        Statement st = req.db.Query(
+            "SELECT acount_stage_id FROM user_acount_stages WHERE user_id = ? ORDER BY rowid", *player);
         while (st.Step()) {
             nlohmann::json row = CatalogueRow(req.db, kStages, "acount_stage_id", st.Int(0));
             if (!row.is_object()) continue;
@@ -120,7 +121,8 @@ LPSERVER_FEATURE(Achievements) {
         if (!player) return Status(-1);
         std::int64_t id = 0;
         if (!RequestRow(req, kStages, "acount_stage_id", id).is_object()) return Status(-1);
-        req.db.Run("INSERT OR IGNORE INTO user_acount_stages (user_id, acount_stage_id) VALUES (?, ?)", *player, id);
+        req.db.Run("INSERT OR IGNORE INTO user_acount_stages (user_id, acount_stage_id) VALUES (?, ?)",
+                   *player, id);
         return Status(1);
     });
 }

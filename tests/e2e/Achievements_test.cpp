@@ -31,8 +31,8 @@ class AchievementsE2E : public ::testing::Test {
         game.PrepareGame(options);
         const auto reply = game.server().HandleBody("method=createGuest");
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-        game.server().db().Run("UPDATE users SET money = 5000, health = 90, character_level_id = 2 WHERE uid = ?",
-                               uid);
+        game.server().db().Run(
+            "UPDATE users SET money = 5000, health = 90, character_level_id = 2 WHERE uid = ?", uid);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
         PlayerAssetManagement::SavePlayerAsset stored;
@@ -52,20 +52,22 @@ class AchievementsE2E : public ::testing::Test {
 
     // The server's collect flag of the player's achievement; -1 when it does not have it.
     int ServerReceived(int achievementId) {
-        return static_cast<int>(game.server()
-                                    .db()
-                                    .QueryInt("SELECT a.reward_is_received FROM user_achievements a JOIN users u "
-                                              "ON u.id = a.user_id WHERE u.uid = ? AND a.achievement_id = ?",
-                                              uid, achievementId)
-                                    .value_or(-1));
+        return static_cast<int>(
+            game.server()
+                .db()
+                .QueryInt("SELECT a.reward_is_received FROM user_achievements a JOIN users u "
+                          "ON u.id = a.user_id WHERE u.uid = ? AND a.achievement_id = ?",
+                          uid, achievementId)
+                .value_or(-1));
     }
     int ServerProgress(int category) {
-        return static_cast<int>(game.server()
-                                    .db()
-                                    .QueryInt("SELECT p.value FROM achievement_progress p JOIN users u ON u.id = "
-                                              "p.user_id WHERE u.uid = ? AND p.acategory_id = ?",
-                                              uid, category)
-                                    .value_or(-1));
+        return static_cast<int>(
+            game.server()
+                .db()
+                .QueryInt("SELECT p.value FROM achievement_progress p JOIN users u ON u.id = "
+                          "p.user_id WHERE u.uid = ? AND p.acategory_id = ?",
+                          uid, category)
+                .value_or(-1));
     }
 
     lp::GameHarness game{[] {

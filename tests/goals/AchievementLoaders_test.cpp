@@ -63,7 +63,8 @@ TEST_F(AchievementLoaders, LoadedCataloguesEarnWhatTheStoredProgressReached) {
     auto& calc = CalculateProgressAchievements::Instance();
     calc.AddProgress(calc.GetProgressToAchievements(AchievementsConst::A_CATEGORY_STAY), 700);
     EXPECT_TRUE(AchievementsDirectory::Instance().UserAchievements.Empty()) << "no catalogue yet";
-    http().Answer("getAchievements", R"({"status":1,"data":[{"achievement_id":7,"acategory_id":1,"achievement_value":60},
+    http().Answer("getAchievements",
+                  R"({"status":1,"data":[{"achievement_id":7,"acategory_id":1,"achievement_value":60},
         {"achievement_id":8,"acategory_id":1,"achievement_value":600},{"achievement_id":9,"acategory_id":1,"achievement_value":3000}]})");
     http().Answer("getACountStages", R"({"status":1,"data":[{"acount_stage_id":1,"achievement_count":2}]})");
     lp::Spawn(LoadGetAllAchievements::LoadAllAchievements());
@@ -79,7 +80,8 @@ TEST_F(AchievementLoaders, LoadedCataloguesEarnWhatTheStoredProgressReached) {
 }
 
 TEST_F(AchievementLoaders, AServerLoadMergesWithWhatTheDeviceHolds) {
-    SetCatalogue({Achievement(1, 1, 1), Achievement(2, 1, 2), Achievement(3, 18, 10)}, {Stage(1, 1), Stage(2, 2)});
+    SetCatalogue({Achievement(1, 1, 1), Achievement(2, 1, 2), Achievement(3, 18, 10)},
+                 {Stage(1, 1), Stage(2, 2)});
     auto& directory = AchievementsDirectory::Instance();
     // On the device: progress of two categories, achievement 1 collected and 3 earned offline,
     // stage 1 collected.
@@ -94,9 +96,12 @@ TEST_F(AchievementLoaders, AServerLoadMergesWithWhatTheDeviceHolds) {
     http().Answer("getUserAchievements",
                   R"({"status":1,"data":[{"achievement_id":2,"acategory_id":1,"reward_is_received":1},
                       {"achievement_id":1,"acategory_id":1,"reward_is_received":0}]})");
-    http().Answer("getUserACategoryProgress",
-                  R"({"status":1,"data":[{"acategory_id":1,"value":4},{"acategory_id":18,"value":20},{"acategory_id":19,"value":130}]})");
-    http().Answer("getUserACountStages", R"({"status":1,"data":[{"acount_stage_id":2,"achievement_count":2,"reward_is_received":1}]})");
+    http().Answer(
+        "getUserACategoryProgress",
+        R"({"status":1,"data":[{"acategory_id":1,"value":4},{"acategory_id":18,"value":20},{"acategory_id":19,"value":130}]})");
+    http().Answer(
+        "getUserACountStages",
+        R"({"status":1,"data":[{"acount_stage_id":2,"achievement_count":2,"reward_is_received":1}]})");
     lp::Spawn(AchievementsLoadUserData::LoadServer());
     lp::Spawn(AchievementsLoadUserProgress::LoadServer());
     lp::Spawn(AchievementsLoadUserCountStage::LoadServer());
@@ -124,8 +129,9 @@ TEST_F(AchievementLoaders, ARefusedOrRepeatedServerListLoadsTheStoreAndLeavesThe
     SetCatalogue({Achievement(1, 1, 1)});
     CalculateProgressAchievements::Instance().CalculateStay();
     AchievementsDirectory::Instance().ExitInAccount();
-    http().AnswerOnce("getUserAchievements",
-                      R"({"status":1,"data":[{"achievement_id":5,"acategory_id":1},{"achievement_id":5,"acategory_id":1}]})");
+    http().AnswerOnce(
+        "getUserAchievements",
+        R"({"status":1,"data":[{"achievement_id":5,"acategory_id":1},{"achievement_id":5,"acategory_id":1}]})");
     lp::Spawn(AchievementsLoadUserData::LoadServer());
     world.kit.Run(0.2);
     const auto& directory = AchievementsDirectory::Instance();

@@ -95,8 +95,9 @@ TEST_F(AchievementProgress, EachTriggerRaisesItsCategory) {
 }
 
 TEST_F(AchievementProgress, AValueEarnsEveryThresholdItReachesThenEntersTheStagesOnce) {
-    SetCatalogue({Achievement(1, 18, 50), Achievement(2, 18, 100), Achievement(3, 18, 200), Achievement(4, 1, 1)},
-                 {Stage(1, 0), Stage(2, 2), Stage(3, 3)});
+    SetCatalogue(
+        {Achievement(1, 18, 50), Achievement(2, 18, 100), Achievement(3, 18, 200), Achievement(4, 1, 1)},
+        {Stage(1, 0), Stage(2, 2), Stage(3, 3)});
     PlayerAssetManagement::Instance().SetMoney(120, false);
     const auto& directory = AchievementsDirectory::Instance();
     ASSERT_EQ(directory.UserAchievements.Count(), 2u);
@@ -141,7 +142,8 @@ TEST_F(AchievementProgress, ValuesAreHeldToTheIntRange) {
     EXPECT_EQ(StoredProgress(A::healer_ACATEGORY_ID), max);
     calc.CalculateHealer(5);
     EXPECT_EQ(StoredProgress(A::healer_ACATEGORY_ID), max);
-    calc.AddProgress(calc.GetProgressToAchievements(A::A_CATEGORY_STAY), std::numeric_limits<double>::quiet_NaN());
+    calc.AddProgress(calc.GetProgressToAchievements(A::A_CATEGORY_STAY),
+                     std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(StoredProgress(A::A_CATEGORY_STAY), -1);
 }
 

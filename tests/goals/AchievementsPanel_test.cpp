@@ -97,7 +97,8 @@ TEST_F(AchievementsPanelTest, CardsListWaitingRewardsThenTheNearestThresholdsThe
     EXPECT_FALSE(Shown(waiting, "MoneyBlock"));
     EXPECT_TRUE(Shown(waiting, "DiamondsBlock"));
     EXPECT_EQ(TextOf(waiting, "DiamondsBlock/Value"), "+4");
-    EXPECT_EQ(waiting->Find("Icon")->GetComponent<lp::Image>()->sprite(), "HomeScene/Achievements/achievement_stay");
+    EXPECT_EQ(waiting->Find("Icon")->GetComponent<lp::Image>()->sprite(),
+              "HomeScene/Achievements/achievement_stay");
     EXPECT_FALSE(Shown(Card("18"), "PickupBtn"));
     EXPECT_EQ(TextOf(Card("12"), "ValueProgress"), "0 / 4");
 
@@ -135,7 +136,8 @@ TEST_F(AchievementsPanelTest, StageCardsAndTheBadgeFollowTheEarnedCount) {
         int stage;
         bool done, pickup, reward;
     };
-    for (const Case& c : {Case{1, false, true, false}, Case{2, false, true, false}, Case{3, false, false, true}}) {
+    for (const Case& c :
+         {Case{1, false, true, false}, Case{2, false, true, false}, Case{3, false, false, true}}) {
         SCOPED_TRACE(c.stage);
         lp::GameObject* card = StageCard(c.stage);
         ASSERT_NE(card, nullptr);

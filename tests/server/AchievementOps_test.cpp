@@ -28,7 +28,8 @@ class AchievementOps : public OpsTest {
     }
     std::pair<std::int64_t, std::int64_t> Assets(const std::string& uid) {
         auto st = db().Query("SELECT money, diamonds FROM users WHERE uid = ?", uid);
-        return st.Step() ? std::make_pair(st.Int(0), st.Int(1)) : std::make_pair<std::int64_t, std::int64_t>(-1, -1);
+        return st.Step() ? std::make_pair(st.Int(0), st.Int(1))
+                         : std::make_pair<std::int64_t, std::int64_t>(-1, -1);
     }
 };
 
@@ -47,14 +48,22 @@ TEST_F(AchievementOps, TheCataloguesAreSeeded) {
 TEST_F(AchievementOps, EarnedAchievementsKeepTheirCollectAndRepeatsAnswerOne) {
     const std::string uid = NewGuest();
     const auto before = Assets(uid);
-    EXPECT_EQ(Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}), 1);
-    EXPECT_EQ(Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}), 1);
-    EXPECT_EQ(Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "2"}, {"reward_is_received", "1"}}), 1);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
+        1);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
+        1);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "2"}, {"reward_is_received", "1"}}),
+        1);
     EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{4, 0}, {2, 1}}));
     EXPECT_EQ(Status("setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "4"}}), 1);
     EXPECT_EQ(Status("setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "4"}}), 1);
     // A late report of the earning does not take the collect back.
-    EXPECT_EQ(Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}), 1);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
+        1);
     EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{4, 1}, {2, 1}}));
 
     EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "2"}}), 1);
@@ -75,13 +84,22 @@ TEST_F(AchievementOps, UnknownIdsPlayersAndBadFlagsAreRefused) {
         std::string method;
         std::vector<std::pair<std::string, std::string>> fields;
     } rows[] = {
-        {"unknown achievement", "setUserAchievement", {{"uid", uid}, {"achievement_id", "999"}, {"reward_is_received", "0"}}},
-        {"id -1", "setUserAchievement", {{"uid", uid}, {"achievement_id", "-1"}, {"reward_is_received", "0"}}},
-        {"flag 2", "setUserAchievement", {{"uid", uid}, {"achievement_id", "1"}, {"reward_is_received", "2"}}},
+        {"unknown achievement",
+         "setUserAchievement",
+         {{"uid", uid}, {"achievement_id", "999"}, {"reward_is_received", "0"}}},
+        {"id -1",
+         "setUserAchievement",
+         {{"uid", uid}, {"achievement_id", "-1"}, {"reward_is_received", "0"}}},
+        {"flag 2",
+         "setUserAchievement",
+         {{"uid", uid}, {"achievement_id", "1"}, {"reward_is_received", "2"}}},
         {"no flag", "setUserAchievement", {{"uid", uid}, {"achievement_id", "1"}}},
-        {"unknown uid", "setUserAchievement",
+        {"unknown uid",
+         "setUserAchievement",
          {{"uid", "0123456789abcdef0123456789abcdef"}, {"achievement_id", "1"}, {"reward_is_received", "0"}}},
-        {"collect of an unknown one", "setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "text"}}},
+        {"collect of an unknown one",
+         "setUserAchievementRewardIsReceived",
+         {{"uid", uid}, {"achievement_id", "text"}}},
         {"unknown stage", "setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "99"}}},
         {"stage without uid", "setUserACountStageRewardIsReceived", {{"acount_stage_id", "1"}}},
         {"list without uid", "getUserAchievements", {}},
