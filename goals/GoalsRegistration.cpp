@@ -1,6 +1,8 @@
 #include "goals/GoalsRegistration.h"
 
+#include "core/HomePanelRegistry.h"
 #include "goals/AchievementsDirectory.h"
+#include "goals/AchievementsPanelBuilder.h"
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
@@ -40,4 +42,5 @@ void RegisterGoals() {
     links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
+    HomePanelRegistry::Register(HomePanelNames::MainAchievementsPanel, BuildAchievementsPanel);
 }

@@ -103,6 +103,11 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      }},
     // The education cards' stage pictures.
     {"HomeScene/EducationPanel/Faculty/", [] { return Field("Education.json", "etype_icon_name"); }},
+    // The achievement cards' category icons and the full progress bar.
+    {"HomeScene/Achievements/",
+     [] {
+         return Join({Field("Achievements.json", "acategory_icon_name"), {"full_progress_bar"}});
+     }},
     // The footer's feature buttons, by the access table's acronym.
     {"HomeScene/OpenBtn/", [] { return Field("ButtonsStatuses.json", "scene_acronym"); }},
     // The header's counters.
