@@ -35,6 +35,7 @@ const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
 // Popups stand out from the cards under them.
 const lp::Color kPopup = lp::Color::FromRgb(0x3A4357);
 constexpr const char* kTimerPicture = "HomeScene/EducationPanel/Timer";
+constexpr const char* kArrowPicture = "HomeScene/EducationPanel/IndexArrow";
 
 lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                      lp::Vector2 position = {}) {
@@ -172,9 +173,10 @@ EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
         Press("SpeedUpButton", object, {1.0f, 0.0f}, {220, 70}, "speed_up", kButton, {-130, 50});
     // The guidance arrow above the learn button.
     lp::GameObject* helpBtn = Rect("Helpbtn", object, {1.0f, 0.0f}, {60, 60}, {-130, 120});
-    Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::FromRgb(0xFFEB04))
-        ->gameObject()
-        ->SetActive(false);
+    lp::Image* arrow = Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::white());
+    arrow->SetSprite(kArrowPicture);
+    arrow->SetRaycastTarget(false);
+    arrow->gameObject()->SetActive(false);
     lp::GameObject* inTraining =
         Picture("InTrainingButton", object, {1.0f, 0.0f}, {220, 70}, kSecond, {-130, 50})->gameObject();
     Localized(Label("Label", inTraining, {0.5f, 0.5f}, {220, 70}, 28), "in_training");
