@@ -9,6 +9,7 @@
 #include "career/EAdsCallToServer.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
+#include "career/EducationCancelDataUpdate.h"
 #include "career/EducationLogic.h"
 #include "career/SaveCancelEduc.h"
 #include "career/SaveServerEducationData.h"
@@ -432,6 +433,35 @@ TEST_F(Education, CountdownHoldsForTheDeadAndSurvivesAHomeReload) {
     // The seconds of the dead hero are not made up afterwards.
     world.Run(5);
     EXPECT_NEAR(left(), running - 5, 1);
+}
+
+// The queued cancels are resent every 20 s, one answer awaited before the next request; a
+// failure ends the pass and leaves the rest for the next one.
+TEST_F(Education, QueuedCancelsAreResentOneAfterAnother) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    SaveCancelEduc::SaveEducationProgram({{1}, {2}, {3}});
+    world.http->AnswerOnce("cancelUserTraining", R"({"status":1})");
+    world.http->FailOnce("cancelUserTraining", lp::HttpResult::ConnectionError);
+    world.http->Answer("cancelUserTraining", R"({"status":-6})");
+    lp::GameObject::Create("EducationCancelDataUpdate")->AddComponent<EducationCancelDataUpdate>();
+    const auto queued = [] {
+        std::vector<int> ids;
+        for (const auto& entry : SaveCancelEduc::LoadData()) ids.push_back(entry.IdProgram);
+        return ids;
+    };
+    world.Run(19.5);
+    EXPECT_TRUE(world.http->Of("cancelUserTraining").empty());
+    world.Run(1);
+    auto sent = world.http->Of("cancelUserTraining");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].form.Get("eprogram_id"), "1");
+    EXPECT_EQ(sent[1].form.Get("eprogram_id"), "2");
+    EXPECT_EQ(queued(), (std::vector<int>{2, 3}));
+    world.Run(20);
+    EXPECT_EQ(world.http->Of("cancelUserTraining").size(), 4u);
+    EXPECT_TRUE(queued().empty());
+    world.Run(20);
+    EXPECT_EQ(world.http->Of("cancelUserTraining").size(), 4u) << "nothing left to send";
 }
 
 }  // namespace
