@@ -29,7 +29,8 @@ lp::Task<void> ControllerToRegServerMasterClass::SetStartUserTraining() {
     try {
         for (int id : queues.Starts().Unsent()) {
             const auto answer = co_await HttpClient().StartUserMasterClass(id);
-            lp::Log::Error("startUserMasterClass " + std::to_string(id) + ": " + std::to_string(answer.status));
+            lp::Log::Error("startUserMasterClass " + std::to_string(id) + ": " +
+                           std::to_string(answer.status));
             if (answer.status == 1) queues.ChangesSaveMClas(id, true);
         }
     } catch (const std::exception& error) {
@@ -41,7 +42,8 @@ lp::Task<void> ControllerToRegServerMasterClass::SetUserTrainingSecondsPassed() 
     try {
         const auto running = GetLearningMasterClassId();
         if (!running) co_return;
-        co_await HttpClient().SetUserMasterClassSecondsPassed(running->mclass_level_id, running->seconds_passed);
+        co_await HttpClient().SetUserMasterClassSecondsPassed(running->mclass_level_id,
+                                                              running->seconds_passed);
     } catch (const std::exception& error) {
         lp::Log::Error(std::string(ERROR_MASTER_CLASS) + error.what());
     }

@@ -6,9 +6,9 @@
 
 #include "core/FeatureLinks.h"
 #include "core/HttpClient.h"
+#include "development/MCLoadUserData.h"
 #include "development/MClassOpenPanel.h"
 #include "development/MClassTime.h"
-#include "development/MCLoadUserData.h"
 #include "development/MasterClassSaveServerUser.h"
 #include "development/MasterClassSaveSystemLocal.h"
 #include "platform/scene/Objects.h"
@@ -78,8 +78,10 @@ lp::Task<int> EntryUpdateMasterClass::EndDueLevel() {
         const auto& queues = MasterClassSaveServerUser::Instance();
         queues.ChangesSaveEndMClass(ended, false);
         const auto* row = catalogue->Find(ended);
-        PlayerAssetManagement::Instance().AddExperience(row ? row->experience : record.experience, true, false);
-        if (AssetCalculation* economy = AssetCalculation::Instance()) economy->UpdateActiveTotalCalculateRes();
+        PlayerAssetManagement::Instance().AddExperience(row ? row->experience : record.experience, true,
+                                                        false);
+        if (AssetCalculation* economy = AssetCalculation::Instance())
+            economy->UpdateActiveTotalCalculateRes();
         MClassOpenPanel::UpdateSkillPanelCategory();
         for (const auto& panel : {_mClassOpenPanel, _learnMClassOpenPanel})
             if (panel) panel->RenderMclassInOld();

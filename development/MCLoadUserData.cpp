@@ -56,7 +56,8 @@ lp::Task<std::optional<MCTrainingModel>> MCLoadUserData::LoadMClassServerData() 
         IsSaveData = true;
         IsLoadingData = true;
         GetPlayerDataFromServer().MasterClassData(true);
-        if (AssetCalculation* economy = AssetCalculation::Instance()) economy->UpdateActiveTotalCalculateRes();
+        if (AssetCalculation* economy = AssetCalculation::Instance())
+            economy->UpdateActiveTotalCalculateRes();
     } catch (const std::exception& error) {
         LoadLocalUserData();
         lp::Log::Info(std::string("MCLoadUserData: ") + error.what());
@@ -66,7 +67,8 @@ lp::Task<std::optional<MCTrainingModel>> MCLoadUserData::LoadMClassServerData() 
 
 void MCLoadUserData::LoadLocalUserData() {
     lp::Log::Info("MCLoadUserData: LoadLocalUserData");
-    const std::string text = PlayerPrefsSafe::GetString(MasterClassSaveSystemLocal::ACRONYM_SAVE_MASTER_CLASS);
+    const std::string text =
+        PlayerPrefsSafe::GetString(MasterClassSaveSystemLocal::ACRONYM_SAVE_MASTER_CLASS);
     if (!GetDataJsonFormatInPlayerPrefs::ConvertData(text)) {
         lp::Log::Info("No local save user master class program");
     } else {

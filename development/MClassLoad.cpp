@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/PlayerPrefsSafe.h"
 #include "core/HttpClient.h"
+#include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
@@ -13,7 +13,9 @@
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 
-std::vector<GetDataLevel::SaveMClass> GetDataLevel::GetLevelMockData() { return {{1, 15}, {15, 30}, {30, -1}}; }
+std::vector<GetDataLevel::SaveMClass> GetDataLevel::GetLevelMockData() {
+    return {{1, 15}, {15, 30}, {30, -1}};
+}
 
 std::vector<GetDataLevel::SaveMClass> GetDataLevel::GetLevelForRequests() {
     std::vector<SaveMClass> bands;
@@ -46,7 +48,8 @@ lp::Task<std::optional<MClassCharModel>> MClassLoad::GetMClass(int character_lev
             answer = co_await client.GetMClassesAvailableToCharacter(character, character_level_id_from,
                                                                      character_level_id_to);
         if (!answer) {
-            lp::Log::Info("GetMClass: no answer for the band from " + std::to_string(character_level_id_from));
+            lp::Log::Info("GetMClass: no answer for the band from " +
+                          std::to_string(character_level_id_from));
         } else if (answer->status == 1 && !answer->data.empty()) {
             AddDictionaryMClassData(answer->data, character);
         }
@@ -127,8 +130,8 @@ bool MClassLoad::SkillCharIdDir(const CacheFile& mockSkillCharacterId, int keyCh
     OrderedDictionary<int, MClassCharModel::Data> table;
     for (const auto& row : rows) {
         if (table.Contains(row.mclass_level_id)) {
-            lp::Log::Error("MClassLoad: mclass_level_id " + std::to_string(row.mclass_level_id) + " twice in " +
-                           mockSkillCharacterId.path);
+            lp::Log::Error("MClassLoad: mclass_level_id " + std::to_string(row.mclass_level_id) +
+                           " twice in " + mockSkillCharacterId.path);
             return false;
         }
         table.Set(row.mclass_level_id, row);

@@ -26,12 +26,14 @@ void MasterClassBtn::Start() {
     // Counting starts now: a card made late in a session does not catch up on the time before it.
     _applicationAllTime = std::floor(lp::Time::time());
     lp::Ref<MasterClassBtn> self = this;
-    if (lp::Button* fast = _fastLearnBtn.get()) _fastListener = fast->onClick.AddListener([self] {
-        if (self) self->OpenFastLearning();
-    });
-    if (lp::Button* study = _studyBtn.get()) _studyListener = study->onClick.AddListener([self] {
-        if (self) self->Study();
-    });
+    if (lp::Button* fast = _fastLearnBtn.get())
+        _fastListener = fast->onClick.AddListener([self] {
+            if (self) self->OpenFastLearning();
+        });
+    if (lp::Button* study = _studyBtn.get())
+        _studyListener = study->onClick.AddListener([self] {
+            if (self) self->Study();
+        });
 }
 
 void MasterClassBtn::FixedUpdate() {

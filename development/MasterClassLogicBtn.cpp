@@ -53,7 +53,8 @@ bool MasterClassLogicBtn::CanStudy(int masterClassId) {
     const MClassCharModel::Data* previous = nullptr;
     for (const auto& [id, other] : *directory.GetMClassCurrentCharacterId())
         if (other.mclass_id == row->mclass_id && other.level == row->level - 1) previous = &other;
-    const auto* previousRecord = previous ? directory.UserMasterClass.Find(previous->mclass_level_id) : nullptr;
+    const auto* previousRecord =
+        previous ? directory.UserMasterClass.Find(previous->mclass_level_id) : nullptr;
     const bool isStartStudy = previous == nullptr || (previousRecord && previousRecord->is_training_end());
     lp::Log::Info("isFindNextTo: " + std::to_string(previous ? previous->mclass_level_id : 0) +
                   " isStartStudy: " + (isStartStudy ? "True" : "False"));

@@ -27,13 +27,16 @@ const std::string kTimerIcon = "HomeScene/MasterClassPanel/Timer";
 const std::string kDiamondIcon = "HomeScene/Assets/diamonds";
 
 // The level's name, its level line and its effects.
-lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool nextTo, lp::Ref<AssetsActive>& assets) {
+lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool nextTo,
+                          lp::Ref<AssetsActive>& assets) {
     lp::GameObject* block = uikit::Rect(name, card, {0.5f, 1.0f}, {760, 250}, {100, -135});
     uikit::Text("Label", block, {0.5f, 1.0f}, {740, 50}, "", 36, uikit::kLightText, {0, -30})
         ->SetAlignment(lp::TextAlign::MiddleLeft);
     lp::GameObject* level = uikit::Rect("LevelInfoBlock", block, {0.0f, 1.0f}, {400, 40}, {210, -85});
     uikit::Image("FullLevelProgressImage", level, {0.0f, 0.5f}, {24, 24}, kGreen, {12, 0});
-    uikit::Image("RedCircleImage", level, {0.0f, 0.5f}, {24, 24}, kRed, {12, 0})->gameObject()->SetActive(false);
+    uikit::Image("RedCircleImage", level, {0.0f, 0.5f}, {24, 24}, kRed, {12, 0})
+        ->gameObject()
+        ->SetActive(false);
     uikit::Text("LevelProgress", level, {0.0f, 0.5f}, {360, 40}, "", 28, uikit::kMutedText, {220, 0})
         ->SetAlignment(lp::TextAlign::MiddleLeft);
     AssetsActive* cost = BuildCostBlock(block, {0.5f, 1.0f}, {740, 50}, 28);
@@ -43,7 +46,8 @@ lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool ne
             uikit::Image("Sign", parent, {0.0f, 0.5f}, {8, 40}, lp::Color::white(), {-8, 0});
     assets = cost;
     if (nextTo) {
-        lp::GameObject* description = uikit::Rect("DescriptionInfoBlock", block, {0.5f, 1.0f}, {740, 40}, {0, -210});
+        lp::GameObject* description =
+            uikit::Rect("DescriptionInfoBlock", block, {0.5f, 1.0f}, {740, 40}, {0, -210});
         uikit::LocalizedText("Caption", description, {0.0f, 0.5f}, {300, 40}, kTable, "needs_previous", 26,
                              kRed, {150, 0});
         uikit::Text("Label", description, {1.0f, 0.5f}, {440, 40}, "", 26, uikit::kLightText, {-220, 0})
@@ -67,7 +71,8 @@ lp::Button* CardButton(const std::string& name, lp::GameObject* card, lp::Vector
     return button;
 }
 
-MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name, const lp::Ref<MClassOpenPanel>& panel) {
+MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
+                        const lp::Ref<MClassOpenPanel>& panel) {
     lp::GameObject* card = uikit::Image(name, parent, {0.5f, 1.0f}, {1000, 440}, uikit::kPanel)->gameObject();
     auto* ui = card->AddComponent<MasterClassUI>();
     ui->Icon = uikit::Image("Icon", card, {0.0f, 1.0f}, {150, 150}, lp::Color::white(), {100, -100});
@@ -77,21 +82,24 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name, const l
     ui->InfoBlockNextToMc->SetActive(false);
     ui->TimerIcon = uikit::Image("TimerIcon", card, {0.0f, 0.0f}, {36, 36}, lp::Color::white(), {50, 60});
     uikit::ShowPicture(ui->TimerIcon.get(), kTimerIcon);
-    ui->TimerText = uikit::Text("TimerText", card, {0.0f, 0.0f}, {300, 40}, "", 28, uikit::kLightText, {230, 60});
+    ui->TimerText =
+        uikit::Text("TimerText", card, {0.0f, 0.0f}, {300, 40}, "", 28, uikit::kLightText, {230, 60});
     ui->TimerText->SetAlignment(lp::TextAlign::MiddleLeft);
     ui->FastLearnBtn = CardButton("FastLearnBtn", card, {-420, 60}, "fast_learn", kFast, true);
     ui->StudyBtn = CardButton("StudyBtn", card, {-150, 60}, "study", uikit::kButton, false);
     lp::GameObject* study = ui->StudyBtn->gameObject();
-    lp::GameObject* help = uikit::Image("HelpStudyRedIcon", study, {1.0f, 1.0f}, {28, 28}, kRed, {-6, -6})->gameObject();
+    lp::GameObject* help =
+        uikit::Image("HelpStudyRedIcon", study, {1.0f, 1.0f}, {28, 28}, kRed, {-6, -6})->gameObject();
     help->SetActive(false);
     ui->HelpStudyRedIcon = help;
     // The guidance arrow over the study button.
-    uikit::Image("IndexArrowImageBlock", card, {1.0f, 0.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04), {-150, 140})
+    uikit::Image("IndexArrowImageBlock", card, {1.0f, 0.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04),
+                 {-150, 140})
         ->gameObject()
         ->SetActive(false);
-    lp::GameObject* state = uikit::Image("StudyStateBlock", card, {1.0f, 0.0f}, {260, 80}, uikit::kSecondButton,
-                                         {-150, 60})
-                                ->gameObject();
+    lp::GameObject* state =
+        uikit::Image("StudyStateBlock", card, {1.0f, 0.0f}, {260, 80}, uikit::kSecondButton, {-150, 60})
+            ->gameObject();
     uikit::LocalizedText("Title", state, {0.5f, 0.5f}, {250, 70}, kTable, "in_study", 30);
     state->SetActive(false);
     ui->StudyStateBlock = state;

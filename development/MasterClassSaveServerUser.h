@@ -12,8 +12,10 @@ class MasterClassSaveServerUser {
  public:
     using Ledger = ReportLedger<MCTrainingModel::Data, &MCTrainingModel::Data::mclass_level_id>;
 
-    static constexpr const char* MASTER_C_KEY_SET_START_USER = MClassCharacterIdDirectory::MASTER_C_KEY_SET_START_USER;
-    static constexpr const char* MASTER_C_KEY_SET_END_USER = MClassCharacterIdDirectory::MASTER_C_KEY_SET_END_USER;
+    static constexpr const char* MASTER_C_KEY_SET_START_USER =
+        MClassCharacterIdDirectory::MASTER_C_KEY_SET_START_USER;
+    static constexpr const char* MASTER_C_KEY_SET_END_USER =
+        MClassCharacterIdDirectory::MASTER_C_KEY_SET_END_USER;
 
     static MasterClassSaveServerUser& Instance() {
         static MasterClassSaveServerUser instance;

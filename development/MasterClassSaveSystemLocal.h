@@ -10,7 +10,8 @@
 
 class MasterClassSaveSystemLocal {
  public:
-    static constexpr const char* ACRONYM_SAVE_MASTER_CLASS = MClassCharacterIdDirectory::ACRONYM_SAVE_MASTER_CLASS;
+    static constexpr const char* ACRONYM_SAVE_MASTER_CLASS =
+        MClassCharacterIdDirectory::ACRONYM_SAVE_MASTER_CLASS;
 
     static void SaveData();
     static std::vector<MCTrainingModel::Data> ConvertDicDataInArray(

@@ -20,8 +20,8 @@ class MasterClassUI : public lp::Component {
     lp::Ref<AssetsActive> AssetsBlockNextToMc;
     lp::Ref<lp::Text> TimerText;
     lp::Ref<lp::Image> TimerIcon;
-    lp::Ref<lp::Button> StudyBtn;       // child "Title"
-    lp::Ref<lp::Button> FastLearnBtn;   // children "Title" and "Price"
+    lp::Ref<lp::Button> StudyBtn;      // child "Title"
+    lp::Ref<lp::Button> FastLearnBtn;  // children "Title" and "Price"
     lp::Ref<lp::GameObject> StudyStateBlock;
     lp::Ref<lp::Text> ExpText;
     lp::Ref<lp::GameObject> HelpStudyRedIcon;  // may be absent

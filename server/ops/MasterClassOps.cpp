@@ -64,8 +64,8 @@ std::int64_t CharacterOf(lpserver::Db& db, std::int64_t player) {
 
 // The player's row id of the level; none when it was never started.
 std::optional<std::int64_t> Training(lpserver::OpRequest& req, std::int64_t player, std::int64_t level) {
-    return req.db.QueryInt("SELECT id FROM mclass_trainings WHERE user_id = ? AND mclass_level_id = ?", player,
-                           level);
+    return req.db.QueryInt("SELECT id FROM mclass_trainings WHERE user_id = ? AND mclass_level_id = ?",
+                           player, level);
 }
 
 std::int64_t NowSeconds(const lpserver::OpRequest& req) {
@@ -163,7 +163,8 @@ LPSERVER_FEATURE(MasterClasses) {
         if (!LevelOfCharacter(req.db, CharacterOf(req.db, *player), *level).is_object()) return Status(-1);
         if (Training(req, *player, *level)) return Status(1);
         req.db.Run(
-            "INSERT INTO mclass_trainings (user_id, mclass_level_id, training_begin, began_at) VALUES (?, ?, ?, ?)",
+            "INSERT INTO mclass_trainings (user_id, mclass_level_id, training_begin, began_at) VALUES (?, ?, "
+            "?, ?)",
             *player, *level, MomentText(req.server.Now()), NowSeconds(req));
         return Status(1);
     });

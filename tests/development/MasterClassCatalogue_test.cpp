@@ -34,7 +34,8 @@ TEST(MasterClassData, FitsTheCharactersLifestylesAndTheTutorial) {
         lifestylesOf[row.at("character_id").get<int>()].insert(row.at("lifestyle_id").get<int>());
     std::set<int> catalogueLifestyles;
     if (std::filesystem::exists(std::filesystem::path(LIFEPATH_ASSETS_DIR) / "data" / "Lifestyles.json"))
-        for (const json& row : ReadData("Lifestyles.json")) catalogueLifestyles.insert(row.at("lifestyle_id").get<int>());
+        for (const json& row : ReadData("Lifestyles.json"))
+            catalogueLifestyles.insert(row.at("lifestyle_id").get<int>());
     std::set<int> ids;
     std::map<std::string, std::pair<int, int>> acronyms;  // acronym -> (character, opening level)
     for (int character : {2, 3, 4}) {
@@ -111,7 +112,8 @@ TEST(MasterClassBands, TheLevelChoosesTheBandsAndTheOpenBandHasNoUpperBound) {
             }
         }
         // The refresh reads and writes no cache file.
-        EXPECT_FALSE(lp::Services::Files().Exists(lp::Services::Files().DataPath() + "/MkMClassCharacterId2.dat"));
+        EXPECT_FALSE(
+            lp::Services::Files().Exists(lp::Services::Files().DataPath() + "/MkMClassCharacterId2.dat"));
     }
 }
 
@@ -166,8 +168,10 @@ TEST(MasterClassLoadAnswers, WhichAnswersServeTheLoadAndRewriteTheCacheFile) {
         {"every band answered with rows", {rows, rows, rows}, true, true},
         {"one band with rows, one without an answer", {rows, "", R"({"status":1,"data":[]})"}, true, false},
         {"a refusal and no rows", {R"({"status":0})", "", ""}, false, false},
-        {"accepted but empty", {R"({"status":1,"data":[]})", R"({"status":1,"data":[]})", R"({"status":1})"},
-         false, false},
+        {"accepted but empty",
+         {R"({"status":1,"data":[]})", R"({"status":1,"data":[]})", R"({"status":1})"},
+         false,
+         false},
         {"garbage", {"<html>", "{", "[]"}, false, false},
     };
     for (const Case& c : cases) {
@@ -180,7 +184,8 @@ TEST(MasterClassLoadAnswers, WhichAnswersServeTheLoadAndRewriteTheCacheFile) {
         ASSERT_FALSE(before.empty());
         for (const std::string& answer : c.bands) {
             if (answer.empty())
-                fresh.kit.http->FailOnce("getMasterClassesAvailableToCharacter", lp::HttpResult::ConnectionError);
+                fresh.kit.http->FailOnce("getMasterClassesAvailableToCharacter",
+                                         lp::HttpResult::ConnectionError);
             else
                 fresh.kit.http->AnswerOnce("getMasterClassesAvailableToCharacter", answer);
         }
@@ -228,7 +233,7 @@ TEST_F(MasterClassLoad, AnUnknownCharacterWritesNoFileAndABadFileKeepsTheTable) 
 
     // A cache file with a repeated id leaves the table of the character as it was.
     lp::Services::Files().WriteAtomic(lp::Services::Files().DataPath() + "/MkMClassCharacterId4.dat",
-                                    R"({"Items":[)" + Row(401, 41, 1) + "," + Row(401, 41, 1) + "]}");
+                                      R"({"Items":[)" + Row(401, 41, 1) + "," + Row(401, 41, 1) + "]}");
     MClassCharacterIdDirectory::Instance().MClassCharacterId[4].Clear();
     EXPECT_FALSE(MClassLoad::SkillCharIdDir(CacheFiles::MasterClassCharacter4, 4));
     EXPECT_EQ(TableSize(4), 0u);

@@ -2,6 +2,7 @@
 // fast learning, the finished levels' sums, the completion check on the device clock and the timer.
 #include <gtest/gtest.h>
 
+#include "core/GetPlayerDataFromServer.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/UiKit.h"
@@ -11,7 +12,6 @@
 #include "development/MasterClassPanelBuilder.h"
 #include "development/MasterClassSaveServerUser.h"
 #include "development/MasterClassSaveSystemLocal.h"
-#include "core/GetPlayerDataFromServer.h"
 #include "development/MasterClassUI.h"
 #include "development/UpdateTimerMc.h"
 #include "platform/time/Spawn.h"
@@ -79,9 +79,12 @@ TEST_F(MasterClassPanel, FastLearningPrices) {
         int price;
     };
     const Case cases[] = {
-        {"125 s left of 10 min", 600 - 125, 10, 3}, {"59 s left", 600 - 59, 10, 1},
-        {"60 s left", 600 - 60, 10, 2},             {"time over", 700, 10, 0},
-        {"not started, 10 min", -1, 10, 10},        {"not started, 0.5 min", -1, 0.5f, 1},
+        {"125 s left of 10 min", 600 - 125, 10, 3},
+        {"59 s left", 600 - 59, 10, 1},
+        {"60 s left", 600 - 60, 10, 2},
+        {"time over", 700, 10, 0},
+        {"not started, 10 min", -1, 10, 10},
+        {"not started, 0.5 min", -1, 0.5f, 1},
         {"not started, 10.5 min", -1, 10.5f, 10},
     };
     for (const Case& c : cases) {
@@ -268,8 +271,9 @@ class MasterClassCompletion : public MasterClassPanel {
     }
     int EndNow(EntryUpdateMasterClass& check) {
         int ended = -1;
-        lp::Spawn([](EntryUpdateMasterClass* c, int* out) -> lp::Task<void> { *out = co_await c->EndDueLevel(); }(
-            &check, &ended));
+        lp::Spawn([](EntryUpdateMasterClass* c, int* out) -> lp::Task<void> {
+            *out = co_await c->EndDueLevel();
+        }(&check, &ended));
         world.kit.Run(0.1);
         return ended;
     }

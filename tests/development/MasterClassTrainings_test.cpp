@@ -69,11 +69,16 @@ TEST(MasterClassServerLoad, WhatTheAnswerLeavesInTheTable) {
     };
     const std::string row = R"({"mclass_level_id":204,"level":1,"training_begin":"2024-01-15 11:00:00"})";
     const Case cases[] = {
-        {"rows replace the local table, keeping an unsent local start", R"({"status":1,"data":[)" + row + "]}",
-         {204, 201}, true},
+        {"rows replace the local table, keeping an unsent local start",
+         R"({"status":1,"data":[)" + row + "]}",
+         {204, 201},
+         true},
         {"accepted without rows: the local copy", R"({"status":1,"data":[]})", {202, 201}, true},
         {"refused: the local copy", R"({"status":-1})", {202, 201}, false},
-        {"a repeated id: the local copy", R"({"status":1,"data":[)" + row + "," + row + "]}", {202, 201}, false},
+        {"a repeated id: the local copy",
+         R"({"status":1,"data":[)" + row + "," + row + "]}",
+         {202, 201},
+         false},
         {"no answer: the local copy", "", {202, 201}, false},
     };
     for (const Case& c : cases) {
@@ -94,7 +99,8 @@ TEST(MasterClassServerLoad, WhatTheAnswerLeavesInTheTable) {
         lp::Spawn([]() -> lp::Task<void> { co_await MCLoadUserData().LoadMClassServerData(); }());
         fresh.kit.Run(0.5);
         std::vector<int> ids;
-        for (const auto& [id, record] : MClassCharacterIdDirectory::Instance().UserMasterClass) ids.push_back(id);
+        for (const auto& [id, record] : MClassCharacterIdDirectory::Instance().UserMasterClass)
+            ids.push_back(id);
         EXPECT_EQ(ids, c.table);
         EXPECT_TRUE(MCLoadUserData::IsLoadingData);
         EXPECT_EQ(GetPlayerDataFromServer().MasterClassData(), c.fromServer);
