@@ -3,7 +3,9 @@
 // finishes it at once for diamonds, and the server holds both reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include "development/MasterClassLogicBtn.h"
 #include "development/MasterClassSaveServerUser.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/NewLevelBtnUI.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -35,9 +38,10 @@ class MasterClassE2E : public ::testing::Test {
         game.PrepareGame(options);
         const auto reply = game.server().HandleBody("method=createGuest");
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-        game.server().db().Run("UPDATE users SET money = 5000, health = 90, diamonds = 30, character_id = 2 "
-                               "WHERE uid = ?",
-                               uid);
+        game.server().db().Run(
+            "UPDATE users SET money = 5000, health = 90, diamonds = 30, character_id = 2 "
+            "WHERE uid = ?",
+            uid);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
         PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
@@ -121,6 +125,21 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
     game.Run(25);
     EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
+}
+
+TEST_F(MasterClassE2E, TheLevelUpSheetListsTheMasterClassesTheNewLevelOpens) {
+    auto& assets = PlayerAssetManagement::Instance();
+    assets.AddExperience(100 - assets.PlayerExperience, true, false);
+    game.Run(3);
+    ASSERT_EQ(assets.PlayerLevel, 2);
+    ASSERT_TRUE(OpenNewLevelPanel::Instance);
+    // Character 2's "Smart routes" opens at level 2.
+    std::vector<std::string> icons;
+    for (NewLevelBtnUI* item :
+         OpenNewLevelPanel::Instance->gameObject()->GetComponentsInChildren<NewLevelBtnUI>())
+        if (item->Icon && item->gameObject()->activeSelf()) icons.push_back(item->Icon->sprite());
+    EXPECT_NE(std::find(icons.begin(), icons.end(), "HomeScene/MasterClass/smart_routes"), icons.end());
+    EXPECT_EQ(std::find(icons.begin(), icons.end(), "HomeScene/MasterClass/healthy_fast_food"), icons.end());
 }
 
 }  // namespace

@@ -29,17 +29,18 @@ TEST_F(MasterClassOps, TheCatalogueByCharacterAndBand) {
     };
     const Case cases[] = {
         // Both bounds included: the level-2 row opening at 15 is in the first two bands.
-        {"2", "1", "15", 1, 7, 1, 15},  {"2", "15", "30", 1, 7, 15, 30}, {"2", "30", "", 1, 6, 30, 1000},
-        {"3", "1", "-1", 1, 18, 1, 1000}, {"9", "1", "15", 1, 0, 0, 0},   {"2", "41", "", 1, 0, 0, 0},
-        {"", "1", "15", -1, 0, 0, 0},   {"2", "x", "15", -1, 0, 0, 0},   {"2", "1", "y", -1, 0, 0, 0},
+        {"2", "1", "15", 1, 7, 1, 15},    {"2", "15", "30", 1, 7, 15, 30}, {"2", "30", "", 1, 6, 30, 1000},
+        {"3", "1", "-1", 1, 18, 1, 1000}, {"9", "1", "15", 1, 0, 0, 0},    {"2", "41", "", 1, 0, 0, 0},
+        {"", "1", "15", -1, 0, 0, 0},     {"2", "x", "15", -1, 0, 0, 0},   {"2", "1", "y", -1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.character + " " + c.from + "-" + c.to);
-        json answer = c.to.empty() ? Call("getMasterClassesAvailableToCharacter",
-                                          {{"character_id", c.character}, {"character_level_id_from", c.from}})
-                                   : Call("getMasterClassesAvailableToCharacter", {{"character_id", c.character},
-                                                                                   {"character_level_id_from", c.from},
-                                                                                   {"character_level_id_to", c.to}});
+        json answer = c.to.empty()
+                          ? Call("getMasterClassesAvailableToCharacter",
+                                 {{"character_id", c.character}, {"character_level_id_from", c.from}})
+                          : Call("getMasterClassesAvailableToCharacter", {{"character_id", c.character},
+                                                                          {"character_level_id_from", c.from},
+                                                                          {"character_level_id_to", c.to}});
         ASSERT_EQ(answer["status"], c.status);
         if (c.status != 1) continue;
         ASSERT_TRUE(answer["data"].is_array());
@@ -73,8 +74,9 @@ TEST_F(MasterClassOps, ALevelStartsCountsAndEndsAndRepeatsChangeNothing) {
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.method) + " " + step.level);
         if (std::string(step.method) == "setUserMasterClassSecondsPassed")
-            EXPECT_EQ(Status(step.method, {{"uid", uid}, {"mclass_level_id", step.level}, {"seconds_passed", "5"}}),
-                      step.status);
+            EXPECT_EQ(
+                Status(step.method, {{"uid", uid}, {"mclass_level_id", step.level}, {"seconds_passed", "5"}}),
+                step.status);
         else
             EXPECT_EQ(Op(step.method, uid, step.level), step.status);
     }
