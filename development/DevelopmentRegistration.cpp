@@ -70,7 +70,7 @@ void RegisterDevelopment() {
         return MClassOpenPanel::GetMaxCategoryMClass(lifestyleId);
     };
     links.UpNewLevel = [] {
-        if (MClassLoad::Instance == nullptr) return false;
+        if (!MClassLoad::Instance) return false;
         MClassLoad::Instance->UpNewLevel();
         return true;
     };

@@ -26,14 +26,14 @@ std::vector<GetDataLevel::SaveMClass> GetDataLevel::GetLevelForRequests() {
 }
 
 void MClassLoad::Awake() {
-    if (Instance != nullptr && Instance != this) lp::Destroy(Instance->gameObject());
+    if (Instance && Instance.get() != this) lp::Destroy(Instance->gameObject());
     Instance = this;
 }
 
 void MClassLoad::Start() { lp::Spawn(NewGetMClassInServer()); }
 
 void MClassLoad::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance.get() == this) Instance.reset();
 }
 
 lp::Task<std::optional<MClassCharModel>> MClassLoad::GetMClass(int character_level_id_from,

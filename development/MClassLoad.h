@@ -9,6 +9,7 @@
 #include "core/CatalogueCache.h"
 #include "core/models/MClassCharModel.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/time/Task.h"
 
 // The player-level bands by which the catalogue is requested.
@@ -30,7 +31,7 @@ class MClassLoad : public lp::Component {
     static constexpr int KeyCharacterId4 = 4;
 
     // The loader of the open scene; a newer loader destroys the object of the older one.
-    static inline MClassLoad* Instance = nullptr;
+    static inline lp::Ref<MClassLoad> Instance;
 
     void Awake() override;
     void Start() override;

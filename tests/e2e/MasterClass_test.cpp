@@ -12,6 +12,7 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
+#include "development/MClassOpenPanel.h"
 #include "development/MasterClassLogicBtn.h"
 #include "development/MasterClassSaveServerUser.h"
 #include "player/MClassCharacterIdDirectory.h"
@@ -21,6 +22,7 @@
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "server/InProcessTransport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -33,6 +35,10 @@ class MasterClassE2E : public ::testing::Test {
  protected:
     // A guest of character 2 the server made earlier, resumed on the home scene at level 1.
     void SetUp() override {
+        // The directory is process-wide: each case starts from none, as a fresh game would.
+        auto& directory = MClassCharacterIdDirectory::Instance();
+        directory.UserMasterClass.Clear();
+        directory.MClassCharacterId.clear();
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
         game.PrepareGame(options);
@@ -60,6 +66,12 @@ class MasterClassE2E : public ::testing::Test {
         // The connection probe, the catalogue bands and the player's levels from the server.
         game.Run(7);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
+    }
+
+    void TearDown() override {
+        auto& directory = MClassCharacterIdDirectory::Instance();
+        directory.UserMasterClass.Clear();
+        directory.MClassCharacterId.clear();
     }
 
     // The server's row of the level: "none", "running" or "ended".
@@ -113,6 +125,9 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
     game.Run(2);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
     EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    const std::string message = game.TextOf("SnackbarCanvas/Snackbar/MessageText");
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message, "mclass_end_learn");
     EXPECT_EQ(ServerState(201), "ended");
     EXPECT_FALSE(game.Exists(Card(201)));
     ASSERT_TRUE(game.IsActive(Card(202)));
@@ -140,6 +155,31 @@ TEST_F(MasterClassE2E, TheLevelUpSheetListsTheMasterClassesTheNewLevelOpens) {
         if (item->Icon && item->gameObject()->activeSelf()) icons.push_back(item->Icon->sprite());
     EXPECT_NE(std::find(icons.begin(), icons.end(), "HomeScene/MasterClass/smart_routes"), icons.end());
     EXPECT_EQ(std::find(icons.begin(), icons.end(), "HomeScene/MasterClass/healthy_fast_food"), icons.end());
+}
+
+TEST_F(MasterClassE2E, OfflineTheStartAndEndWaitAndTheNextPassSendsThem) {
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(201, false);
+    game.Run(1.5);
+    // Offline the connection watch covers the screen, so the card's logic is pressed directly.
+    game.serverTransport().SetReachable(false);
+    MasterClassLogicBtn logic(MClassOpenPanel::Instance, nullptr);
+    logic.Study(201);
+    game.Run(1);
+    logic.FastLearned(201);
+    game.Run(2);
+    const auto* record = MClassCharacterIdDirectory::Instance().UserMasterClass.Find(201);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->is_training_end());
+    EXPECT_EQ(ServerState(201), "none");
+    const auto& queues = MasterClassSaveServerUser::Instance();
+    EXPECT_TRUE(queues.Starts().IsUnsent(201));
+    EXPECT_TRUE(queues.Ends().IsUnsent(201));
+
+    game.serverTransport().SetReachable(true);
+    game.Run(21);
+    EXPECT_EQ(ServerState(201), "ended");
+    EXPECT_FALSE(queues.Starts().IsUnsent(201));
+    EXPECT_FALSE(queues.Ends().IsUnsent(201));
 }
 
 }  // namespace
