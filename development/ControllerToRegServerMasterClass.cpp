@@ -9,6 +9,7 @@
 #include "development/MClassTime.h"
 #include "development/MasterClassSaveServerUser.h"
 #include "platform/services/Log.h"
+#include "platform/services/NumberCast.h"
 #include "platform/services/Strings.h"
 #include "platform/time/Spawn.h"
 #include "player/MClassCharacterIdDirectory.h"
@@ -72,7 +73,7 @@ std::optional<MCTrainingModel::Data> ControllerToRegServerMasterClass::GetLearni
         if (!record.is_training_begin() || record.is_training_end()) continue;
         const auto left = MClassTime::SecondsLeft(record);
         if (!left) return std::nullopt;
-        record.seconds_passed = static_cast<int>(*left);
+        record.seconds_passed = lp::SaturatedTrunc<int>(*left);
         return record;
     }
     return std::nullopt;

@@ -19,10 +19,14 @@
 
 namespace {
 
-// A level started on this device whose start the server has not accepted yet: the server cannot
-// know it, so its answer must not wipe it (with the diamonds a fast learning paid for it).
-bool IsUnsentLocalStart(const MCTrainingModel::Data& record) {
-    return MasterClassSaveServerUser::Instance().Starts().IsUnsent(record.mclass_level_id);
+// What this device knows better than the server's answer: a level whose start the server has not
+// accepted yet (the answer cannot hold it; a fast learning paid diamonds for it), and a level that
+// ended here while its end is still unsent (its experience was granted; it must not run again).
+bool KeepsLocalRecord(const MCTrainingModel::Data& local, const MCTrainingModel::Data* fromServer) {
+    const auto& queues = MasterClassSaveServerUser::Instance();
+    if (fromServer == nullptr) return queues.Starts().IsUnsent(local.mclass_level_id);
+    return local.is_training_end() && !fromServer->is_training_end() &&
+           queues.Ends().IsUnsent(local.mclass_level_id);
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ lp::Task<std::optional<MCTrainingModel>> MCLoadUserData::LoadMClassServerData() 
             auto table = ToTable(answer->data);
             auto& directory = MClassCharacterIdDirectory::Instance();
             for (const auto& [id, record] : directory.UserMasterClass)
-                if (!table.Contains(id) && IsUnsentLocalStart(record)) table.Set(id, record);
+                if (KeepsLocalRecord(record, table.Find(id))) table.Set(id, record);
             directory.UserMasterClass = std::move(table);
             MasterClassSaveSystemLocal::SaveData();
         }

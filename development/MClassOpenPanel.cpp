@@ -18,6 +18,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Log.h"
+#include "platform/services/NumberCast.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
 #include "player/PlayerAssetManagement.h"
@@ -139,7 +140,8 @@ void MClassOpenPanel::FillCard(MasterClassUI& card, const MClassCharModel::Data&
                                                         row.mclass_level_name_pt);
     SetTextAt(card.InfoBlock.get(), "Label", name);
     SetTextAt(card.InfoBlockNextToMc.get(), "Label", name);
-    if (card.TimerText) card.TimerText->SetText(ConvertTime::Convert(static_cast<int>(row.study_time * 60)));
+    if (card.TimerText)
+        card.TimerText->SetText(ConvertTime::Convert(lp::SaturatedTrunc<int>(row.study_time * 60.0)));
     if (card.FastLearnBtn)
         SetTextAt(card.FastLearnBtn->gameObject(), "Price",
                   std::to_string(MClassTime::PriceOfStudyTime(row.study_time)));

@@ -1,9 +1,11 @@
 #include "development/MClassTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ConvertTime.h"
 #include "platform/services/IClock.h"
+#include "platform/services/NumberCast.h"
 #include "platform/services/Services.h"
 
 namespace MClassTime {
@@ -21,10 +23,12 @@ bool IsPlaceholderBegin(const MCTrainingModel::Data& record) {
 }
 
 int PriceOfSecondsLeft(double secondsLeft) {
-    if (secondsLeft <= 0) return 0;
-    return static_cast<int>(secondsLeft) / 60 + 1;
+    if (!(secondsLeft > 0)) return 0;
+    return lp::SaturatedTrunc<int>(secondsLeft) / 60 + 1;
 }
 
-int PriceOfStudyTime(float studyTime) { return static_cast<int>(std::max(studyTime, 1.0f)); }
+int PriceOfStudyTime(float studyTime) {
+    return std::isnan(studyTime) ? 1 : lp::SaturatedTrunc<int>(std::max(studyTime, 1.0f));
+}
 
 }  // namespace MClassTime

@@ -4,6 +4,7 @@
 
 #include "core/GetPlayerDataFromServer.h"
 #include "development/MClassTime.h"
+#include "platform/services/NumberCast.h"
 #include "platform/time/Time.h"
 #include "player/MClassCharacterIdDirectory.h"
 
@@ -22,6 +23,6 @@ void UpdateTimerMc::UpdateTimeMc() {
         if (!record.is_training_begin() || record.is_training_end()) continue;
         const auto left = MClassTime::SecondsLeft(record);
         if (!left) continue;
-        record.training_seconds = *left > 0 ? static_cast<int>(*left) : 0;
+        record.training_seconds = *left > 0 ? lp::SaturatedTrunc<int>(*left) : 0;
     }
 }

@@ -108,6 +108,22 @@ TEST(MasterClassServerLoad, WhatTheAnswerLeavesInTheTable) {
     }
 }
 
+TEST_F(MasterClassTrainings, ALocalEndNotYetSentOutlivesTheServersRunningRow) {
+    world.Put(world.Ended(201));
+    Queues().ChangesSaveMClas(201, true);
+    Queues().ChangesSaveEndMClass(201, false);
+    world.kit.http->Answer(
+        "getUserMasterClasses",
+        R"({"status":1,"data":[{"mclass_level_id":201,"training_begin":"2024-01-15 11:00:00"}]})");
+    Await(MCLoadUserData().LoadMClassServerData());
+    ASSERT_NE(MClassCharacterIdDirectory::Instance().UserMasterClass.Find(201), nullptr);
+    EXPECT_TRUE(MClassCharacterIdDirectory::Instance().UserMasterClass.Find(201)->is_training_end());
+    // Once the end is accepted, the server's row stands.
+    Queues().ChangesSaveEndMClass(201, true);
+    Await(MCLoadUserData().LoadMClassServerData());
+    EXPECT_FALSE(MClassCharacterIdDirectory::Instance().UserMasterClass.Find(201)->is_training_end());
+}
+
 TEST_F(MasterClassTrainings, WithoutAUidNothingIsAskedAndTheLoadMarkStaysDown) {
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, " ");
     MCLoadUserData::IsLoadingData = true;
