@@ -2,6 +2,7 @@
 // fast learning, the finished levels' sums, the completion check on the device clock and the timer.
 #include <gtest/gtest.h>
 
+#include "core/FeatureLinks.h"
 #include "core/GetPlayerDataFromServer.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -161,6 +162,26 @@ TEST_F(MasterClassPanel, CardStatesFollowThePreviousLevelThePlayerLevelAndTheRun
     EXPECT_EQ(Text(Card(202), "InfoBlockNextToMc/DescriptionInfoBlock/Label"), "Healthy fast food. Level 1");
     EXPECT_EQ(Text(Card(201), "FastLearnBtn/Price"), "10");
     EXPECT_EQ(Text(Card(201), "ExpText"), "+50");
+}
+
+TEST_F(MasterClassPanel, AGuidedOpeningShowsOnlyTheFirstCardAndReportsNoVisit) {
+    std::vector<std::string> visits;
+    auto saved = FeatureLinks::Get().Viziting;
+    FeatureLinks::Get().Viziting = [&](const std::string& scene, bool) { visits.push_back(scene); };
+    panel->OpenMasterClass(202, true);
+    world.kit.Frame();
+    EXPECT_TRUE(Card(201)->gameObject()->activeSelf());
+    EXPECT_FALSE(Card(202)->gameObject()->activeSelf());
+    EXPECT_TRUE(visits.empty());
+    panel->OpenMasterClass(202, false);
+    world.kit.Frame();
+    EXPECT_TRUE(Card(202)->gameObject()->activeSelf());
+    FeatureLinks::Get().Viziting = saved;
+    EXPECT_EQ(visits, std::vector<std::string>{"scene_profile_master_classes"});
+    // A level the catalogue lacks opens nothing.
+    panel->gameObject()->SetActive(false);
+    panel->OpenMasterClass(999, false);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(MasterClassPanel, StudyRefusalsAreTheLogicsOwnNotOnlyTheLocks) {
