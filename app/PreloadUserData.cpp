@@ -20,7 +20,7 @@ void PreloadUserData() {
         ELoadUserProgram education;
         if (!flags.EducationData()) education.LoadEducationsServerData();
         MCLoadUserData masterClasses;
-        if (!flags.MasterClassData()) masterClasses.LoadMClassServerData();
+        if (!flags.MasterClassData()) masterClasses.StartServerLoad();
         SkillLoadUser skills;
         if (!flags.SkillData()) skills.LoadSkillServerData();
         AchievementsLoadUserData achievements;

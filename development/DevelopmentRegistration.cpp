@@ -9,6 +9,7 @@
 #include "development/LoadUserProperty.h"
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
+#include "development/MasterClassPanelBuilder.h"
 #include "development/OpenSkillPanel.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillDirectory.h"
@@ -44,16 +45,17 @@ void LinkLevelUp() {
             lp::Log::Info("SkillPanel is not in this build");
     };
     links.OpenMasterClass = [](int mclassLevelId, bool isLearn) {
-        if (auto* panel = lp::FindObjectOfType<MClassOpenPanel>())
+        if (MClassOpenPanel* panel = MClassOpenPanel::Instance.get())
             panel->OpenMasterClass(mclassLevelId, isLearn);
         else
-            lp::Log::Info("MasterClassPanel is not in this build");
+            lp::Log::Info("MasterClassPanel is not in this scene");
     };
     links.ChangesFindSkill = [](int lifestyleId, const std::string& step) {
         if (auto* help = lp::FindObjectOfType<HelpSkill>()) help->ChangesFindSkill(lifestyleId, step);
     };
     links.ChangesFindMClass = [](int mclassLevelId) {
-        if (auto* help = lp::FindObjectOfType<HelpMclass>()) help->ChangesFindMClass(mclassLevelId);
+        if (MClassOpenPanel* panel = MClassOpenPanel::Instance.get())
+            if (HelpMclass* help = panel->_helpMclass.get()) help->ChangesFindMClass(mclassLevelId);
     };
 }
 
@@ -69,11 +71,12 @@ void RegisterDevelopment() {
         return MClassOpenPanel::GetMaxCategoryMClass(lifestyleId);
     };
     links.UpNewLevel = [] {
-        if (MClassLoad::Instance == nullptr) return false;
+        if (!MClassLoad::Instance) return false;
         MClassLoad::Instance->UpNewLevel();
         return true;
     };
     links.SaveSkillTrainings = [] { SkillSaveSystemLocal::SaveData(); };
+    HomePanelRegistry::Register(HomePanelNames::MasterClassPanel, BuildMasterClassPanel);
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
     HomePanelRegistry::Register(HomePanelNames::IQTestPanel, BuildIQTestPanel);

@@ -18,6 +18,7 @@ PlayerLinks MakeDefaults() {
     links.CheckEndActiveSkillNewTime = [] {};
     links.CheckingForLevelCompletion = [] {};
     links.AddActivateSkill = [](int) {};
+    links.CheckTakeMasterClass = [](int) {};
     links.EndQuestSystemTarget = [](const std::string&) {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};

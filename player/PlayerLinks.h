@@ -36,6 +36,8 @@ struct PlayerLinks {
     std::function<void()> CheckEndActiveSkillNewTime;
     std::function<void()> CheckingForLevelCompletion;
     std::function<void(int lifestyleId)> AddActivateSkill;
+    // CheckingEndTargetsPlayer::CheckTakeMasterClass: the server accepted a master-class level's end.
+    std::function<void(int mclassLevelId)> CheckTakeMasterClass;
     // CheckingEndTargetsPlayer::EndQuestSystemTarget: a system quest done (linking an e-mail,
     // reviewing the game, visiting the group page).
     std::function<void(const std::string& acronym)> EndQuestSystemTarget;

@@ -1,0 +1,185 @@
+// Master classes played by taps on the booted game's home scene against the in-process stand-in
+// server: character 2 opens the master-class panel of its fast-food lifestyle, studies level 1,
+// finishes it at once for diamonds, and the server holds both reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/Server.h"
+#include "development/MClassOpenPanel.h"
+#include "development/MasterClassLogicBtn.h"
+#include "development/MasterClassSaveServerUser.h"
+#include "player/MClassCharacterIdDirectory.h"
+#include "player/NewLevelBtnUI.h"
+#include "player/OpenNewLevelPanel.h"
+#include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "server/InProcessTransport.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kList = "HomePanels/MasterClassPanel/Panel/Wrapper/Content/ScrollBlock/Mask/Content";
+
+std::string Card(int id) { return kList + "/MasterClass_" + std::to_string(id); }
+
+class MasterClassE2E : public ::testing::Test {
+ protected:
+    // A guest of character 2 the server made earlier, resumed on the home scene at level 1.
+    void SetUp() override {
+        // The directory is process-wide: each case starts from none, as a fresh game would.
+        auto& directory = MClassCharacterIdDirectory::Instance();
+        directory.UserMasterClass.Clear();
+        directory.MClassCharacterId.clear();
+        lp::GameHarness::GameOptions options;
+        options.backend = lp::GameHarness::Backend::InProcessServer;
+        game.PrepareGame(options);
+        const auto reply = game.server().HandleBody("method=createGuest");
+        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
+        game.server().db().Run(
+            "UPDATE users SET money = 5000, health = 90, diamonds = 30, character_id = 2 "
+            "WHERE uid = ?",
+            uid);
+        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
+        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+        PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
+        PlayerAssetManagement::SavePlayerAsset stored;
+        stored._money = 5000;
+        stored._diamonds = 30;
+        stored._health = 90;
+        stored._freeTime = 24;
+        stored._characterlevel = 1;
+        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
+
+        game.StartGame();
+        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+        PlayerAssetManagement::Instance().RestoringFromFile();
+        // The connection probe, the catalogue bands and the player's levels from the server.
+        game.Run(7);
+        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+    }
+
+    void TearDown() override {
+        auto& directory = MClassCharacterIdDirectory::Instance();
+        directory.UserMasterClass.Clear();
+        directory.MClassCharacterId.clear();
+    }
+
+    // The server's row of the level: "none", "running" or "ended".
+    std::string ServerState(int id) {
+        auto st = game.server().db().Query(
+            "SELECT m.training_end FROM mclass_trainings m JOIN users u ON u.id = m.user_id "
+            "WHERE u.uid = ? AND m.mclass_level_id = ?",
+            uid, id);
+        if (!st.Step()) return "none";
+        return st.Text(0).empty() ? "running" : "ended";
+    }
+
+    lp::GameHarness game{[] {
+        lp::GameHarness::Options options;
+        options.frameSeconds = 0.1;
+        options.echoLog = false;
+        return options;
+    }()};
+    std::string uid;
+};
+
+TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
+    const auto* table = MClassCharacterIdDirectory::Instance().GetMClassCurrentCharacterId();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->Find(201), nullptr);
+
+    // The way the level-up sheet and the skill panel's improve button open it.
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(201, false);
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/MasterClassPanel"));
+    ASSERT_TRUE(game.IsActive(Card(201)));
+    EXPECT_TRUE(game.IsActive(Card(202) + "/InfoBlockNextToMc"));
+    EXPECT_EQ(game.TextOf(Card(201) + "/FastLearnBtn/Price"), "10");
+
+    ASSERT_TRUE(game.Tap(Card(201) + "/StudyBtn"));
+    game.Run(1);
+    EXPECT_EQ(ServerState(201), "running");
+    ASSERT_TRUE(game.IsActive(Card(201) + "/StudyStateBlock"));
+    EXPECT_FALSE(game.IsActive(Card(201) + "/StudyBtn"));
+
+    auto& assets = PlayerAssetManagement::Instance();
+    const int diamonds = assets.PlayerDiamonds;
+    const double experience = assets.PlayerExperience;
+    ASSERT_TRUE(game.Tap(Card(201) + "/FastLearnBtn"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomeModals/OffDiamondsConfirmModal"));
+    // Ten minutes just begun: the whole minutes left plus one.
+    const int price = MasterClassLogicBtn::GetPriceDiamondsFastLearned(201);
+    EXPECT_TRUE(price == 10 || price == 11) << price;
+    ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
+    game.Run(2);
+    EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    const std::string message = game.TextOf("SnackbarCanvas/Snackbar/MessageText");
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message, "mclass_end_learn");
+    EXPECT_EQ(ServerState(201), "ended");
+    EXPECT_FALSE(game.Exists(Card(201)));
+    ASSERT_TRUE(game.IsActive(Card(202)));
+    EXPECT_TRUE(game.IsActive(Card(202) + "/InfoBlock"));
+    const auto& queues = MasterClassSaveServerUser::Instance();
+    EXPECT_FALSE(queues.Starts().IsUnsent(201));
+    EXPECT_FALSE(queues.Ends().IsUnsent(201));
+
+    // The completion check and the resend pass grant and send nothing more.
+    game.Run(25);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
+}
+
+TEST_F(MasterClassE2E, TheLevelUpSheetListsTheMasterClassesTheNewLevelOpens) {
+    auto& assets = PlayerAssetManagement::Instance();
+    assets.AddExperience(100 - assets.PlayerExperience, true, false);
+    game.Run(3);
+    ASSERT_EQ(assets.PlayerLevel, 2);
+    ASSERT_TRUE(OpenNewLevelPanel::Instance);
+    // Character 2's "Smart routes" opens at level 2.
+    std::vector<std::string> icons;
+    for (NewLevelBtnUI* item :
+         OpenNewLevelPanel::Instance->gameObject()->GetComponentsInChildren<NewLevelBtnUI>())
+        if (item->Icon && item->gameObject()->activeSelf()) icons.push_back(item->Icon->sprite());
+    EXPECT_NE(std::find(icons.begin(), icons.end(), "HomeScene/MasterClass/smart_routes"), icons.end());
+    EXPECT_EQ(std::find(icons.begin(), icons.end(), "HomeScene/MasterClass/healthy_fast_food"), icons.end());
+}
+
+TEST_F(MasterClassE2E, OfflineTheStartAndEndWaitAndTheNextPassSendsThem) {
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(201, false);
+    game.Run(1.5);
+    // Offline the connection watch covers the screen, so the card's logic is pressed directly.
+    game.serverTransport().SetReachable(false);
+    MasterClassLogicBtn logic(MClassOpenPanel::Instance, nullptr);
+    logic.Study(201);
+    game.Run(1);
+    logic.FastLearned(201);
+    game.Run(2);
+    const auto* record = MClassCharacterIdDirectory::Instance().UserMasterClass.Find(201);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->is_training_end());
+    EXPECT_EQ(ServerState(201), "none");
+    const auto& queues = MasterClassSaveServerUser::Instance();
+    EXPECT_TRUE(queues.Starts().IsUnsent(201));
+    EXPECT_TRUE(queues.Ends().IsUnsent(201));
+
+    game.serverTransport().SetReachable(true);
+    game.Run(21);
+    EXPECT_EQ(ServerState(201), "ended");
+    EXPECT_FALSE(queues.Starts().IsUnsent(201));
+    EXPECT_FALSE(queues.Ends().IsUnsent(201));
+}
+
+}  // namespace
