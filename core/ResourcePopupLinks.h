@@ -7,6 +7,10 @@
 struct ResourcePopupLinks {
     std::function<void(bool isWorkNotEnough)> OpenNotEnoughTimePopupWindow;
     std::function<void()> OpenNotEnoughIQPopupWindow;
+    std::function<void()> OpenNotEnoughDiamondsPopupWindow;
+    // The diamond confirmation: runs the action on OK; false (and the missing-diamonds popup) when
+    // the player has fewer diamonds than the price.
+    std::function<bool(std::function<void()> action, int price)> OpenOffDiamondsConfirmModal;
 
     static ResourcePopupLinks& Get();
 };

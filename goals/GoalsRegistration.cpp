@@ -1,10 +1,12 @@
 #include "goals/GoalsRegistration.h"
 
+#include "core/HomePanelRegistry.h"
 #include "goals/AchievementsDirectory.h"
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "goals/TaskPanel.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
@@ -40,4 +42,5 @@ void RegisterGoals() {
     links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
+    HomePanelRegistry::Register(HomePanelNames::TaskPanel, BuildTaskPanel);
 }

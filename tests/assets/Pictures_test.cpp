@@ -129,6 +129,8 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      [] {
          return std::vector<std::string>{"free_time", "iq", "diamonds", "money"};
      }},
+    // The task rows' pictures, by the server's task templates' icon names.
+    {"HomeScene/TaskPanel/", [] { return Field("TaskTemplates.json", "icon_name"); }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The hero in each of the three thought scenes: image name + "_" + the scene's number.
