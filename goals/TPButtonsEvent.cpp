@@ -45,15 +45,18 @@ int AccelerationLimit() {
 
 void TPButtonsEvent::Awake() {
     lp::Ref<TPButtonsEvent> self = this;
-    if (_startButton) _startButton->onClick.AddListener([self] {
-        if (self) self->StartTask();
-    });
-    if (_speedUpButton) _speedUpButton->onClick.AddListener([self] {
-        if (self) self->SpeedUp();
-    });
-    if (_getPresentButton) _getPresentButton->onClick.AddListener([self] {
-        if (self) self->GetPresent();
-    });
+    if (_startButton)
+        _startButton->onClick.AddListener([self] {
+            if (self) self->StartTask();
+        });
+    if (_speedUpButton)
+        _speedUpButton->onClick.AddListener([self] {
+            if (self) self->SpeedUp();
+        });
+    if (_getPresentButton)
+        _getPresentButton->onClick.AddListener([self] {
+            if (self) self->GetPresent();
+        });
 }
 
 void TPButtonsEvent::Bind(TPLoadTasks* loader) {
@@ -150,12 +153,23 @@ lp::Task<void> TPButtonsEvent::Activate(lp::Ref<TPButtonsEvent> self, int row, s
         if (!self) co_return;
         if (answer.status == 1) self->StartCountdown(row);
         switch (answer.status) {
-            case -1: self->Snackbar("query_error", "ExceptionError"); break;
-            case 0: self->Snackbar("task_activate_fail", TaskConst::Table); break;
-            case -10: self->Snackbar("task_not_found", TaskConst::Table); break;
-            case -2: self->Snackbar("task_activated", TaskConst::Table); break;
-            case -5: SetShown(self->_taskInProgress, true); break;
-            default: break;
+            case -1:
+                self->Snackbar("query_error", "ExceptionError");
+                break;
+            case 0:
+                self->Snackbar("task_activate_fail", TaskConst::Table);
+                break;
+            case -10:
+                self->Snackbar("task_not_found", TaskConst::Table);
+                break;
+            case -2:
+                self->Snackbar("task_activated", TaskConst::Table);
+                break;
+            case -5:
+                SetShown(self->_taskInProgress, true);
+                break;
+            default:
+                break;
         }
     } catch (const std::exception& error) {
         Server::Instance().ShowMessageError(error.what());
@@ -190,7 +204,8 @@ void TPButtonsEvent::GetPresent() {
     lp::Spawn(Claim(this, _uid, task.task_id, task.experience));
 }
 
-lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, std::string uid, int taskId, int experience) {
+lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, std::string uid, int taskId,
+                                     int experience) {
     int status = 0;
     try {
         ResponseStatusModel answer = co_await HttpClient().GetPresentTaskAsync(uid, taskId);
@@ -210,7 +225,8 @@ lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, std::string u
             lp::Log::Error(std::string("Task: ") + error.what());
         }
         if (self && self->_btnRow)
-            if (auto* details = self->_btnRow->GetComponent<TPControlChildrenRow>(); details && details->IsOpen)
+            if (auto* details = self->_btnRow->GetComponent<TPControlChildrenRow>();
+                details && details->IsOpen)
                 details->FastCloseChildrenRow();
         AwardAccrual(experience);
         if (self) self->Reload();
@@ -218,12 +234,23 @@ lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, std::string u
     }
     if (!self) co_return;
     switch (status) {
-        case 0: self->Snackbar("task_activate_fail", TaskConst::Table); break;
-        case -13: self->Snackbar("task_not_employed", TaskConst::Table); break;
-        case -12: self->Snackbar("task_not_completed", TaskConst::Table); break;
-        case -11: self->Snackbar("task_present_received", TaskConst::Table); break;
-        case -10: self->Snackbar("task_not_found", TaskConst::Table); break;
-        default: break;
+        case 0:
+            self->Snackbar("task_activate_fail", TaskConst::Table);
+            break;
+        case -13:
+            self->Snackbar("task_not_employed", TaskConst::Table);
+            break;
+        case -12:
+            self->Snackbar("task_not_completed", TaskConst::Table);
+            break;
+        case -11:
+            self->Snackbar("task_present_received", TaskConst::Table);
+            break;
+        case -10:
+            self->Snackbar("task_not_found", TaskConst::Table);
+            break;
+        default:
+            break;
     }
 }
 

@@ -46,7 +46,9 @@ std::string Word(lp::GameObject* timeValue, std::string_view name) {
 
 }  // namespace
 
-lp::Task<std::optional<ResponseTasksDataModel>> TPLoadTasks::LoadTasksData() { return Load(this, ++_requested); }
+lp::Task<std::optional<ResponseTasksDataModel>> TPLoadTasks::LoadTasksData() {
+    return Load(this, ++_requested);
+}
 
 void TPLoadTasks::UpdateTaskComplete() { lp::Spawn(LoadTasksData()); }
 
@@ -122,9 +124,11 @@ void TPLoadTasks::Apply(const ResponseTasksDataModel& answer) {
 
 void TPLoadTasks::FillRow(lp::GameObject* row, const ResponseTasksDataModel::Data& task) {
     if (lp::GameObject* icon = row->Find("StatusIcon"))
-        if (auto* image = icon->GetComponent<lp::Image>()) uikit::ShowPicture(image, TaskConst::PicturePrefix + task.icon_name);
+        if (auto* image = icon->GetComponent<lp::Image>())
+            uikit::ShowPicture(image, TaskConst::PicturePrefix + task.icon_name);
     if (lp::GameObject* name = row->Find("Name"))
-        if (auto* title = name->GetComponent<LocalizeStringEvent>()) title->SetEntry(TaskConst::Table, task.icon_name);
+        if (auto* title = name->GetComponent<LocalizeStringEvent>())
+            title->SetEntry(TaskConst::Table, task.icon_name);
     SetTimerValue(row, task);
     SetText(row, "DetailBlock/XP/XpValue", std::to_string(task.experience));
     SetText(row, "DetailBlock/Money/MoneyValue", std::to_string(task.money));

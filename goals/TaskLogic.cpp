@@ -17,8 +17,6 @@
 #include "platform/time/Spawn.h"
 #include "player/PlayerAssetManagement.h"
 
-void TaskLogic::OnEnable() { UpdateTaskPlayer(0); }
-
 lp::DateTime TaskLogic::GetServerTime() { return lp::Services::Clock().Now(); }
 
 bool TaskLogic::CheckRefreshTask(const std::string& moment) {

@@ -2,7 +2,8 @@
 // unreadable) the server is asked to refresh the tasks ("refreshUserTasks", forced 0), the new
 // moment is fetched with the account record, and the list loads; otherwise the list loads at
 // once. A refused request is tried again after 3 s, three times at most; the waits run on the
-// surviving host. A cycle asked for while one runs does nothing.
+// surviving host. A cycle asked for while one runs does nothing. The header starts it when the
+// panel is shown.
 #pragma once
 
 #include <string>
@@ -23,8 +24,6 @@ class TaskLogic : public lp::Component {
 
     lp::Ref<TaskMainView> _taskMainView;
     lp::Ref<TPLoadTasks> _loadTasks;
-
-    void OnEnable() override;
 
     void UpdateTaskPlayer(int attempt);
     // True when a refresh is due for the stored moment text.

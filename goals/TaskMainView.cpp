@@ -61,7 +61,8 @@ void TaskMainView::StartTimer() {
     auto moment = Moment();
     if (!moment) {
         // Said once for each unreadable text, not on every tick.
-        if (!_reportedUnreadable) lp::Log::Error("Ошибка в таймере: no refresh moment in \"" + _momentText + "\"");
+        if (!_reportedUnreadable)
+            lp::Log::Error("Ошибка в таймере: no refresh moment in \"" + _momentText + "\"");
         _reportedUnreadable = true;
         return;
     }
@@ -75,12 +76,16 @@ void TaskMainView::StartTimer() {
         _isUpdateTask = false;
         return;
     }
-    if (_isUpdateTask) return;
+    // At exactly the moment the refresh is not due yet (see TaskLogic::CheckRefreshTask): a cycle
+    // started then would only load the list and leave the countdown waiting.
+    if (remaining == 0 || _isUpdateTask) return;
     _isUpdateTask = true;
     if (TaskLogic* logic = _taskLogic.get()) logic->UpdateTaskPlayer(0);
 }
 
-bool TaskMainView::CheckPaidRefreshTask() const { return PlayerAssetManagement::Instance().PlayerDiamonds >= Fee(); }
+bool TaskMainView::CheckPaidRefreshTask() const {
+    return PlayerAssetManagement::Instance().PlayerDiamonds >= Fee();
+}
 
 void TaskMainView::BlockRefreshButton(bool blocked) {
     if (RefreshTaskButton) RefreshTaskButton->SetInteractable(!blocked);

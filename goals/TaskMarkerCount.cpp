@@ -11,7 +11,8 @@ int TaskMarkerCount::CountWaiting(const TasksMap& tasks) {
 
 void TaskMarkerCount::ChangesCountTask(const TasksMap& tasks) {
     const int count = CountWaiting(tasks);
-    if (!PlayerPrefsSafe::HasKey(TaskConst::CountTask) || PlayerPrefsSafe::GetInt(TaskConst::CountTask) != count)
+    if (!PlayerPrefsSafe::HasKey(TaskConst::CountTask) ||
+        PlayerPrefsSafe::GetInt(TaskConst::CountTask) != count)
         PlayerPrefsSafe::SetInt(TaskConst::CountTask, count);
     ++_version;
 }

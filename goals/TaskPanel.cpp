@@ -54,7 +54,8 @@ void RewardLine(lp::GameObject* details, const std::string& name, const std::str
 }
 
 // An empty task row with the children the list fills; its buttons start as an available task's.
-lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const lp::Ref<lp::GameObject>& list) {
+lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name,
+                        const lp::Ref<lp::GameObject>& list) {
     // Rows are made while the game runs: their components wake once their fields are set.
     lp::BuildScope scope;
     lp::GameObject* row = uikit::Image(name, parent, {0.5f, 1.0f}, kRowSize, uikit::kPanel)->gameObject();
@@ -62,9 +63,9 @@ lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const l
     row->AddComponent<lp::CanvasGroup>();
     Picture("StatusIcon", row, {0.0f, 1.0f}, {120, 120}, "", {90, -80});
     uikit::LocalizedText("Name", row, {0.0f, 1.0f}, {560, 60}, "", "", 34, uikit::kLightText, {460, -50});
-    lp::GameObject* timeIcon = Picture("TimeIcon", row, {0.0f, 1.0f}, {40, 40}, "HomeScene/TaskPanel/timer",
-                                       {200, -115})
-                                   ->gameObject();
+    lp::GameObject* timeIcon =
+        Picture("TimeIcon", row, {0.0f, 1.0f}, {40, 40}, "HomeScene/TaskPanel/timer", {200, -115})
+            ->gameObject();
     lp::Text* timeValue = Value("TimeValue", row, {0.0f, 1.0f}, {420, 50}, {440, -115});
     // The unit words the timer text is made with; the words themselves are not drawn.
     for (const char* unit : {"hours", "minutes", "seconds"})
@@ -78,21 +79,24 @@ lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const l
     details->SetActive(false);
 
     lp::GameObject* buttons = uikit::Rect("Buttons", row, {1.0f, 0.5f}, {260, 200}, {-150, 10});
-    lp::GameObject* start = uikit::LocalizedButton("Start", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "start", [] {});
-    lp::GameObject* claim = uikit::LocalizedButton("GetPresent", buttons, {0.5f, 0.5f}, {240, 80}, kTable,
-                                                   "get_present", [] {}, uikit::kMoney);
+    lp::GameObject* start =
+        uikit::LocalizedButton("Start", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "start", [] {});
+    lp::GameObject* claim = uikit::LocalizedButton(
+        "GetPresent", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "get_present", [] {}, uikit::kMoney);
     claim->SetActive(false);
     lp::GameObject* speedUp = uikit::LocalizedButton("SpeedTime", buttons, {0.5f, 0.0f}, {240, 70}, kTable,
                                                      "speed_up", [] {}, uikit::kSecondButton, {0, 40});
     speedUp->SetActive(false);
 
-    lp::GameObject* btnRow = uikit::Image("BtnRow", row, {0.0f, 0.0f}, {80, 60}, lp::Color::clear(), {200, 40})
-                                 ->gameObject();
+    lp::GameObject* btnRow =
+        uikit::Image("BtnRow", row, {0.0f, 0.0f}, {80, 60}, lp::Color::clear(), {200, 40})->gameObject();
     auto* toggle = btnRow->AddComponent<TPControlChildrenRow>();
     toggle->_contentParent = list;
     toggle->_detailBlock = details;
-    toggle->_downArrow = Picture("Down", btnRow, {0.5f, 0.5f}, {48, 48}, "HomeScene/TaskPanel/arrow_down")->gameObject();
-    lp::GameObject* up = Picture("Up", btnRow, {0.5f, 0.5f}, {48, 48}, "HomeScene/TaskPanel/arrow_up")->gameObject();
+    toggle->_downArrow =
+        Picture("Down", btnRow, {0.5f, 0.5f}, {48, 48}, "HomeScene/TaskPanel/arrow_down")->gameObject();
+    lp::GameObject* up =
+        Picture("Up", btnRow, {0.5f, 0.5f}, {48, 48}, "HomeScene/TaskPanel/arrow_up")->gameObject();
     up->SetActive(false);
     toggle->_upArrow = up;
     lp::Ref<TPControlChildrenRow> toggleRef = toggle;
@@ -113,8 +117,8 @@ lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const l
 // The header: the job tab, the countdown to new tasks and the paid refresh.
 TaskMainView* BuildHeader(lp::GameObject* list, const HomePanelContext& context) {
     lp::GameObject* header = uikit::Rect("TaskHeader", list, {0.5f, 1.0f}, {1000, 220});
-    uikit::LocalizedText("Title", header, {0.0f, 1.0f}, {500, 70}, kTable, "tasks_title", 48, uikit::kLightText,
-                         {260, -45})
+    uikit::LocalizedText("Title", header, {0.0f, 1.0f}, {500, 70}, kTable, "tasks_title", 48,
+                         uikit::kLightText, {260, -45})
         ->GetComponent<lp::Text>()
         ->SetBold(true);
     auto* tab = header->AddComponent<TaskHeaderButtonsEvent>();
@@ -128,8 +132,9 @@ TaskMainView* BuildHeader(lp::GameObject* list, const HomePanelContext& context)
     uikit::LocalizedText("NextRefresh", header, {0.0f, 0.0f}, {440, 60}, kTable, "next_refresh", 30,
                          uikit::kMutedText, {240, 55});
     lp::Text* timer = Value("Timer", header, {0.0f, 0.0f}, {260, 60}, {590, 55});
-    lp::GameObject* refresh = uikit::LocalizedButton("RefreshTaskButton", header, {1.0f, 0.0f}, {240, 80},
-                                                     kTable, "refresh_tasks", [] {}, uikit::kButton, {-130, 55});
+    lp::GameObject* refresh =
+        uikit::LocalizedButton("RefreshTaskButton", header, {1.0f, 0.0f}, {240, 80}, kTable, "refresh_tasks",
+                               [] {}, uikit::kButton, {-130, 55});
     Picture("Icon", refresh, {0.0f, 0.5f}, {44, 44}, "HomeScene/TaskPanel/refresh", {30, 0});
     auto* view = header->AddComponent<TaskMainView>();
     view->Timer = timer;
@@ -145,9 +150,11 @@ lp::GameObject* BuildInProgressMessage(lp::GameObject* parent) {
     uikit::LocalizedText("Text", message, {0.5f, 1.0f}, {760, 160}, kTable, "task_in_progress", 36,
                          uikit::kLightText, {0, -110});
     lp::Ref<lp::GameObject> self = message;
-    uikit::LocalizedButton("CloseButton", message, {0.5f, 0.0f}, {280, 80}, kTable, "close", [self] {
-        if (self) self->SetActive(false);
-    }, uikit::kButton, {0, 70});
+    uikit::LocalizedButton("CloseButton", message, {0.5f, 0.0f}, {280, 80}, kTable, "close",
+                           [self] {
+                               if (self) self->SetActive(false);
+                           },
+                           uikit::kButton, {0, 70});
     message->SetActive(false);
     return message;
 }
@@ -167,7 +174,8 @@ void LinkFrontAndBack(const HomePanelContext& context, TPLoadTasks* loader) {
         view->_notEnoughDiamondsSheet =
             SheetUnder(lp::FindObject("LinkPopupNoPlayerResource"), "MainNotEnoughDiamondsPopupWindow");
         if (lp::GameObject* modals = lp::FindObject("HomeModals"))
-            if (lp::GameObject* help = modals->Find("HelpModal")) view->_helpPanel = help->GetComponent<lp::CanvasGroup>();
+            if (lp::GameObject* help = modals->Find("HelpModal"))
+                view->_helpPanel = help->GetComponent<lp::CanvasGroup>();
         view->_changesActiveTask = [loaderRef](bool front) {
             if (loaderRef) loaderRef->ChangesActiveTask(front);
         };
@@ -180,11 +188,12 @@ void LinkFrontAndBack(const HomePanelContext& context, TPLoadTasks* loader) {
 
 void BuildBadge(const HomePanelContext& context) {
     if (!context.home.footer) return;
-    lp::GameObject* badge = uikit::Rect("TaskMarker", context.home.footer->gameObject(), {1.0f, 1.0f}, {44, 44},
-                                        {-10, -10});
+    lp::GameObject* badge =
+        uikit::Rect("TaskMarker", context.home.footer->gameObject(), {1.0f, 1.0f}, {44, 44}, {-10, -10});
     auto* marker = badge->AddComponent<TaskMarker>();
     marker->_buttonTag = kTaskButtonTag;
-    lp::GameObject* main = Picture("Badge", badge, {0.5f, 0.5f}, {44, 44}, "HomeScene/TaskPanel/badge")->gameObject();
+    lp::GameObject* main =
+        Picture("Badge", badge, {0.5f, 0.5f}, {44, 44}, "HomeScene/TaskPanel/badge")->gameObject();
     marker->MainMarker = main;
     marker->_countText = uikit::Text("Count", main, {0.5f, 0.5f}, {44, 44}, "", 24);
 }
@@ -202,8 +211,8 @@ void BuildTaskPanel(const HomePanelContext& context) {
     canvas->SetSortingOrder(TPLoadTasks::kFrontOrder);
 
     TaskMainView* header = BuildHeader(list, context);
-    lp::Text* noContent = uikit::LocalizedText("NoContent", list, {0.5f, 1.0f}, {960, 160}, kTable, "no_tasks",
-                                               34, uikit::kMutedText)
+    lp::Text* noContent = uikit::LocalizedText("NoContent", list, {0.5f, 1.0f}, {960, 160}, kTable,
+                                               "no_tasks", 34, uikit::kMutedText)
                               ->GetComponent<lp::Text>();
     noContent->gameObject()->SetActive(false);
     lp::GameObject* over = context.shell.body ? context.shell.body.get() : panel;

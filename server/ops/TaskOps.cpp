@@ -78,8 +78,8 @@ void MakeSet(Db& db, std::int64_t player, const ActiveJob& job) {
     RetireSets(db, player);
     std::vector<nlohmann::json> templates = UsableTemplates(db);
     if (templates.empty()) return;
-    std::int64_t count = std::clamp<std::int64_t>(SettingInt(db, "task_count", kDefaultTaskCount), 1,
-                                                  kMaxTasksPerSet);
+    std::int64_t count =
+        std::clamp<std::int64_t>(SettingInt(db, "task_count", kDefaultTaskCount), 1, kMaxTasksPerSet);
     std::size_t next = 0;
     if (auto last = db.QueryInt("SELECT template_id FROM user_tasks WHERE user_id = ? ORDER BY task_id DESC "
                                 "LIMIT 1",
@@ -87,7 +87,8 @@ void MakeSet(Db& db, std::int64_t player, const ActiveJob& job) {
         for (std::size_t i = 0; i < templates.size(); ++i)
             if (JsonInt(templates[i], "task_template_id") == *last) next = i + 1;
     }
-    const std::int64_t perMinuteExperience = std::max<std::int64_t>(1, JsonInt(job.record, "min_experience", 1));
+    const std::int64_t perMinuteExperience =
+        std::max<std::int64_t>(1, JsonInt(job.record, "min_experience", 1));
     for (std::int64_t n = 0; n < count; ++n) {
         const nlohmann::json& row = templates[(next + static_cast<std::size_t>(n)) % templates.size()];
         const std::int64_t minutes = JsonInt(row, "execution_minutes");
@@ -97,14 +98,16 @@ void MakeSet(Db& db, std::int64_t player, const ActiveJob& job) {
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             player, job.hrRecordId, JsonInt(row, "task_template_id"), JsonInt(row, "task_type_id"),
             JsonText(row, "name_ru"), JsonText(row, "name_en"), JsonText(row, "name_pt"),
-            JsonText(row, "icon_name"), minutes * kSecondsPerMinute, minutes * std::max<std::int64_t>(0, job.salary),
+            JsonText(row, "icon_name"), minutes * kSecondsPerMinute,
+            minutes * std::max<std::int64_t>(0, job.salary),
             std::max<std::int64_t>(0, JsonInt(row, "diamonds")), minutes * perMinuteExperience);
     }
 }
 
 bool HasCurrentSet(Db& db, std::int64_t player, const ActiveJob& job) {
-    return db.QueryInt("SELECT 1 FROM user_tasks WHERE user_id = ? AND hr_record_id = ? AND current = 1 LIMIT 1",
-                       player, job.hrRecordId)
+    return db
+        .QueryInt("SELECT 1 FROM user_tasks WHERE user_id = ? AND hr_record_id = ? AND current = 1 LIMIT 1",
+                  player, job.hrRecordId)
         .has_value();
 }
 
@@ -132,8 +135,9 @@ bool RefreshDue(OpRequest& req, std::int64_t player) {
 std::int64_t KnownDiamonds(Db& db, std::int64_t player) {
     std::int64_t pushed = db.QueryInt("SELECT diamonds FROM users WHERE id = ?", player).value_or(0);
     std::int64_t booked =
-        db.QueryInt("SELECT COALESCE(SUM(diamonds), 0) FROM server_operations WHERE user_id = ? AND received = 0",
-                    player)
+        db.QueryInt(
+              "SELECT COALESCE(SUM(diamonds), 0) FROM server_operations WHERE user_id = ? AND received = 0",
+              player)
             .value_or(0);
     return pushed + booked;
 }
@@ -336,7 +340,8 @@ LPSERVER_FEATURE(Tasks) {
         }
         // A paid refresh without a job would take the fee for nothing.
         if (!job) return Status(kNotEmployed);
-        const std::int64_t fee = std::max<std::int64_t>(0, SettingInt(req.db, "refreshing_tasks_diamonds_fee", 0));
+        const std::int64_t fee =
+            std::max<std::int64_t>(0, SettingInt(req.db, "refreshing_tasks_diamonds_fee", 0));
         if (KnownDiamonds(req.db, *player) < fee) return Status(kRefused);
         if (fee > 0) BookServerOperation(req.db, *player, 0, -fee);
         MakeSet(req.db, *player, *job);

@@ -37,14 +37,30 @@ TEST_F(TaskList, EachRowShowsTheStateOfItsTaskAndTheBadgeCountsTheWaitingOnes) {
         bool start, claim, speedUp, time;
     } rows[] = {
         {"available", {.id = 11, .type = 5}, true, false, false, true},
-        {"running kind 5", {.id = 12, .type = 5, .activated = 1, .completion = "x", .left = 90}, false, false, true,
+        {"running kind 5",
+         {.id = 12, .type = 5, .activated = 1, .completion = "x", .left = 90},
+         false,
+         false,
+         true,
          true},
         {"running at the limit",
          {.id = 13, .type = 6, .activated = 1, .accelerations = 3, .completion = "x", .left = 90},
-         false, false, false, true},
-        {"running kind 4", {.id = 14, .type = 4, .activated = 1, .completion = "x", .left = 90}, false, false, false,
+         false,
+         false,
+         false,
          true},
-        {"ended", {.id = 15, .type = 5, .activated = 1, .completion = "x", .left = 0}, false, true, false, false},
+        {"running kind 4",
+         {.id = 14, .type = 4, .activated = 1, .completion = "x", .left = 90},
+         false,
+         false,
+         false,
+         true},
+        {"ended",
+         {.id = 15, .type = 5, .activated = 1, .completion = "x", .left = 0},
+         false,
+         true,
+         false,
+         false},
         {"waiting", {.id = 16, .activated = 1, .left = 0}, false, false, false, true},
         {"claimed", {.id = 17, .activated = 1, .received = 1, .completion = "x"}, false, false, false, true},
     };
@@ -89,7 +105,8 @@ TEST(TaskTimerText, ShowsHoursMinutesAndSecondsAboveZero) {
     for (const auto& c : cases)
         EXPECT_EQ(TPLoadTasks::TimerText(c.seconds, "H", "M", "S"), c.text) << c.seconds;
     EXPECT_EQ(TPLoadTasks::RowNumber("Task_12"), 12);
-    for (const char* name : {"Task_", "Task_x", "Row_1", "Task_1a"}) EXPECT_FALSE(TPLoadTasks::RowNumber(name)) << name;
+    for (const char* name : {"Task_", "Task_x", "Row_1", "Task_1a"})
+        EXPECT_FALSE(TPLoadTasks::RowNumber(name)) << name;
 }
 
 TEST_F(TaskList, ARunningRowCountsDownAndOffersTheClaimWithoutAReload) {

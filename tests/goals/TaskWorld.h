@@ -23,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/IClock.h"
 #include "platform/services/Localization.h"
+#include "platform/services/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerAssetManagement.h"
 #include "tests/core/KitWorld.h"
@@ -43,12 +44,16 @@ struct TaskSpec {
 };
 
 inline nlohmann::json TaskJson(const TaskSpec& t) {
-    return {{"uid", "uid-1"},           {"task_id", t.id},
-            {"task_type_id", t.type},   {"name_ru", ""},
-            {"name_en", ""},            {"name_pt", ""},
+    return {{"uid", "uid-1"},
+            {"task_id", t.id},
+            {"task_type_id", t.type},
+            {"name_ru", ""},
+            {"name_en", ""},
+            {"name_pt", ""},
             {"icon_name", "task_sort_papers"},
             {"execution_seconds", t.seconds},
-            {"money", 60},              {"diamonds", t.diamonds},
+            {"money", 60},
+            {"diamonds", t.diamonds},
             {"experience", t.experience},
             {"is_activated", t.activated},
             {"reward_is_received", t.received},
@@ -66,12 +71,16 @@ inline std::string TasksAnswer(const std::vector<TaskSpec>& tasks, int status = 
 inline std::string StatusAnswer(int status) { return nlohmann::json{{"status", status}}.dump(); }
 
 inline std::string PlayerAnswer(int status, const std::string& next) {
-    return nlohmann::json{{"status", status}, {"data", {{"uid", "uid-1"}, {"next_tasks_refreshing", next}}}}.dump();
+    return nlohmann::json{{"status", status}, {"data", {{"uid", "uid-1"}, {"next_tasks_refreshing", next}}}}
+        .dump();
 }
 
 class TaskWorld : public ::testing::Test {
  protected:
     void SetUp() override {
+        logListener = lp::Log::AddListener([this](lp::LogType type, const std::string& line) {
+            if (type == lp::LogType::Error) errors.push_back(line);
+        });
         clock = std::make_shared<lp::ManualClock>(*lp::DateTime::FromParts(2026, 12, 29, 12, 0, 0));
         lp::Services::SetClock(clock);
         auto texts = std::make_shared<lp::LocalizationService>();
@@ -97,6 +106,7 @@ class TaskWorld : public ::testing::Test {
         world.Frame();
     }
     void TearDown() override {
+        lp::Log::RemoveListener(logListener);
         auto& assets = PlayerAssetManagement::Instance();
         assets.nextTasksRefreshing = "";
         assets.PlayerDiamonds = 0;
@@ -133,7 +143,15 @@ class TaskWorld : public ::testing::Test {
     }
     std::size_t Sent(const std::string& method) const { return world.http->Of(method).size(); }
 
+    int ErrorsWith(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : errors) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
     kit::KitWorld world;
+    std::vector<std::string> errors;
+    int logListener = 0;
     std::shared_ptr<lp::ManualClock> clock;
     HomePanelShell shell;
 };

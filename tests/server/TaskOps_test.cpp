@@ -50,7 +50,8 @@ class TaskOps : public OpsTest {
     // Money and diamonds booked and not yet fetched.
     std::pair<std::int64_t, std::int64_t> Booked(const std::string& uid) {
         lpserver::Statement st = db().Query(
-            "SELECT COALESCE(SUM(money), 0), COALESCE(SUM(diamonds), 0) FROM server_operations WHERE user_id = ?",
+            "SELECT COALESCE(SUM(money), 0), COALESCE(SUM(diamonds), 0) FROM server_operations WHERE user_id "
+            "= ?",
             Player(uid));
         st.Step();
         return {st.Int(0), st.Int(1)};
@@ -100,14 +101,10 @@ TEST_F(TaskOps, TasksRunOneAtATimeAndPayOnceAfterTheirEnd) {
     };
     const Step steps[] = {
         {"receiveTaskReward", a, 0, -12},  // not started
-        {"activateUserTask", 999, 0, -10},
-        {"activateUserTask", a, 0, 1},
-        {"activateUserTask", a, 0, -2},
-        {"activateUserTask", b, 0, -5},
-        {"receiveTaskReward", a, 299, -12},
-        {"receiveTaskReward", a, 1, 1},
-        {"receiveTaskReward", a, 0, -11},
-        {"activateUserTask", b, 0, 1},  // the first has ended
+        {"activateUserTask", 999, 0, -10},  {"activateUserTask", a, 0, 1},
+        {"activateUserTask", a, 0, -2},     {"activateUserTask", b, 0, -5},
+        {"receiveTaskReward", a, 299, -12}, {"receiveTaskReward", a, 1, 1},
+        {"receiveTaskReward", a, 0, -11},   {"activateUserTask", b, 0, 1},  // the first has ended
         {"receiveTaskReward", 999, 0, -10},
     };
     for (const Step& step : steps) {
