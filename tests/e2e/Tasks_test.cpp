@@ -55,8 +55,8 @@ class TasksE2E : public ::testing::Test {
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
         player = *lpserver::FindPlayer(game.server().db(), uid);
         // Level 3 opens the tasks.
-        game.server().db().Run("UPDATE users SET money = 1000, health = 90, character_level_id = 3 WHERE id = ?",
-                               player);
+        game.server().db().Run(
+            "UPDATE users SET money = 1000, health = 90, character_level_id = 3 WHERE id = ?", player);
         Hire();
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
@@ -138,8 +138,8 @@ TEST_F(TasksE2E, AnEmployedPlayerStartsATaskLetsItEndAndClaimsItsMoney) {
     game.Run(1);
     EXPECT_FALSE(game.IsActive(Row(1) + "/Buttons/Start"));
     EXPECT_FALSE(game.IsActive(Row(1) + "/Buttons/GetPresent"));
-    EXPECT_EQ(game.server().db().QueryInt("SELECT COUNT(*) FROM user_tasks WHERE user_id = ? AND is_activated = 1",
-                                          player),
+    EXPECT_EQ(game.server().db().QueryInt(
+                  "SELECT COUNT(*) FROM user_tasks WHERE user_id = ? AND is_activated = 1", player),
               1);
 
     Pass(301);
@@ -152,7 +152,8 @@ TEST_F(TasksE2E, AnEmployedPlayerStartsATaskLetsItEndAndClaimsItsMoney) {
     EXPECT_EQ(PlayerAssetManagement::Instance().PlayerExperience, experience + 10);
     EXPECT_EQ(lpserver::ProfessionExperience(game.server().db(), player, 2), 10);
     EXPECT_EQ(game.server().db().QueryInt(
-                  "SELECT COUNT(*) FROM server_operations WHERE user_id = ? AND money = 60 AND received = 1", player),
+                  "SELECT COUNT(*) FROM server_operations WHERE user_id = ? AND money = 60 AND received = 1",
+                  player),
               1);
     // The claimed task waits for no one; the two others do.
     EXPECT_FALSE(game.IsActive(Row(1) + "/Buttons/GetPresent"));

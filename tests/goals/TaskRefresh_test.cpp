@@ -5,6 +5,7 @@
 #include "goals/TaskConst.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "player/ChangesActiveTaskView.h"
 #include "tests/goals/TaskWorld.h"
@@ -134,6 +135,38 @@ TEST(TaskRefreshDue, BlankUnreadableAndPastMomentsAreDue) {
     };
     for (const auto& c : cases) EXPECT_EQ(TaskLogic::CheckRefreshTask(c.moment), c.due) << c.moment;
     lp::Services::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The list comes to the front only while its sheet is open and nothing covers it.
+TEST_F(TaskRefresh, TheListComesToTheFrontOnlyWhenNothingCoversIt) {
+    PlayerAssetManagement::Instance().nextTasksRefreshing = MomentIn(3600);
+    Show();
+    lp::GameObject* holder = lp::GameObject::Create("HomeServices");
+    auto* view = holder->AddComponent<ChangesActiveTaskView>();
+    view->_taskSheet = shell.sheet;
+    auto* help = lp::GameObject::Create("Help")->AddComponent<lp::CanvasGroup>();
+    view->_helpPanel = help;
+    lp::Ref<TPLoadTasks> list = List();
+    view->_changesActiveTask = [list](bool front) { list->ChangesActiveTask(front); };
+    lp::Canvas* canvas = shell.panel->GetComponent<lp::Canvas>();
+    const struct {
+        bool sheetOpen;
+        float helpAlpha;
+        int order;
+    } cases[] = {{true, 0.0f, TPLoadTasks::kFrontOrder},
+                 {true, 0.5f, TPLoadTasks::kBackOrder},
+                 {false, 0.0f, TPLoadTasks::kBackOrder}};
+    for (const auto& c : cases) {
+        view->CloseTask();
+        shell.sheet->IsOpen(c.sheetOpen);
+        help->SetAlpha(c.helpAlpha);
+        view->CheckExitInBlock();
+        EXPECT_EQ(canvas->sortingOrder(), c.order) << c.sheetOpen << " " << c.helpAlpha;
+    }
 }
 
 }  // namespace
