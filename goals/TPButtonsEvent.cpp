@@ -201,11 +201,11 @@ void TPButtonsEvent::GetPresent() {
     if (!row) return;
     const ResponseTasksDataModel::Data& task = *Task(*row);
     if (_getPresentButton) _getPresentButton->SetInteractable(false);
-    lp::Spawn(Claim(this, _uid, task.task_id, task.experience));
+    lp::Spawn(Claim(this, _loader, _uid, task.task_id, task.experience));
 }
 
-lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, std::string uid, int taskId,
-                                     int experience) {
+lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, lp::Ref<TPLoadTasks> loader,
+                                     std::string uid, int taskId, int experience) {
     int status = 0;
     try {
         ResponseStatusModel answer = co_await HttpClient().GetPresentTaskAsync(uid, taskId);
@@ -229,7 +229,8 @@ lp::Task<void> TPButtonsEvent::Claim(lp::Ref<TPButtonsEvent> self, std::string u
                 details && details->IsOpen)
                 details->FastCloseChildrenRow();
         AwardAccrual(experience);
-        if (self) self->Reload();
+        // Accepted by the server: the list shows it even when this row went meanwhile.
+        if (TPLoadTasks* list = loader.get()) list->UpdateTaskComplete();
         co_return;
     }
     if (!self) co_return;

@@ -57,7 +57,8 @@ class TPButtonsEvent : public lp::Component {
 
  private:
     static lp::Task<void> Activate(lp::Ref<TPButtonsEvent> self, int row, std::string uid, int taskId);
-    static lp::Task<void> Claim(lp::Ref<TPButtonsEvent> self, std::string uid, int taskId, int experience);
+    static lp::Task<void> Claim(lp::Ref<TPButtonsEvent> self, lp::Ref<TPLoadTasks> loader, std::string uid,
+                                int taskId, int experience);
     ResponseTasksDataModel::Data* Task(int row) const;
     void Snackbar(const std::string& key, const std::string& table) const;
     void ShowSpeedUp(const ResponseTasksDataModel::Data& task, bool checkLimit);
