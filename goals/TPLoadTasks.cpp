@@ -123,12 +123,22 @@ void TPLoadTasks::Apply(const ResponseTasksDataModel& answer) {
 }
 
 void TPLoadTasks::FillRow(lp::GameObject* row, const ResponseTasksDataModel::Data& task) {
+    // A kind this build has no picture or title for shows the general task picture and the
+    // server's own name.
     if (lp::GameObject* icon = row->Find("StatusIcon"))
-        if (auto* image = icon->GetComponent<lp::Image>())
-            uikit::ShowPicture(image, TaskConst::PicturePrefix + task.icon_name);
-    if (lp::GameObject* name = row->Find("Name"))
-        if (auto* title = name->GetComponent<LocalizeStringEvent>())
-            title->SetEntry(TaskConst::Table, task.icon_name);
+        if (auto* image = icon->GetComponent<lp::Image>();
+            image && !uikit::ShowPicture(image, TaskConst::PicturePrefix + task.icon_name))
+            uikit::ShowPicture(image, "HomeScene/TaskPanel/task");
+    if (lp::GameObject* name = row->Find("Name")) {
+        const lp::LocalizationService& texts = lp::Services::Localization();
+        if (texts.HasEntry(TaskConst::Table, task.icon_name)) {
+            if (auto* title = name->GetComponent<LocalizeStringEvent>())
+                title->SetEntry(TaskConst::Table, task.icon_name);
+        } else if (auto* text = name->GetComponent<lp::Text>()) {
+            const std::string& locale = texts.SelectedLocale();
+            text->SetText(locale == "ru" ? task.name_ru : locale == "pt" ? task.name_pt : task.name_en);
+        }
+    }
     SetTimerValue(row, task);
     SetText(row, "DetailBlock/XP/XpValue", std::to_string(task.experience));
     SetText(row, "DetailBlock/Money/MoneyValue", std::to_string(task.money));

@@ -8,6 +8,7 @@
 #include "core/models/ResponseStatusModel.h"
 #include "goals/TPLoadTasks.h"
 #include "goals/TaskMainView.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Culture.h"
 #include "platform/services/IClock.h"
 #include "platform/services/Log.h"
@@ -39,7 +40,9 @@ void TaskLogic::StartRenderTask() {
 void TaskLogic::UpdateTaskPlayer(int attempt) {
     if (_cycleRunning) return;
     _cycleRunning = true;
-    if (StartCoroutinesConst* host = StartCoroutinesConst::Instance()) {
+    // An inactive host would start nothing and leave the cycle marked as running.
+    StartCoroutinesConst* host = StartCoroutinesConst::Instance();
+    if (host != nullptr && host->gameObject() != nullptr && host->gameObject()->activeInHierarchy()) {
         host->StartRoutine(Cycle(this, attempt));
     } else {
         lp::ProcessRoutines::Start(Cycle(this, attempt));

@@ -5,6 +5,7 @@
 #include "goals/TPButtonsEvent.h"
 #include "goals/TaskConst.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/goals/TaskWorld.h"
 
@@ -93,6 +94,14 @@ TEST_F(TaskList, EachRowShowsTheStateOfItsTaskAndTheBadgeCountsTheWaitingOnes) {
     EXPECT_FALSE(Row(1));
     EXPECT_TRUE(shell.list->Find("NoContent")->activeSelf());
     EXPECT_EQ(PlayerPrefsSafe::GetInt(TaskConst::CountTask), 0);
+}
+
+TEST_F(TaskList, AKindThisBuildDoesNotKnowShowsTheServersName) {
+    ShowList({{.id = 1}, {.id = 2, .icon = "task_from_a_later_server"}});
+    EXPECT_EQ(Row(1)->Find("Name")->GetComponent<lp::Text>()->text(),
+              lp::Services::Localization().Get("TasksPanel", "task_sort_papers"));
+    EXPECT_EQ(Row(2)->Find("Name")->GetComponent<lp::Text>()->text(), "Server name");
+    EXPECT_EQ(Row(2)->Find("StatusIcon")->GetComponent<lp::Image>()->sprite(), "HomeScene/TaskPanel/task");
 }
 
 TEST(TaskTimerText, ShowsHoursMinutesAndSecondsAboveZero) {

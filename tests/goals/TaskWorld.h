@@ -41,6 +41,7 @@ struct TaskSpec {
     int left = 0;  // seconds_before_completion
     int experience = 10;
     int diamonds = 0;
+    std::string icon = "task_sort_papers";
 };
 
 inline nlohmann::json TaskJson(const TaskSpec& t) {
@@ -48,9 +49,9 @@ inline nlohmann::json TaskJson(const TaskSpec& t) {
             {"task_id", t.id},
             {"task_type_id", t.type},
             {"name_ru", ""},
-            {"name_en", ""},
+            {"name_en", "Server name"},
             {"name_pt", ""},
-            {"icon_name", "task_sort_papers"},
+            {"icon_name", t.icon},
             {"execution_seconds", t.seconds},
             {"money", 60},
             {"diamonds", t.diamonds},

@@ -161,7 +161,8 @@ TEST_F(TaskOps, OnlyRunningAdvertTasksUnderTheLimitAreSpedUp) {
     ASSERT_EQ(TaskOp("activateUserTask", uid, advert), 1);  // 7200 s
     for (int left : {3600, 1800, 900}) {
         ASSERT_EQ(TaskOp("accelerateUserTask", uid, advert), 1);
-        for (const json& task : Tasks(uid)["data"]) {
+        const json shown = Tasks(uid);
+        for (const json& task : shown["data"]) {
             if (task["task_id"] == advert) {
                 EXPECT_EQ(task["seconds_before_completion"], left);
             }
