@@ -13,12 +13,12 @@ namespace {
 
 using tasktest::StatusAnswer;
 using tasktest::TasksAnswer;
-using tasktest::TaskSpec;
+using tasktest::TaskRecord;
 
 class TaskList : public tasktest::TaskWorld {
  protected:
     // Shows the panel with a moment in the future, so it loads the list at once.
-    void ShowList(const std::vector<TaskSpec>& tasks) {
+    void ShowList(const std::vector<TaskRecord>& tasks) {
         PlayerAssetManagement::Instance().nextTasksRefreshing = MomentIn(3600);
         world.http->Answer("getUserTasks", TasksAnswer(tasks));
         Show();
@@ -34,7 +34,7 @@ class TaskList : public tasktest::TaskWorld {
 TEST_F(TaskList, EachRowShowsTheStateOfItsTaskAndTheBadgeCountsTheWaitingOnes) {
     const struct {
         const char* state;
-        TaskSpec task;
+        TaskRecord task;
         bool start, claim, speedUp, time;
     } rows[] = {
         {"available", {.id = 11, .type = 5}, true, false, false, true},
@@ -65,7 +65,7 @@ TEST_F(TaskList, EachRowShowsTheStateOfItsTaskAndTheBadgeCountsTheWaitingOnes) {
         {"waiting", {.id = 16, .activated = 1, .left = 0}, false, false, false, true},
         {"claimed", {.id = 17, .activated = 1, .received = 1, .completion = "x"}, false, false, false, true},
     };
-    std::vector<TaskSpec> tasks;
+    std::vector<TaskRecord> tasks;
     for (const auto& row : rows) tasks.push_back(row.task);
     ShowList(tasks);
     for (int n = 1; n <= static_cast<int>(std::size(rows)); ++n) {

@@ -15,7 +15,7 @@ namespace {
 using tasktest::PlayerAnswer;
 using tasktest::StatusAnswer;
 using tasktest::TasksAnswer;
-using tasktest::TaskSpec;
+using tasktest::TaskRecord;
 
 class TaskRefresh : public tasktest::TaskWorld {
  protected:

@@ -30,7 +30,7 @@
 
 namespace tasktest {
 
-struct TaskSpec {
+struct TaskRecord {
     int id = 1;
     int type = 1;
     int seconds = 300;  // execution_seconds
@@ -44,7 +44,7 @@ struct TaskSpec {
     std::string icon = "task_sort_papers";
 };
 
-inline nlohmann::json TaskJson(const TaskSpec& t) {
+inline nlohmann::json TaskJson(const TaskRecord& t) {
     return {{"uid", "uid-1"},
             {"task_id", t.id},
             {"task_type_id", t.type},
@@ -63,9 +63,9 @@ inline nlohmann::json TaskJson(const TaskSpec& t) {
             {"seconds_before_completion", t.left}};
 }
 
-inline std::string TasksAnswer(const std::vector<TaskSpec>& tasks, int status = 1) {
+inline std::string TasksAnswer(const std::vector<TaskRecord>& tasks, int status = 1) {
     nlohmann::json data = nlohmann::json::array();
-    for (const TaskSpec& t : tasks) data.push_back(TaskJson(t));
+    for (const TaskRecord& t : tasks) data.push_back(TaskJson(t));
     return nlohmann::json{{"status", status}, {"data", data}}.dump();
 }
 
