@@ -35,9 +35,13 @@ void RegisterStory() {
             lp::Log::Info("No missing-diamonds popup in this scene");
     };
     popups.OpenOffDiamondsConfirmModal = [](std::function<void()> action, int price) {
-        if (OffDiamondsConfirmModal::Instanse)
-            return OffDiamondsConfirmModal::Instanse->OpenOffDiamondsConfirmModal(std::move(action), price);
+        if (OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse.get())
+            return confirm->OpenOffDiamondsConfirmModal(std::move(action), price);
         lp::Log::Info("No diamond confirmation in this scene");
         return false;
+    };
+    popups.CLosePanelToIqModal = [](std::function<void()> onBackOut) {
+        if (OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse.get())
+            confirm->CLosePanelToIqModal(std::move(onBackOut));
     };
 }

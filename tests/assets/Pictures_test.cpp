@@ -131,6 +131,9 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      }},
     // The task rows' pictures, by the server's task templates' icon names.
     {"HomeScene/TaskPanel/", [] { return Field("TaskTemplates.json", "icon_name"); }},
+    // The IQ test's question and answer pictures, by the pool's picture names.
+    {"HomeScene/IQPanel/IQQuestions/", [] { return Field("IQQuestions.json", "image_name"); }},
+    {"HomeScene/IQPanel/IQAnswer/", [] { return Field("IQAnswers.json", "ImageName"); }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The hero in each of the three thought scenes: image name + "_" + the scene's number.

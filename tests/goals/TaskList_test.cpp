@@ -12,8 +12,8 @@
 namespace {
 
 using tasktest::StatusAnswer;
-using tasktest::TasksAnswer;
 using tasktest::TaskRecord;
+using tasktest::TasksAnswer;
 
 class TaskList : public tasktest::TaskWorld {
  protected:

@@ -14,8 +14,8 @@ namespace {
 
 using tasktest::PlayerAnswer;
 using tasktest::StatusAnswer;
-using tasktest::TasksAnswer;
 using tasktest::TaskRecord;
+using tasktest::TasksAnswer;
 
 class TaskRefresh : public tasktest::TaskWorld {
  protected:
