@@ -7,6 +7,7 @@
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "goals/TaskPanel.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
@@ -43,4 +44,5 @@ void RegisterGoals() {
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
     HomePanelRegistry::Register(HomePanelNames::MainAchievementsPanel, BuildAchievementsPanel);
+    HomePanelRegistry::Register(HomePanelNames::TaskPanel, BuildTaskPanel);
 }

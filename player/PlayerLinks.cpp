@@ -12,6 +12,7 @@ PlayerLinks MakeDefaults() {
     links.isLoadUserHRRecords = [] { return false; };
     links.IsDead = [] { return false; };
     links.AddExpProfession = [](int, int) { return false; };
+    links.AddExpNotServer = [](int, int) { return false; };
     links.GetMaxCategoryMClass = [](int) { return PlayerActive{}; };
     links.UpNewLevel = [] { return false; };
     links.UpdateQuestsRender = [] { return false; };

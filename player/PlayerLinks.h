@@ -24,6 +24,9 @@ struct PlayerLinks {
     std::function<bool()> IsDead;
     // JobExpManager::Instanse->AddExpProfession; false when the open scene has no such service.
     std::function<bool(int professionId, int addExp)> AddExpProfession;
+    // JobExpManager::Instanse->AddExpNotServer: profession experience the server has already
+    // counted (a claimed task's); false when the open scene has no such service.
+    std::function<bool(int professionId, int addExp)> AddExpNotServer;
     // MClassOpenPanel::GetMaxCategoryMClass: the finished master classes' sums of a lifestyle.
     std::function<PlayerActive(int lifestyleId)> GetMaxCategoryMClass;
     // Level-up: MClassLoad::Instance->UpNewLevel and OpenQuests::Instance->UpdateRender; false

@@ -54,4 +54,31 @@ bool EndEmployment(Db& db, std::int64_t player, std::string_view moment) {
     return db.Changes() > 0;
 }
 
+void MigrateProfessionExperience(Db& db) {
+    db.Migrate("user_experience", {
+                                      "CREATE TABLE user_experience ("
+                                      "  user_id INTEGER NOT NULL,"
+                                      "  profession_id INTEGER NOT NULL,"
+                                      "  experience INTEGER NOT NULL DEFAULT 0,"
+                                      "  PRIMARY KEY (user_id, profession_id))",
+                                  });
+}
+
+void AddProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId, std::int64_t amount) {
+    if (amount <= 0) return;
+    MigrateProfessionExperience(db);
+    db.Run(
+        "INSERT INTO user_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
+        "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = experience + excluded.experience",
+        player, professionId, amount);
+}
+
+std::int64_t ProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId) {
+    MigrateProfessionExperience(db);
+    return db
+        .QueryInt("SELECT experience FROM user_experience WHERE user_id = ? AND profession_id = ?", player,
+                  professionId)
+        .value_or(0);
+}
+
 }  // namespace lpserver

@@ -134,6 +134,8 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      [] {
          return std::vector<std::string>{"free_time", "iq", "diamonds", "money"};
      }},
+    // The task rows' pictures, by the server's task templates' icon names.
+    {"HomeScene/TaskPanel/", [] { return Field("TaskTemplates.json", "icon_name"); }},
     // The IQ test's question and answer pictures, by the pool's picture names.
     {"HomeScene/IQPanel/IQQuestions/", [] { return Field("IQQuestions.json", "image_name"); }},
     {"HomeScene/IQPanel/IQAnswer/", [] { return Field("IQAnswers.json", "ImageName"); }},
