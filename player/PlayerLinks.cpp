@@ -12,12 +12,15 @@ PlayerLinks MakeDefaults() {
     links.isLoadUserHRRecords = [] { return false; };
     links.IsDead = [] { return false; };
     links.AddExpProfession = [](int, int) { return false; };
+    links.AddExpNotServer = [](int, int) { return false; };
+    links.CountLoadedTasks = [] { return 0; };
     links.GetMaxCategoryMClass = [](int) { return PlayerActive{}; };
     links.UpNewLevel = [] { return false; };
     links.UpdateQuestsRender = [] { return false; };
     links.CheckEndActiveSkillNewTime = [] {};
     links.CheckingForLevelCompletion = [] {};
     links.AddActivateSkill = [](int) {};
+    links.CheckJobTarget = [](int) {};
     links.EndQuestSystemTarget = [](const std::string&) {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};

@@ -24,6 +24,11 @@ struct PlayerLinks {
     std::function<bool()> IsDead;
     // JobExpManager::Instanse->AddExpProfession; false when the open scene has no such service.
     std::function<bool(int professionId, int addExp)> AddExpProfession;
+    // JobExpManager::Instanse->AddExpNotServer: profession experience the server already booked
+    // (a task reward); false when the open scene has no such service.
+    std::function<bool(int professionId, int addExp)> AddExpNotServer;
+    // The number of tasks in the loaded server task list (IGetDataTask::TasksData); 0 without one.
+    std::function<int()> CountLoadedTasks;
     // MClassOpenPanel::GetMaxCategoryMClass: the finished master classes' sums of a lifestyle.
     std::function<PlayerActive(int lifestyleId)> GetMaxCategoryMClass;
     // Level-up: MClassLoad::Instance->UpNewLevel and OpenQuests::Instance->UpdateRender; false
@@ -36,6 +41,8 @@ struct PlayerLinks {
     std::function<void()> CheckEndActiveSkillNewTime;
     std::function<void()> CheckingForLevelCompletion;
     std::function<void(int lifestyleId)> AddActivateSkill;
+    // CheckingEndTargetsPlayer::CheckJobTarget: the server accepted a hiring in the profession.
+    std::function<void(int professionId)> CheckJobTarget;
     // CheckingEndTargetsPlayer::EndQuestSystemTarget: a system quest done (linking an e-mail,
     // reviewing the game, visiting the group page).
     std::function<void(const std::string& acronym)> EndQuestSystemTarget;
