@@ -21,21 +21,24 @@
 #include "player/JobDictionary.h"
 #include "player/JobQualificationManager.h"
 #include "player/Player.h"
-#include "player/SaveWorkStruct.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
+#include "player/SaveWorkStruct.h"
 #include "player/VacanciesDictionary.h"
 
 namespace {
 
-std::string Logged(const std::string& text) { return std::string(GoToWorkBtnsEvent::GO_TO_WORK_DEBUG_LOG) + text; }
+std::string Logged(const std::string& text) {
+    return std::string(GoToWorkBtnsEvent::GO_TO_WORK_DEBUG_LOG) + text;
+}
 
 }  // namespace
 
 void GoToWorkBtnsEvent::Start() { _snackbar = lp::FindObject("SnackbarCanvas"); }
 
-UserHRRecordsModel::Data GoToWorkBtnsEvent::RenderVacancyData(const ResponseVacanciesDataModel::Data& vacancy) {
+UserHRRecordsModel::Data GoToWorkBtnsEvent::RenderVacancyData(
+    const ResponseVacanciesDataModel::Data& vacancy) {
     UserHRRecordsModel::Data record;
     record.vacancy_id = vacancy.vacancy_id;
     record.profession_id = vacancy.profession_id;
@@ -86,8 +89,9 @@ lp::Task<void> GoToWorkBtnsEvent::GoToWorkAsync() {
     }
 
     const UserHRRecordsModel::Data record = RenderVacancyData(*vacancy);
-    lp::Log::Warning(Logged("RenderVacancyData: Игрок_будет_трудоустроен_по_вакансии " + record.profession_acronym +
-                            " " + std::to_string(record.profession_id) + " " + lp::RecordToText(record)));
+    lp::Log::Warning(Logged("RenderVacancyData: Игрок_будет_трудоустроен_по_вакансии " +
+                            record.profession_acronym + " " + std::to_string(record.profession_id) + " " +
+                            lp::RecordToText(record)));
     PlayerPrefsSafe::SetInt(GoToWorkServerMethod::GO_TO_WORK_IN_SERVER, 0);
     JobSystemSaveServer::IsUpdateWork = false;
     GoToWorkServerMethod::IsRequestServerParameters = true;

@@ -20,7 +20,8 @@ OrderedDictionary<int, Row> TableOf(const std::vector<Row>& rows, Key key, const
     OrderedDictionary<int, Row> table;
     for (const Row& row : rows) {
         const int id = key(row);
-        if (table.Contains(id)) throw std::runtime_error(std::string(what) + " " + std::to_string(id) + " twice");
+        if (table.Contains(id))
+            throw std::runtime_error(std::string(what) + " " + std::to_string(id) + " twice");
         table.Set(id, row);
     }
     return table;
@@ -46,16 +47,15 @@ void JPLoadFactoryQualifications::LoadMockFactoryQualificationsData() {
 }
 
 void JPLoadFactoryQualifications::Fill(const std::vector<FactoryQualificationsModel::Data>& rows) {
-    JobDictionary::Instance().FactoryQualificationsData =
-        TableOf(rows, [](const auto& row) { return row.fqualification_id; }, "fqualification_id");
+    JobDictionary::Instance().FactoryQualificationsData = TableOf(
+        rows, [](const auto& row) { return row.fqualification_id; }, "fqualification_id");
 }
 
 void JPLoadFactoryQualificationsExperience::Start() { lp::Spawn(LoadFactoryQualificationsExperienceData()); }
 
 lp::Task<void> JPLoadFactoryQualificationsExperience::LoadFactoryQualificationsExperienceData() {
     co_await CatalogueCache::Load(CacheFiles::FactoryQualificationsExperience,
-                                  JsonClient().GetFactoryQualificationsExperienceAsync(),
-                                  Fill);
+                                  JsonClient().GetFactoryQualificationsExperienceAsync(), Fill);
 }
 
 void JPLoadFactoryQualificationsExperience::LoadMockFactoryQualificationsExperienceData() {
@@ -69,8 +69,8 @@ void JPLoadFactoryQualificationsExperience::LoadMockFactoryQualificationsExperie
 
 void JPLoadFactoryQualificationsExperience::Fill(
     const std::vector<FactoryQualificationsExperienceModel::Data>& rows) {
-    JobDictionary::Instance().FactoryQualificationsExperienceData =
-        TableOf(rows, [](const auto& row) { return row.fqexperience_id; }, "fqexperience_id");
+    JobDictionary::Instance().FactoryQualificationsExperienceData = TableOf(
+        rows, [](const auto& row) { return row.fqexperience_id; }, "fqexperience_id");
 }
 
 void VPLoadVacancies::Start() { lp::Spawn(LoadVacancies()); }
@@ -80,8 +80,7 @@ lp::Task<void> VPLoadVacancies::LoadVacancies() {
     // reading it.
     auto& vacancies = VacanciesDictionary::Instance();
     vacancies.IsInitVacancy = !vacancies.VacanciesData.Empty();
-    co_await CatalogueCache::Load(CacheFiles::Vacancies, JsonClient().GetVacanciesAsync(),
-                                  Fill);
+    co_await CatalogueCache::Load(CacheFiles::Vacancies, JsonClient().GetVacanciesAsync(), Fill);
 }
 
 void VPLoadVacancies::LoadMockVacancies() {
@@ -94,6 +93,7 @@ void VPLoadVacancies::LoadMockVacancies() {
 
 void VPLoadVacancies::Fill(const std::vector<ResponseVacanciesDataModel::Data>& rows) {
     auto& vacancies = VacanciesDictionary::Instance();
-    vacancies.VacanciesData = TableOf(rows, [](const auto& row) { return row.vacancy_id; }, "vacancy_id");
+    vacancies.VacanciesData = TableOf(
+        rows, [](const auto& row) { return row.vacancy_id; }, "vacancy_id");
     vacancies.IsInitVacancy = true;
 }

@@ -183,7 +183,10 @@ void JobExpManager::LoadServerTotals() {
 }
 
 void JobExpManager::SaveServerTotals() {
-    PlayerPrefsSafe::SetString(JobConst::SAVE_EXP_IN_SERVER, JsonHelper::ToJson(JobDictionary::Instance().ExpInServer));
+    PlayerPrefsSafe::SetString(JobConst::SAVE_EXP_IN_SERVER,
+                               JsonHelper::ToJson(JobDictionary::Instance().ExpInServer));
 }
 
-void JobExpManager::SavePending() const { _saveExpStruct.SaveData(JobDictionary::Instance().UserExpInClient); }
+void JobExpManager::SavePending() const {
+    _saveExpStruct.SaveData(JobDictionary::Instance().UserExpInClient);
+}

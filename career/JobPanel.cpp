@@ -5,12 +5,12 @@
 #include "career/JobPanelButtons.h"
 #include "career/JobPanelKit.h"
 #include "career/JobRenderHeaderQualifications.h"
-#include "core/LocalizeStringEvent.h"
 #include "career/JobRenderQualifications.h"
 #include "career/MarkerWork.h"
 #include "career/QualificationModel.h"
 #include "career/RenderWorkData.h"
 #include "core/HomePanelRegistry.h"
+#include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
@@ -34,8 +34,8 @@ lp::GameObject* Mark(const std::string& name, lp::GameObject* parent, lp::Vector
 
 QualificationModel* MakeRow(lp::GameObject* parent, const std::string& name) {
     const int index = parent->childCount();
-    lp::GameObject* object = Picture(name, parent, {0.5f, 1.0f}, {900, 250}, kCard, {0, -135.0f - 265.0f * index})
-                                 ->gameObject();
+    lp::GameObject* object =
+        Picture(name, parent, {0.5f, 1.0f}, {900, 250}, kCard, {0, -135.0f - 265.0f * index})->gameObject();
     object->SetTag(JobRenderQualifications::TEST_WORK_TAG);
     object->SetActive(false);
     auto* row = object->AddComponent<QualificationModel>();
@@ -45,10 +45,10 @@ QualificationModel* MakeRow(lp::GameObject* parent, const std::string& name) {
     Label("Value", money, {0.0f, 0.5f}, {200, 50}, 28, {110, 0});
     row->FullExpProgressImage = Mark("FullExpProgressImage", object, {30, -110});
     row->ExpProgress = Label("ExpProgress", object, {0.0f, 1.0f}, {420, 40}, 26, {260, -110});
-    row->GoToGetExpPanelButton = JobButton("GoToGetExpPanelButton", object, {1.0f, 1.0f}, {220, 56}, "go_to_tasks",
-                                       kSecond, {-380, -110});
-    lp::GameObject* offline = Label("NotInternetExpBlock", object, {1.0f, 1.0f}, {160, 40}, 22, {-140, -110})
-                                  ->gameObject();
+    row->GoToGetExpPanelButton = JobButton("GoToGetExpPanelButton", object, {1.0f, 1.0f}, {220, 56},
+                                           "go_to_tasks", kSecond, {-380, -110});
+    lp::GameObject* offline =
+        Label("NotInternetExpBlock", object, {1.0f, 1.0f}, {160, 40}, 22, {-140, -110})->gameObject();
     JobText(offline->GetComponent<lp::Text>(), "no_internet");
     offline->SetActive(false);
     row->NotInternetExpBlock = offline;
@@ -56,10 +56,11 @@ QualificationModel* MakeRow(lp::GameObject* parent, const std::string& name) {
     row->EducationProgress =
         JobText(Label("EducationProgress", object, {0.0f, 1.0f}, {420, 40}, 26, {260, -170}), "");
     row->GoToEductionPanelButton = JobButton("GoToEductionPanelButton", object, {1.0f, 1.0f}, {220, 56},
-                                         "go_to_education", kSecond, {-380, -170});
-    row->SelectQualificationButton =
-        JobButton("SelectQualificationButton", object, {1.0f, 0.0f}, {200, 60}, "select", kButton, {-120, 45});
-    lp::GameObject* chosen = Label("SelectTitleBlock", object, {1.0f, 0.0f}, {200, 60}, 28, {-120, 45})->gameObject();
+                                             "go_to_education", kSecond, {-380, -170});
+    row->SelectQualificationButton = JobButton("SelectQualificationButton", object, {1.0f, 0.0f}, {200, 60},
+                                               "select", kButton, {-120, 45});
+    lp::GameObject* chosen =
+        Label("SelectTitleBlock", object, {1.0f, 0.0f}, {200, 60}, 28, {-120, 45})->gameObject();
     JobText(chosen->GetComponent<lp::Text>(), "selected");
     chosen->SetActive(false);
     row->SelectTitleBlock = chosen;
@@ -74,7 +75,8 @@ lp::Ref<OpenPopupAnimation> BuildLeaveJobPopup(lp::GameObject* parent, const Hom
     JobText(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "leave_job_text");
     auto* render = popup->AddComponent<RenderDEData>();
     render->_popup = fade;
-    render->_companyImage = Picture("CompanyIcon", popup, {0.5f, 0.5f}, {160, 160}, lp::Color::clear(), {0, 40});
+    render->_companyImage =
+        Picture("CompanyIcon", popup, {0.5f, 0.5f}, {160, 160}, lp::Color::clear(), {0, 40});
     render->_companyName = Label("CompanyName", popup, {0.5f, 0.5f}, {740, 50}, 32, {0, -80});
     auto* leave = popup->AddComponent<DECButtonsEvent>();
     leave->_footerActivityBlock = context.home.footer;
@@ -86,9 +88,10 @@ lp::Ref<OpenPopupAnimation> BuildLeaveJobPopup(lp::GameObject* parent, const Hom
         ->onClick.AddListener([leaveRef] {
             if (leaveRef) leaveRef->DismissalEmployee();
         });
-    JobButton("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "close", kSecond, {160, 70})->onClick.AddListener([fadeRef] {
-        if (fadeRef) fadeRef->Close(0.5f);
-    });
+    JobButton("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "close", kSecond, {160, 70})
+        ->onClick.AddListener([fadeRef] {
+            if (fadeRef) fadeRef->Close(0.5f);
+        });
     return fade;
 }
 
@@ -96,21 +99,23 @@ JobRenderHeaderQualifications* BuildHeader(lp::GameObject* list, const HomePanel
                                            lp::Ref<OpenPopupAnimation> leaveJob) {
     lp::GameObject* header = Picture("Header", list, {0.5f, 1.0f}, {1000, 420}, kCard)->gameObject();
     auto* render = header->AddComponent<JobRenderHeaderQualifications>();
-    lp::GameObject* avatar = Picture("Avatar", header, {0.0f, 1.0f}, {180, 180}, lp::Color::FromRgb(0x3A4357),
-                                     {120, -120})
-                                 ->gameObject();
+    lp::GameObject* avatar =
+        Picture("Avatar", header, {0.0f, 1.0f}, {180, 180}, lp::Color::FromRgb(0x3A4357), {120, -120})
+            ->gameObject();
     render->_professionImage = Picture("PlayerIcon", avatar, {0.5f, 0.5f}, {170, 170}, lp::Color::clear());
-    render->_blineImage = Picture("BlineImage", header, {1.0f, 1.0f}, {110, 110}, lp::Color::clear(), {-90, -90});
-    render->_professionName = JobText(Label("ProfessionName", header, {0.5f, 1.0f}, {560, 60}, 40, {30, -60}), "");
+    render->_blineImage =
+        Picture("BlineImage", header, {1.0f, 1.0f}, {110, 110}, lp::Color::clear(), {-90, -90});
+    render->_professionName =
+        JobText(Label("ProfessionName", header, {0.5f, 1.0f}, {560, 60}, 40, {30, -60}), "");
     render->_companyName = Label("CompanyName", header, {0.5f, 1.0f}, {560, 50}, 30, {30, -120});
     JobText(Label("ExperienceTitle", header, {0.5f, 1.0f}, {260, 40}, 26, {-110, -180}), "experience");
     render->ExpProfession = Label("Experience", header, {0.5f, 1.0f}, {260, 40}, 30, {170, -180});
     lp::GameObject* assets = Rect("AssetsActive", header, {0.5f, 1.0f}, {760, 60}, {0, -250});
-    lp::GameObject* time = Picture("Time", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::FromRgb(0xE5484D), {20, 0})
-                               ->gameObject();
+    lp::GameObject* time =
+        Picture("Time", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::FromRgb(0xE5484D), {20, 0})->gameObject();
     render->_freeTimeText = Label("Value", time, {0.0f, 0.5f}, {200, 50}, 28, {120, 0});
-    lp::GameObject* live = Picture("Live", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::FromRgb(0xE5484D), {300, 0})
-                               ->gameObject();
+    lp::GameObject* live =
+        Picture("Live", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::FromRgb(0xE5484D), {300, 0})->gameObject();
     render->_healthText = Label("Value", live, {0.0f, 0.5f}, {200, 50}, 28, {120, 0});
     render->_healthCell = live;
 
@@ -119,13 +124,15 @@ JobRenderHeaderQualifications* BuildHeader(lp::GameObject* list, const HomePanel
     buttons->_dismissalEmployeeConfirmModal = leaveJob;
     lp::Ref<JobHeaderButtonsEvent> buttonsRef = buttons;
     auto* state = header->AddComponent<JobButtonChangesState>();
-    lp::Button* tasks = JobButton("TasksButton", header, {0.0f, 0.0f}, {300, 80}, "tasks", kButton, {190, 60});
+    lp::Button* tasks =
+        JobButton("TasksButton", header, {0.0f, 0.0f}, {300, 80}, "tasks", kButton, {190, 60});
     tasks->onClick.AddListener([buttonsRef] {
         if (buttonsRef) buttonsRef->OpenTaskPanel();
     });
     state->_taskButton = tasks;
     lp::GameObject* tasksBlock =
-        Picture("Block", tasks->gameObject(), {0.5f, 0.5f}, {300, 80}, lp::Color{0, 0, 0, 0.55f})->gameObject();
+        Picture("Block", tasks->gameObject(), {0.5f, 0.5f}, {300, 80}, lp::Color{0, 0, 0, 0.55f})
+            ->gameObject();
     tasksBlock->GetComponent<lp::Image>()->SetRaycastTarget(false);
     state->_taskButtonBlock = tasksBlock;
     lp::GameObject* marker =
@@ -133,13 +140,15 @@ JobRenderHeaderQualifications* BuildHeader(lp::GameObject* list, const HomePanel
     marker->GetComponent<lp::Image>()->SetRaycastTarget(false);
     state->_taskMarker = marker;
     state->_taskMarkerCount = Label("Count", marker, {0.5f, 0.5f}, {44, 44}, 24);
-    lp::Button* leave = JobButton("DismissalButton", header, {1.0f, 0.0f}, {300, 80}, "leave_job", kSecond, {-190, 60});
+    lp::Button* leave =
+        JobButton("DismissalButton", header, {1.0f, 0.0f}, {300, 80}, "leave_job", kSecond, {-190, 60});
     leave->onClick.AddListener([buttonsRef] {
         if (buttonsRef) buttonsRef->DismissalEmployee();
     });
     state->_dismissalButton = leave;
     lp::GameObject* leaveBlock =
-        Picture("Block", leave->gameObject(), {0.5f, 0.5f}, {300, 80}, lp::Color{0, 0, 0, 0.55f})->gameObject();
+        Picture("Block", leave->gameObject(), {0.5f, 0.5f}, {300, 80}, lp::Color{0, 0, 0, 0.55f})
+            ->gameObject();
     leaveBlock->GetComponent<lp::Image>()->SetRaycastTarget(false);
     state->_dismissalButtonBlock = leaveBlock;
     return render;

@@ -30,7 +30,8 @@ void JobButtonEventGoTo::AddedGoToExpProfession(QualificationModel& row) {
     });
 }
 
-void JobButtonEventGoTo::AddedGoToEducationButton(QualificationModel& row, const std::string& professionIconName) {
+void JobButtonEventGoTo::AddedGoToEducationButton(QualificationModel& row,
+                                                  const std::string& professionIconName) {
     if (!row.GoToEductionPanelButton) return;
     lp::Ref<IFooterActivityBlock> footer = _footerActivityBlock;
     if (!_goToEducationInWorkPanel && _educationPanelList)

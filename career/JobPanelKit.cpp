@@ -3,13 +3,13 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Snackbar.h"
+#include "platform/services/Culture.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
-#include "platform/services/Culture.h"
 #include "player/EducationDirectory.h"
 #include "player/PlayerConst.h"
 
@@ -118,7 +118,7 @@ LocalizeStringEvent* JobText(lp::Text* text, const std::string& entry, const std
 }
 
 lp::Button* JobButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                  const std::string& entry, lp::Color color, lp::Vector2 position) {
+                      const std::string& entry, lp::Color color, lp::Vector2 position) {
     lp::GameObject* object = Picture(name, parent, anchor, size, color, position)->gameObject();
     auto* button = object->AddComponent<lp::Button>();
     JobText(Label("Label", object, {0.5f, 0.5f}, size, 28), entry);

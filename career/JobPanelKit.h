@@ -64,6 +64,6 @@ lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anc
 LocalizeStringEvent* JobText(lp::Text* text, const std::string& entry, const std::string& table = kTable);
 // A coloured button with a localized "Label".
 lp::Button* JobButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                  const std::string& entry, lp::Color color, lp::Vector2 position = {});
+                      const std::string& entry, lp::Color color, lp::Vector2 position = {});
 
 }  // namespace jobkit

@@ -46,5 +46,6 @@ void JobRenderHeaderQualifications::RenderVacancyData() {
 
 void JobRenderHeaderQualifications::ChangesExpProfession() {
     if (JobDictionary::Instance().CurrentRecord() == nullptr || !ExpProfession || !_calculateWork) return;
-    ExpProfession->SetText(ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(_calculateWork->GetExpVacancy()));
+    ExpProfession->SetText(
+        ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(_calculateWork->GetExpVacancy()));
 }

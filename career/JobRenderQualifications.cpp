@@ -80,8 +80,8 @@ void JobRenderQualifications::RenderQualifications() {
     }
     const auto ladder = _calculateWork->GetDataPrototypeQualification(record->vacancy_id);
     if (!ladder) return;
-    _vacanciesAccess = VacanciesAccess{jobkit::PayBasis(*vacancy), static_cast<float>(vacancy->free_time),
-                                       vacancy->health};
+    _vacanciesAccess =
+        VacanciesAccess{jobkit::PayBasis(*vacancy), static_cast<float>(vacancy->free_time), vacancy->health};
     _professionIconName = vacancy->profession_icon_name;
 
     // Only this ladder's rows go: the tutorial's copies and other panels keep theirs.
@@ -96,7 +96,8 @@ void JobRenderQualifications::RenderQualifications() {
     for (const auto& rung : *ladder) RenderRow(rung, reached);
 }
 
-void JobRenderQualifications::RenderRow(const FactoryQualificationsExperienceModel::Data& rung, int reachedStage) {
+void JobRenderQualifications::RenderRow(const FactoryQualificationsExperienceModel::Data& rung,
+                                        int reachedStage) {
     if (!_rowsParent || !_rowTemplate) return;
     if (lp::GameObject* old = _rowsParent->Find(rung.fqualification_acronym)) lp::Destroy(old);
     QualificationModel* row = _rowTemplate(_rowsParent.get(), rung.fqualification_acronym);
@@ -132,7 +133,8 @@ void JobRenderQualifications::RenderRow(const FactoryQualificationsExperienceMod
         _jobButtonEventGoTo->AddedGoToEducationButton(*row, _professionIconName);
         _jobButtonEventGoTo->AddedGoToExpProfession(*row);
     }
-    if (rung.stage == -1 && _jobQualificationManager) _jobQualificationManager->SelectedQualification(object, rung);
+    if (rung.stage == -1 && _jobQualificationManager)
+        _jobQualificationManager->SelectedQualification(object, rung);
 
     if (row->ExpProgress) {
         using Currency = ExtensionChangesCurrencyInLocalizationText;
@@ -147,15 +149,15 @@ void JobRenderQualifications::RenderEducation(QualificationModel& row, int reach
     const auto* reached = reachedStage > 0 ? EducationLogic::GetDataEducation(reachedStage) : nullptr;
     const auto* needed = EducationLogic::GetDataEducation(neededStage);
     const bool red = reached != nullptr && needed != nullptr && reached->etype_id < needed->etype_id;
-    auto line = [&](const std::string& reachedName, const std::string& noneReached, const std::string& neededName,
-                    const std::string& noneNeeded) {
+    auto line = [&](const std::string& reachedName, const std::string& noneReached,
+                    const std::string& neededName, const std::string& noneNeeded) {
         return Red(reached ? reachedName : noneReached, red) + " / " + (needed ? neededName : noneNeeded);
     };
-    const std::string en = line(reached ? reached->etype_name_en : "", "No", needed ? needed->etype_name_en : "",
-                                "Not required");
-    const std::string ru = line(reached ? reached->etype_name_ru : "", "Нет", needed ? needed->etype_name_ru : "",
-                                "Не требуется");
-    const std::string pt = line(reached ? reached->etype_name_pt : "", "Não", needed ? needed->etype_name_pt : "",
-                                "Não é necessário");
+    const std::string en = line(reached ? reached->etype_name_en : "", "No",
+                                needed ? needed->etype_name_en : "", "Not required");
+    const std::string ru = line(reached ? reached->etype_name_ru : "", "Нет",
+                                needed ? needed->etype_name_ru : "", "Не требуется");
+    const std::string pt = line(reached ? reached->etype_name_pt : "", "Não",
+                                needed ? needed->etype_name_pt : "", "Não é necessário");
     GetLocalization::AddFacultyLocalization(*row.EducationProgress, en, en, ru, pt, "EducationPanel");
 }

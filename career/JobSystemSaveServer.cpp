@@ -30,7 +30,8 @@ lp::Routine JobSystemSaveServer::Poll() {
 }
 
 void JobSystemSaveServer::CheckAndResend() {
-    if (!Server::Instance().IsConnectToServer || !IsUpdateWork || GoToWorkServerMethod::IsChainRunning) return;
+    if (!Server::Instance().IsConnectToServer || !IsUpdateWork || GoToWorkServerMethod::IsChainRunning)
+        return;
     if (PlayerPrefsSafe::GetInt(JobConst::GO_TO_WORK_IN_SERVER) != 0) return;
     if (JobDictionary::Instance().CurrentRecord() == nullptr) return;
     if (StartCoroutinesConst* host = StartCoroutinesConst::Instance()) {

@@ -28,7 +28,8 @@ lp::Routine MarkerWork::Refresh() {
 }
 
 int MarkerWork::CountValue() {
-    if (PlayerPrefsSafe::GetString(PlayerConst::PLAYER_TYPE_WORKING) != PlayerConst::PLAYER_WORK_STATE) return 0;
+    if (PlayerPrefsSafe::GetString(PlayerConst::PLAYER_TYPE_WORKING) != PlayerConst::PLAYER_WORK_STATE)
+        return 0;
     const int loaded = PlayerLinks::Get().CountLoadedTasks();
     return loaded > 0 ? loaded : PlayerPrefsSafe::GetInt("CountTaskUser");
 }

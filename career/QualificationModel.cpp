@@ -26,5 +26,6 @@ void QualificationModel::FixedUpdate() {
     if (IsFullExpStruct) return;
     const bool online = Server::Instance().IsConnectToServer;
     if (GoToGetExpPanelButton) GoToGetExpPanelButton->SetInteractable(online);
-    if (NotInternetExpBlock && NotInternetExpBlock->activeSelf() == online) NotInternetExpBlock->SetActive(!online);
+    if (NotInternetExpBlock && NotInternetExpBlock->activeSelf() == online)
+        NotInternetExpBlock->SetActive(!online);
 }

@@ -29,7 +29,7 @@ bool RenderWorkData::Render() {
     }
     jobkit::ShowPicture(_companyImage, jobkit::CompanyIcon(vacancy->bline_icon_name));
     if (_companyName)
-        _companyName->SetText(
-            jobkit::CompanyName(vacancy->company_name_ru, vacancy->company_name_en, vacancy->company_name_pt));
+        _companyName->SetText(jobkit::CompanyName(vacancy->company_name_ru, vacancy->company_name_en,
+                                                  vacancy->company_name_pt));
     return true;
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include <exception>
 #include "career/JobPanelKit.h"
 #include "career/VPSelectProfession.h"
 #include "core/OpenPopupAnimation.h"
 #include "platform/services/Log.h"
-#include <exception>
 #include "player/Player.h"
 #include "player/VacanciesDictionary.h"
 

@@ -58,7 +58,8 @@ void VPRenderProfessionBlock::RenderProfessions() {
         if (tile == nullptr) continue;
         lp::GameObject* object = tile->gameObject();
         if (auto* icon = object->Find("Avatar/PlayerIcon"))
-            jobkit::ShowPicture(icon->GetComponent<lp::Image>(), jobkit::ProfessionIcon(vacancy.profession_icon_name));
+            jobkit::ShowPicture(icon->GetComponent<lp::Image>(),
+                                jobkit::ProfessionIcon(vacancy.profession_icon_name));
         if (auto* name = object->Find("Selected/ProfName"))
             if (auto* localized = name->GetComponent<LocalizeStringEvent>())
                 localized->SetEntry(jobkit::kTable, vacancy.profession_acronym);

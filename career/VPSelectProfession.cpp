@@ -32,7 +32,8 @@ void VPSelectProfession::ClearSelect() {
     const auto& table = VacanciesDictionary::Instance().VacanciesData;
     for (const auto& [id, vacancy] : table) {
         if (_companyContent)
-            if (lp::GameObject* row = _companyContent->Find(VACANCY_PREFIX + std::to_string(id))) lp::Destroy(row);
+            if (lp::GameObject* row = _companyContent->Find(VACANCY_PREFIX + std::to_string(id)))
+                lp::Destroy(row);
         if (_professionContent)
             if (lp::GameObject* selected = _professionContent->Find(vacancy.profession_acronym + "/Selected"))
                 selected->SetActive(false);
@@ -40,7 +41,8 @@ void VPSelectProfession::ClearSelect() {
 }
 
 void VPSelectProfession::Start() {
-    if (gameObject()->name() == PlayerPrefsSafe::GetString(PlayerConst::PLAYER_PROFESSION_NAME)) SelectProfession();
+    if (gameObject()->name() == PlayerPrefsSafe::GetString(PlayerConst::PLAYER_PROFESSION_NAME))
+        SelectProfession();
 }
 
 void VPSelectProfession::SelectProfession() {
@@ -61,9 +63,11 @@ void VPSelectProfession::SelectProfession() {
     }
 }
 
-lp::GameObject* VPSelectProfession::RenderVacancy(const ResponseVacanciesDataModel::Data& vacancy, bool isLock) {
+lp::GameObject* VPSelectProfession::RenderVacancy(const ResponseVacanciesDataModel::Data& vacancy,
+                                                  bool isLock) {
     if (!_companyContent || !_companyTemplate) return nullptr;
-    lp::GameObject* row = _companyTemplate(_companyContent.get(), VACANCY_PREFIX + std::to_string(vacancy.vacancy_id));
+    lp::GameObject* row =
+        _companyTemplate(_companyContent.get(), VACANCY_PREFIX + std::to_string(vacancy.vacancy_id));
     if (row == nullptr) return nullptr;
     if (auto* icon = row->Find("BuildImage/Icon"))
         jobkit::ShowPicture(icon->GetComponent<lp::Image>(), jobkit::CompanyIcon(vacancy.bline_icon_name));
@@ -86,7 +90,8 @@ lp::GameObject* VPSelectProfession::RenderVacancy(const ResponseVacanciesDataMod
     if (lp::GameObject* live = row->Find("AssetsActive/Live")) {
         Frame(live, vacancy.health >= 0);
         live->SetActive(vacancy.health != 0);
-        if (vacancy.health != 0) Value(live, jobkit::Number(vacancy.health) + LocalizationConst::LocMinTime());
+        if (vacancy.health != 0)
+            Value(live, jobkit::Number(vacancy.health) + LocalizationConst::LocMinTime());
     }
     if (auto* blocker = row->Find("BtnGetAJob/BlockBtnJOb")) blocker->SetActive(isLock);
     if (_isLearn && isLock) {

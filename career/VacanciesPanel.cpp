@@ -24,12 +24,13 @@ namespace {
 // The education feature's popup for a vacancy whose education is missing.
 constexpr const char* kNoEducationPopup = "NoEducationConfirmModal";
 
-VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name, lp::Ref<lp::GameObject> companies,
-                             bool isLearn) {
+VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name,
+                             lp::Ref<lp::GameObject> companies, bool isLearn) {
     const int index = column->childCount();
     lp::GameObject* tile = Rect(name, column, {0.5f, 1.0f}, {150, 150}, {0, -90.0f - 170.0f * index});
     tile->SetActive(false);
-    lp::GameObject* avatar = Picture("Avatar", tile, {0.5f, 0.5f}, {140, 140}, lp::Color::FromRgb(0x3A4357))->gameObject();
+    lp::GameObject* avatar =
+        Picture("Avatar", tile, {0.5f, 0.5f}, {140, 140}, lp::Color::FromRgb(0x3A4357))->gameObject();
     Picture("PlayerIcon", avatar, {0.5f, 0.5f}, {130, 130}, lp::Color::clear())->SetRaycastTarget(false);
     lp::GameObject* selected = Picture("Selected", tile, {0.5f, 0.0f}, {150, 8}, kButton)->gameObject();
     JobText(Label("ProfName", selected, {0.5f, 0.5f}, {300, 40}, 24, {0, -24}), "");
@@ -48,10 +49,11 @@ VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name, lp
     return select;
 }
 
-lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name, lp::Ref<OpenPopupAnimation> takeJob,
-                               lp::Ref<lp::GameObject> homePanels) {
+lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
+                               lp::Ref<OpenPopupAnimation> takeJob, lp::Ref<lp::GameObject> homePanels) {
     const int index = area->childCount();
-    lp::GameObject* row = Picture(name, area, {0.5f, 1.0f}, {800, 300}, kCard, {0, -170.0f - 320.0f * index})->gameObject();
+    lp::GameObject* row =
+        Picture(name, area, {0.5f, 1.0f}, {800, 300}, kCard, {0, -170.0f - 320.0f * index})->gameObject();
     row->SetActive(false);
     lp::GameObject* build = Rect("BuildImage", row, {0.0f, 1.0f}, {120, 120}, {90, -90});
     Picture("Icon", build, {0.5f, 0.5f}, {120, 120}, lp::Color::clear());
@@ -60,9 +62,9 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name, lp
     lp::GameObject* assets = Rect("AssetsActive", row, {0.5f, 0.0f}, {760, 60}, {0, 150});
     const char* cells[] = {"Money", "Time", "Live"};
     for (int i = 0; i < 3; ++i) {
-        lp::GameObject* cell = Picture(cells[i], assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(),
-                                       {20.0f + 250.0f * i, 0})
-                                   ->gameObject();
+        lp::GameObject* cell =
+            Picture(cells[i], assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {20.0f + 250.0f * i, 0})
+                ->gameObject();
         Label("Value", cell, {0.0f, 0.5f}, {200, 50}, 28, {120, 0});
     }
     auto* events = row->AddComponent<VPButtonsEvent>();
@@ -77,26 +79,30 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name, lp
     });
     // The blocker of a locked row still leads to the not-educated popup.
     lp::GameObject* block =
-        Picture("BlockBtnJOb", apply->gameObject(), {0.5f, 0.5f}, {240, 80}, lp::Color{0, 0, 0, 0.55f})->gameObject();
+        Picture("BlockBtnJOb", apply->gameObject(), {0.5f, 0.5f}, {240, 80}, lp::Color{0, 0, 0, 0.55f})
+            ->gameObject();
     block->AddComponent<lp::Button>()->onClick.AddListener([self] {
         if (self) self->OpenGoToWorkNotEducationModal();
     });
     block->SetActive(false);
     lp::GameObject* arrow =
-        Picture("IndexArrowImage", row, {1.0f, 0.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04), {-140, 140})->gameObject();
+        Picture("IndexArrowImage", row, {1.0f, 0.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04), {-140, 140})
+            ->gameObject();
     arrow->SetActive(false);
     events->IndexArrowImage = arrow;
     return row;
 }
 
 lp::Ref<OpenPopupAnimation> BuildTakeJobPopup(lp::GameObject* parent, const HomePanelContext& context) {
-    lp::GameObject* popup = Picture("GoToWorkConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
+    lp::GameObject* popup =
+        Picture("GoToWorkConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
     uikit::MakePopup(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     JobText(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "take_job_text");
     auto* render = popup->AddComponent<RenderWorkData>();
     render->_popup = fade;
-    render->_companyImage = Picture("CompanyIcon", popup, {0.5f, 0.5f}, {160, 160}, lp::Color::clear(), {0, 40});
+    render->_companyImage =
+        Picture("CompanyIcon", popup, {0.5f, 0.5f}, {160, 160}, lp::Color::clear(), {0, 40});
     render->_companyName = Label("CompanyName", popup, {0.5f, 0.5f}, {740, 50}, 32, {0, -80});
     auto* hire = popup->AddComponent<GoToWorkBtnsEvent>();
     hire->_goToWorkConfirmModal = fade;
@@ -107,9 +113,10 @@ lp::Ref<OpenPopupAnimation> BuildTakeJobPopup(lp::GameObject* parent, const Home
         ->onClick.AddListener([hireRef] {
             if (hireRef) hireRef->GoToWork();
         });
-    JobButton("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "close", kSecond, {160, 70})->onClick.AddListener([fadeRef] {
-        if (fadeRef) fadeRef->Close(0.5f);
-    });
+    JobButton("CloseButton", popup, {0.5f, 0.0f}, {280, 80}, "close", kSecond, {160, 70})
+        ->onClick.AddListener([fadeRef] {
+            if (fadeRef) fadeRef->Close(0.5f);
+        });
     return fade;
 }
 
@@ -144,7 +151,7 @@ void BuildVacanciesPanel(const HomePanelContext& context) {
     lp::Ref<lp::GameObject> homePanels = context.home.homePanels;
     const bool isLearn = context.isLearn;
     block->_professionTemplate = [companiesRef, takeJob, homePanels, isLearn](lp::GameObject* parent,
-                                                                             const std::string& name) {
+                                                                              const std::string& name) {
         VPSelectProfession* tile = MakeTile(parent, name, companiesRef, isLearn);
         tile->_companyTemplate = [takeJob, homePanels](lp::GameObject* area, const std::string& rowName) {
             return MakeCompanyRow(area, rowName, takeJob, homePanels);

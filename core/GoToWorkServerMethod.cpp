@@ -79,7 +79,8 @@ lp::Task<int> GoToWorkServerMethod::GoToWorkServerMethods(int attempt) {
     }
     const int status = answer->status;
     if (status == ServerConst::STATUS_SUCCESS) {
-        lp::Log::Info(std::string(kAttemptLog) + " успешное трудоустройство! На сервере! " + Vacancy(job->vacancyId));
+        lp::Log::Info(std::string(kAttemptLog) + " успешное трудоустройство! На сервере! " +
+                      Vacancy(job->vacancyId));
         PlayerPrefsSafe::SetInt(GO_TO_WORK_IN_SERVER, 1);
         links.JobAccepted(job->professionId);
         co_return status;

@@ -32,9 +32,11 @@ class JobQualificationManager : public lp::Component {
 
     // Chooses the row showing the rung: every other row goes back to normal, the step is stored
     // and the economy recomputes.
-    void SelectedQualification(lp::GameObject* selectedObj, const FactoryQualificationsExperienceModel::Data& data);
+    void SelectedQualification(lp::GameObject* selectedObj,
+                               const FactoryQualificationsExperienceModel::Data& data);
     // Offers an open row; chooses it when its step is the stored, non-zero step.
-    void ChangesSelectedElement(lp::GameObject* selectedObj, const FactoryQualificationsExperienceModel::Data& data);
+    void ChangesSelectedElement(lp::GameObject* selectedObj,
+                                const FactoryQualificationsExperienceModel::Data& data);
 
  private:
     lp::Ref<lp::GameObject> _lastOpenRow;

@@ -8,8 +8,8 @@ void SaveExpStruct::SaveData(const std::vector<SaveExp>& gains) const {
 }
 
 std::vector<SaveExp> SaveExpStruct::GetEntryData() const {
-    return GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<SaveExp>(AcronymJobExp).value_or(
-        std::vector<SaveExp>{});
+    return GetDataJsonFormatInPlayerPrefs::GetDataInFileTwoElement<SaveExp>(AcronymJobExp)
+        .value_or(std::vector<SaveExp>{});
 }
 
 std::vector<ExpServerModel> SaveExpStruct::GetServerTotals() {

@@ -23,7 +23,8 @@ std::optional<std::vector<UserHRRecordsModel::Data>> SaveWorkStruct::GetRenderDa
         auto records = JsonHelper::TryFromJson<UserHRRecordsModel::Data>(text, true);
         if (!records || records->empty()) {
             lp::Log::Error(
-                "Ошибка: при конверт/данных из jsonFile SaveWorkStruct.GetData() : no employment record in the "
+                "Ошибка: при конверт/данных из jsonFile SaveWorkStruct.GetData() : no employment record in "
+                "the "
                 "stored text");
             return std::nullopt;
         }

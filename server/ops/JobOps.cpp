@@ -16,10 +16,10 @@ constexpr std::string_view kEducation = "education_programs";
 
 // The fields of the vacancy that the employment record copies.
 const char* const kCopiedFields[] = {
-    "vacancy_id",         "profession_id",       "profession_acronym", "profession_name_ru",
-    "profession_name_en", "profession_name_pt",  "efaculty_id",        "profession_icon_name",
-    "company_name_ru",    "company_name_en",     "company_name_pt",    "bline_name_en",
-    "bline_name_ru",      "bline_icon_name",     "free_time",          "health",
+    "vacancy_id",         "profession_id",      "profession_acronym", "profession_name_ru",
+    "profession_name_en", "profession_name_pt", "efaculty_id",        "profession_icon_name",
+    "company_name_ru",    "company_name_en",    "company_name_pt",    "bline_name_en",
+    "bline_name_ru",      "bline_icon_name",    "free_time",          "health",
 };
 
 std::int64_t IntField(const nlohmann::json& row, const char* field) {
@@ -69,7 +69,8 @@ nlohmann::json RecordAnswer(lpserver::Statement& st, const lpserver::OpRequest& 
                              {"last_wage_payment_datetime", ""},
                              {"from_last_wage_payment_seconds", nullptr}};
     for (const char* field : kCopiedFields)
-        if (!record.contains(field)) record[field] = stored.contains(field) ? stored[field] : nlohmann::json("");
+        if (!record.contains(field))
+            record[field] = stored.contains(field) ? stored[field] : nlohmann::json("");
     return record;
 }
 
@@ -84,8 +85,9 @@ LPSERVER_FEATURE(Jobs) {
 
     server.RegisterOperation("getVacancies",
                              [](OpRequest& req) { return StatusData(1, CatalogueRows(req.db, kVacancies)); });
-    server.RegisterOperation("getFactoryQualifications",
-                             [](OpRequest& req) { return StatusData(1, CatalogueRows(req.db, kQualifications)); });
+    server.RegisterOperation("getFactoryQualifications", [](OpRequest& req) {
+        return StatusData(1, CatalogueRows(req.db, kQualifications));
+    });
     server.RegisterOperation("getFactoryQualificationsExperience", [](OpRequest& req) {
         return StatusData(1, CatalogueRows(req.db, kQualificationsExperience));
     });

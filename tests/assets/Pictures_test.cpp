@@ -103,8 +103,8 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
                             Field("Appearances.json", "image_name", "_icon"), "/"),
                       Pairs(Field("Vacancies.json", "profession_icon_name"),
                             Field("Appearances.json", "image_name", "_icon"), "/"),
-                      Pairs(Field("Vacancies.json", "profession_acronym"), Field("Appearances.json", "image_name"),
-                            "/")});
+                      Pairs(Field("Vacancies.json", "profession_acronym"),
+                            Field("Appearances.json", "image_name"), "/")});
      }},
     // The business lines' pictures of the vacancies and the job panel.
     {"HomeScene/VacanciesPanel/Company/", [] { return Field("Vacancies.json", "bline_icon_name"); }},
