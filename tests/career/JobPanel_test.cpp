@@ -9,11 +9,15 @@
 #include "career/JobCatalogueLoaders.h"
 #include "career/JobPanel.h"
 #include "career/MarkerWork.h"
+#include "career/VPButtonsEvent.h"
+#include "career/VPSelectProfession.h"
+#include "career/VacanciesPanel.h"
 #include "career/QualificationModel.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/Language.h"
 #include "core/LocalizeStringEvent.h"
+#include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/UiKit.h"
@@ -24,6 +28,7 @@
 #include "player/EducationDirectory.h"
 #include "player/JobDictionary.h"
 #include "player/JobQualificationManager.h"
+#include "player/Player.h"
 #include "player/SaveExpStruct.h"
 #include "player/VacanciesDictionary.h"
 #include "tests/core/KitWorld.h"
@@ -188,6 +193,72 @@ TEST_F(JobPanel, TheWorkBadgeCountsTasksOnlyWhileWorking) {
     world.Run(1.1);
     EXPECT_TRUE(badge->MainMarker->activeSelf());
     EXPECT_EQ(PlayerPrefsSafe::GetInt(MarkerWork::SAVE_MARKER_WORK), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class VacanciesSheet : public JobPanel {
+ protected:
+    void BuildVacancies() {
+        JobDictionary::Instance().ChangesUserHRRecordsData(std::nullopt, 0);
+        lp::GameObject* canvas = uikit::Canvas("HomeCanvas", uikit::kBackground, true);
+        lp::GameObject* panels = lp::GameObject::Create("HomePanels", canvas);
+        lp::GameObject* noEducation = lp::GameObject::Create("NoEducationConfirmModal", panels);
+        uikit::MakePopup(noEducation);
+        notEducated = noEducation->GetComponent<OpenPopupAnimation>();
+        HomePanelContext context;
+        context.shell = MakeHomePanelShell(panels, HomePanelNames::VacanciesPanel);
+        context.home.homePanels = panels;
+        BuildVacanciesPanel(context);
+        context.shell.panel->SetActive(true);
+        content = context.shell.list->Find("VacanciesContent");
+        takeJob = context.shell.body->Find("GoToWorkConfirmModal")->GetComponent<OpenPopupAnimation>();
+        world.Run(0.1);
+    }
+    lp::GameObject* Tile(const std::string& profession) const {
+        return content->Find("ProfessionContent/" + profession);
+    }
+    lp::GameObject* CompanyRow(int vacancyId) const {
+        return content->Find("CompanyContent/Vacancy_" + std::to_string(vacancyId));
+    }
+
+    lp::GameObject* content = nullptr;
+    OpenPopupAnimation* notEducated = nullptr;
+    OpenPopupAnimation* takeJob = nullptr;
+};
+
+TEST_F(VacanciesSheet, OpenProfessionsComeFirstAndALockedOneLeadsToItsEducation) {
+    BuildVacancies();
+    lp::GameObject* column = content->Find("ProfessionContent");
+    ASSERT_EQ(column->childCount(), 9);
+    EXPECT_EQ(column->child(0)->name(), "profession_cleaner");
+    EXPECT_EQ(column->child(1)->name(), "profession_janitor");
+    EXPECT_FALSE(Tile("profession_janitor")->Find("CloseBg")->activeSelf());
+    EXPECT_TRUE(Tile("profession_accountant")->Find("CloseBg")->activeSelf());
+
+    Tile("profession_janitor")->GetComponent<VPSelectProfession>()->SelectProfession();
+    EXPECT_TRUE(Tile("profession_janitor")->Find("Selected")->activeSelf());
+    for (int id : {3, 4, 5}) ASSERT_NE(CompanyRow(id), nullptr) << id;
+    EXPECT_EQ(CompanyRow(3)->Find("AssetsActive/Money/Value")->GetComponent<lp::Text>()->text(), "25/min");
+    CompanyRow(3)->GetComponent<VPButtonsEvent>()->OpenGoToWorkConfirmModal();
+    EXPECT_EQ(Player::Instance().TMPVacancyId, 3);
+    EXPECT_TRUE(takeJob->IsOpenInfo());
+    EXPECT_FALSE(notEducated->IsOpenInfo());
+    takeJob->Close(0);
+
+    Tile("profession_accountant")->GetComponent<VPSelectProfession>()->SelectProfession();
+    EXPECT_EQ(CompanyRow(3), nullptr) << "the other profession's rows go";
+    EXPECT_FALSE(Tile("profession_janitor")->Find("Selected")->activeSelf());
+    ASSERT_NE(CompanyRow(kVacancy), nullptr);
+    EXPECT_TRUE(CompanyRow(kVacancy)->Find("BtnGetAJob/BlockBtnJOb")->activeSelf());
+    EXPECT_FALSE(CompanyRow(kVacancy)->Find("AssetsActive/Live")->activeSelf()) << "no health change";
+    CompanyRow(kVacancy)->GetComponent<VPButtonsEvent>()->OpenGoToWorkConfirmModal();
+    EXPECT_EQ(Player::Instance().TMPVacancyId, kVacancy);
+    EXPECT_TRUE(notEducated->IsOpenInfo());
+    EXPECT_FALSE(takeJob->IsOpenInfo());
+    EXPECT_EQ(PlayerPrefsSafe::GetString("ProfessionName"), "") << "browsing leaves the job's profession";
 }
 
 }  // namespace
