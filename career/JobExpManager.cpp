@@ -141,6 +141,8 @@ lp::Routine JobExpManager::StartUp() {
 
 void JobExpManager::AddExpProfession(int professionId, int amount) {
     lp::Log::Info("SaveExpStruct_addExp: " + std::to_string(amount));
+    // A minute that gave nothing is neither kept nor reported.
+    if (amount == 0) return;
     const SaveExp gain{professionId, amount, false};
     JobDictionary::Instance().UserExpInClient.push_back(gain);
     SavePending();

@@ -2,7 +2,13 @@
 // order on the vacancies panel, and the start-up load of the stored record.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,8 +44,8 @@ std::string VacancyRows(const std::vector<int>& ids) {
     std::string rows;
     for (int id : ids) {
         if (!rows.empty()) rows += ",";
-        rows += R"({"vacancy_id":)" + std::to_string(id) + R"(,"profession_acronym":"p)" + std::to_string(id) +
-                R"("})";
+        rows += R"({"vacancy_id":)" + std::to_string(id) + R"(,"profession_acronym":"p)" +
+                std::to_string(id) + R"("})";
     }
     return "[" + rows + "]";
 }
@@ -154,7 +160,8 @@ TEST_F(JobCatalogues, ProfessionsAreRunsOfVacanciesWithTheOpenOnesFirst) {
     VPLoadVacancies::Fill({Vacancy(1, "a"), Vacancy(2, "a"), Vacancy(3, "b", 4), Vacancy(4, "a")});
     auto acronyms = [] {
         std::vector<std::string> out;
-        for (const auto& row : VPRenderProfessionBlock::ProfessionOrder()) out.push_back(row.profession_acronym);
+        for (const auto& row : VPRenderProfessionBlock::ProfessionOrder())
+            out.push_back(row.profession_acronym);
         return out;
     };
     EXPECT_EQ(acronyms(), (std::vector<std::string>{"a", "a", "b"}));
@@ -207,6 +214,66 @@ TEST_F(JobCatalogues, TheStoredRecordLoadsAtStartAndABrokenOneLeavesNoJob) {
         EXPECT_EQ(loaded->free_time, -8);
         EXPECT_FLOAT_EQ(loaded->health, -0.25f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+nlohmann::json Items(const std::string& relative) {
+    std::ifstream in(std::string(LIFEPATH_ASSETS_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json data = nlohmann::json::parse(text.str());
+    return data.is_object() && data.contains("Items") ? data["Items"] : data;
+}
+
+TEST(JobData, TheBuiltInVacanciesFitTheProfessionsTheEducationAndTheStrings) {
+    const char* const professions[] = {"",
+                                       "profession_cleaner",
+                                       "profession_janitor",
+                                       "profession_pastry_technologist",
+                                       "profession_electrician",
+                                       "profession_accountant",
+                                       "profession_turner",
+                                       "profession_lawyer",
+                                       "profession_economist",
+                                       "profession_programmer"};
+    const nlohmann::json vacancies = Items("data/Vacancies.json");
+    const nlohmann::json education = Items("data/Education.json");
+    const nlohmann::json strings = Items("strings/JobPanel.json");
+    std::set<int> finished;  // professions whose run of vacancies has ended
+    int previous = 0, janitors = 0;
+    std::set<int> companies;
+    for (const auto& vacancy : vacancies) {
+        const int id = vacancy["profession_id"];
+        SCOPED_TRACE(vacancy["vacancy_id"].get<int>());
+        ASSERT_TRUE(id >= 1 && id <= 9);
+        EXPECT_EQ(vacancy["profession_acronym"], professions[id]);
+        EXPECT_EQ(vacancy["profession_icon_name"], professions[id]);
+        EXPECT_EQ(vacancy["efaculty_id"].get<int>(), id <= 2 ? 0 : id - 2);
+        if (id != previous) {
+            EXPECT_FALSE(finished.contains(id)) << "a profession's vacancies stand together";
+            finished.insert(previous);
+            previous = id;
+        }
+        janitors += id == 2;
+        companies.insert(vacancy["company_id"].get<int>());
+        if (id > 2) {
+            const bool taught = std::any_of(education.begin(), education.end(), [&](const auto& program) {
+                return program["efaculty_id"] == vacancy["efaculty_id"] &&
+                       program["profession_acronym"] == vacancy["profession_acronym"];
+            });
+            EXPECT_TRUE(taught) << "its faculty teaches the profession";
+        }
+        EXPECT_TRUE(strings.contains(vacancy["profession_acronym"].get<std::string>()));
+        EXPECT_TRUE(strings.contains(vacancy["bline_acronym"].get<std::string>()));
+    }
+    EXPECT_GE(janitors, 2) << "the tutorial's copy shows two janitor vacancies";
+    EXPECT_EQ(companies.size(), 12u);
+    EXPECT_TRUE(strings.contains("Worker"));
+    for (const auto& rung : Items("data/FactoryQualificationsExperience.json"))
+        EXPECT_TRUE(strings.contains(rung["fqualification_acronym"].get<std::string>()));
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class JobExperience : public ::testing::Test {
     }
     ~JobExperience() override { JobDictionary::Instance().DeleteJobData(); }
 
-    JobExpManager* NewManager() { return lp::GameObject::Create("JobExpManager")->AddComponent<JobExpManager>(); }
+    JobExpManager* NewManager() {
+        return lp::GameObject::Create("JobExpManager")->AddComponent<JobExpManager>();
+    }
     void Employ(int profession) {
         UserHRRecordsModel::Data record;
         record.vacancy_id = 1;
@@ -35,7 +37,8 @@ class JobExperience : public ::testing::Test {
     }
     std::vector<std::pair<int, int>> Pending() const {
         std::vector<std::pair<int, int>> out;
-        for (const SaveExp& gain : SaveExpStruct().GetEntryData()) out.emplace_back(gain.professionId, gain.experience);
+        for (const SaveExp& gain : SaveExpStruct().GetEntryData())
+            out.emplace_back(gain.professionId, gain.experience);
         return out;
     }
     int Confirmed(int profession) const {
@@ -80,7 +83,8 @@ TEST_F(JobExperience, RefusedGainsAreSummedAndSentAgainAtTheNextStartBesideTheGa
 TEST_F(JobExperience, TheExperienceThatPaysIsThePendingGainsPlusTheConfirmedTotal) {
     Employ(3);
     SaveExpStruct().SaveData({SaveExp{3, 10, false}, SaveExp{4, 1000, false}});
-    PlayerPrefsSafe::SetString(SaveExpStruct::SAVE_EXP_IN_SERVER, R"({"Items":[{"ProfessionId":3,"ExpInServer":100}]})");
+    PlayerPrefsSafe::SetString(SaveExpStruct::SAVE_EXP_IN_SERVER,
+                               R"({"Items":[{"ProfessionId":3,"ExpInServer":100}]})");
     EXPECT_DOUBLE_EQ(CalculateWork().GetExpVacancy(), 110);
     for (const char* blank : {"", "{}", "not json"}) {
         PlayerPrefsSafe::SetString(SaveExpStruct::AcronymJobExp, blank);
@@ -90,7 +94,8 @@ TEST_F(JobExperience, TheExperienceThatPaysIsThePendingGainsPlusTheConfirmedTota
 }
 
 TEST_F(JobExperience, AFetchedTotalReplacesTheStoredOneAndServerBookedGainsNeedNoRequest) {
-    PlayerPrefsSafe::SetString(SaveExpStruct::SAVE_EXP_IN_SERVER, R"({"Items":[{"ProfessionId":3,"ExpInServer":100}]})");
+    PlayerPrefsSafe::SetString(SaveExpStruct::SAVE_EXP_IN_SERVER,
+                               R"({"Items":[{"ProfessionId":3,"ExpInServer":100}]})");
     JobExpManager* manager = NewManager();
     world.Frame();
     EXPECT_TRUE(world.http->Of("getUserExperience").empty()) << "no job: nothing to fetch";

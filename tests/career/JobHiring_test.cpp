@@ -67,7 +67,8 @@ class JobHiring : public ::testing::Test {
 
     void Employ() {
         JobDictionary::Instance().ChangesUserHRRecordsData(
-            GoToWorkBtnsEvent::RenderVacancyData(VacanciesDictionary::Instance().VacanciesData.At(kVacancy)), 0);
+            GoToWorkBtnsEvent::RenderVacancyData(VacanciesDictionary::Instance().VacanciesData.At(kVacancy)),
+            0);
     }
     // The play times of the sent requests of a method, from the first one.
     std::vector<double> Times(const std::string& method) const {
@@ -154,9 +155,14 @@ TEST_F(JobHiring, EachRefusalRepairsAndRepeatsItsChainAtMostThreeTimes) {
         int status;
         std::vector<double> times;
     };
-    const Case cases[] = {{-1, {0, 5, 10, 15}},  {0, {0, 10, 20, 30}}, {-10, {0, 10, 20, 30}},
-                          {-4, {0, 3, 6, 9}},    {-14, {0, 20, 40, 60}}, {-5, {0, 10, 20, 30}},
-                          {-7, {0}},             {1, {0}}};
+    const Case cases[] = {{-1, {0, 5, 10, 15}},
+                          {0, {0, 10, 20, 30}},
+                          {-10, {0, 10, 20, 30}},
+                          {-4, {0, 3, 6, 9}},
+                          {-14, {0, 20, 40, 60}},
+                          {-5, {0, 10, 20, 30}},
+                          {-7, {0}},
+                          {1, {0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         Employ();

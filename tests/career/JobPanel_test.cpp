@@ -9,10 +9,10 @@
 #include "career/JobCatalogueLoaders.h"
 #include "career/JobPanel.h"
 #include "career/MarkerWork.h"
+#include "career/QualificationModel.h"
 #include "career/VPButtonsEvent.h"
 #include "career/VPSelectProfession.h"
 #include "career/VacanciesPanel.h"
-#include "career/QualificationModel.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/Language.h"
@@ -120,7 +120,8 @@ TEST_F(JobPanel, RungsAboveTheExperienceOrTheStageAreLockedWithTheirWayThere) {
     QualificationModel* junior = Row("qualification_junior");
     ASSERT_NE(junior, nullptr);
     EXPECT_FALSE(junior->IsFullExpStruct);
-    EXPECT_EQ(junior->ExpProgress->text(), EducationLogic::StartRedTag + "120" + EducationLogic::EndRedTag + " / 300");
+    EXPECT_EQ(junior->ExpProgress->text(),
+              EducationLogic::StartRedTag + "120" + EducationLogic::EndRedTag + " / 300");
     EXPECT_TRUE(junior->GoToGetExpPanelButton->gameObject()->activeSelf());
     EXPECT_FALSE(junior->SelectQualificationButton->interactable());
     EXPECT_FALSE(junior->GoToEductionPanelButton->gameObject()->activeSelf());

@@ -69,8 +69,8 @@ class JobsE2E : public ::testing::Test {
         training.free_time = -7;
         training.active = 1;
         training.training_begin = training.training_end = "+";
-        GetDataJsonFormatInPlayerPrefs::SaveDataTwoElement<SkillTraningModel::Data>("Skill_user_training_save",
-                                                                                    {training});
+        GetDataJsonFormatInPlayerPrefs::SaveDataTwoElement<SkillTraningModel::Data>(
+            "Skill_user_training_save", {training});
     }
 
     // The server's open job of the player: its vacancy, or 0.
@@ -88,7 +88,8 @@ class JobsE2E : public ::testing::Test {
         return game.server()
             .db()
             .QueryInt(
-                "SELECT p.experience FROM profession_experience p JOIN users u ON u.id = p.user_id WHERE u.uid = "
+                "SELECT p.experience FROM profession_experience p JOIN users u ON u.id = p.user_id WHERE "
+                "u.uid = "
                 "? AND p.profession_id = ?",
                 uid, kJanitor)
             .value_or(0);

@@ -23,7 +23,8 @@ class JobOps : public OpsTest {
         return Call("getUserHRRecords", {{"uid", uid}});
     }
     int Experience(const std::string& uid, int profession) {
-        json answer = Call("getUserExperience", {{"uid", uid}, {"profession_id", std::to_string(profession)}});
+        json answer =
+            Call("getUserExperience", {{"uid", uid}, {"profession_id", std::to_string(profession)}});
         EXPECT_EQ(answer["status"], 1);
         return answer["data"].value("profession_experience", -1);
     }
@@ -111,7 +112,8 @@ TEST_F(JobOps, ProfessionExperienceAddsUpPerProfession) {
     const std::string uid = NewGuest();
     EXPECT_EQ(Experience(uid, 2), 0);
     for (const char* gain : {"5", "7"})
-        EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", gain}}), 1);
+        EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", gain}}),
+                  1);
     EXPECT_EQ(Experience(uid, 2), 12);
     EXPECT_EQ(Experience(uid, 3), 0);
     EXPECT_EQ(Status("getUserExperience", {{"uid", uid}, {"profession_id", "two"}}), -1);
