@@ -52,6 +52,9 @@ std::vector<ResponseVacanciesDataModel::Data> VPRenderProfessionBlock::Professio
 void VPRenderProfessionBlock::RenderProfessions() {
     lp::GameObject* parent = _professionContent.get();
     if (parent == nullptr || !_professionTemplate) return;
+    // Every tile is made anew, in list order (a later tile of a listed profession replaces its
+    // earlier one).
+    for (lp::GameObject* old : parent->children()) lp::Destroy(old);
     for (const auto& vacancy : ProfessionOrder()) {
         if (lp::GameObject* old = parent->Find(vacancy.profession_acronym)) lp::Destroy(old);
         VPSelectProfession* tile = _professionTemplate(parent, vacancy.profession_acronym);

@@ -11,6 +11,7 @@
 #include "career/MarkerWork.h"
 #include "career/QualificationModel.h"
 #include "career/VPButtonsEvent.h"
+#include "career/VPRenderProfessionBlock.h"
 #include "career/VPSelectProfession.h"
 #include "career/VacanciesPanel.h"
 #include "core/HomePanelRegistry.h"
@@ -23,6 +24,7 @@
 #include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CalculateWork.h"
 #include "player/EducationDirectory.h"
@@ -238,6 +240,13 @@ TEST_F(VacanciesSheet, OpenProfessionsComeFirstAndALockedOneLeadsToItsEducation)
     EXPECT_EQ(column->child(1)->name(), "profession_janitor");
     EXPECT_FALSE(Tile("profession_janitor")->Find("CloseBg")->activeSelf());
     EXPECT_TRUE(Tile("profession_accountant")->Find("CloseBg")->activeSelf());
+    // Showing the sheet again builds the column anew, in the same places.
+    const lp::Vector2 second = column->child(1)->GetComponent<lp::RectTransform>()->anchoredPosition();
+    content->GetComponentInParent<VPRenderProfessionBlock>()->RenderProfessions();
+    world.Frame();
+    ASSERT_EQ(column->childCount(), 9);
+    EXPECT_EQ(column->child(1)->name(), "profession_janitor");
+    EXPECT_EQ(column->child(1)->GetComponent<lp::RectTransform>()->anchoredPosition(), second);
 
     Tile("profession_janitor")->GetComponent<VPSelectProfession>()->SelectProfession();
     EXPECT_TRUE(Tile("profession_janitor")->Find("Selected")->activeSelf());
