@@ -12,6 +12,7 @@
 #include "core/HomePanelRegistry.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
+#include "core/RegVizitComponents.h"
 #include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -72,6 +73,8 @@ lp::Ref<OpenPopupAnimation> BuildLeaveJobPopup(lp::GameObject* parent, const Hom
         Picture("DismissalEmployeeConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
     uikit::MakePopup(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
+    // The popup is always there (it fades): its visit is reported by the opening button.
+    popup->AddComponent<RegVizitConfirmation>()->_isNotUsing = true;
     JobText(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "leave_job_text");
     auto* render = popup->AddComponent<RenderDEData>();
     render->_popup = fade;
@@ -142,8 +145,12 @@ JobRenderHeaderQualifications* BuildHeader(lp::GameObject* list, const HomePanel
     state->_taskMarkerCount = Label("Count", marker, {0.5f, 0.5f}, {44, 44}, 24);
     lp::Button* leave =
         JobButton("DismissalButton", header, {1.0f, 0.0f}, {300, 80}, "leave_job", kSecond, {-190, 60});
-    leave->onClick.AddListener([buttonsRef] {
-        if (buttonsRef) buttonsRef->DismissalEmployee();
+    leave->onClick.AddListener([buttonsRef, leaveJob] {
+        if (!buttonsRef) return;
+        buttonsRef->DismissalEmployee();
+        if (leaveJob)
+            if (auto* visits = leaveJob->gameObject()->GetComponent<RegVizitConfirmation>())
+                visits->scene_job_confirmation_dismissal();
     });
     state->_dismissalButton = leave;
     lp::GameObject* leaveBlock =

@@ -11,6 +11,7 @@
 #include "career/VPSelectProfession.h"
 #include "core/HomePanelRegistry.h"
 #include "core/OpenPopupAnimation.h"
+#include "core/RegVizitComponents.h"
 #include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -74,8 +75,12 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
             events->_goToWorkNotEducationModal = popup->GetComponent<OpenPopupAnimation>();
     lp::Ref<VPButtonsEvent> self = events;
     lp::Button* apply = JobButton("BtnGetAJob", row, {1.0f, 0.0f}, {240, 80}, "apply", kButton, {-140, 60});
-    apply->onClick.AddListener([self] {
-        if (self) self->OpenGoToWorkConfirmModal();
+    apply->onClick.AddListener([self, takeJob] {
+        if (!self) return;
+        self->OpenGoToWorkConfirmModal();
+        if (takeJob && takeJob->IsOpenInfo())
+            if (auto* visits = takeJob->gameObject()->GetComponent<RegVizitConfirmation>())
+                visits->scene_job_confirmation_employment();
     });
     // The blocker of a locked row still leads to the not-educated popup.
     lp::GameObject* block =
@@ -98,6 +103,8 @@ lp::Ref<OpenPopupAnimation> BuildTakeJobPopup(lp::GameObject* parent, const Home
         Picture("GoToWorkConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
     uikit::MakePopup(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
+    // The popup is always there (it fades): its visit is reported by the opening button.
+    popup->AddComponent<RegVizitConfirmation>()->_isNotUsing = true;
     JobText(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "take_job_text");
     auto* render = popup->AddComponent<RenderWorkData>();
     render->_popup = fade;

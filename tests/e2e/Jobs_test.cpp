@@ -124,6 +124,7 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     ASSERT_TRUE(game.Tap(row + "/BtnGetAJob"));
     game.Run(1);
     EXPECT_EQ(game.TextOf(kVacancies + "/GoToWorkConfirmModal/CompanyName"), "Yards & Parks");
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "scene_job_confirmation_employment"), 1);
     ASSERT_TRUE(game.Tap(kVacancies + "/GoToWorkConfirmModal/ConfirmButton"));
     game.Run(1.5);
 
@@ -163,6 +164,7 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     ASSERT_TRUE(game.IsActive("HomePanels/JobPanel"));
     ASSERT_TRUE(game.Tap(kJobList + "/Header/DismissalButton"));
     game.Run(1);
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "scene_job_confirmation_dismissal"), 1);
     ASSERT_TRUE(game.Tap(kJob + "/DismissalEmployeeConfirmModal/ConfirmButton"));
     game.Run(1.5);
     EXPECT_EQ(ServerJob(), 0);
