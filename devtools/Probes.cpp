@@ -108,11 +108,11 @@ void GetAllTask::ChangesMoney() { PlayerAssetManagement::Instance().SetMoney(0, 
 void GetAllTask::ChangesHealth() { PlayerAssetManagement::Instance().SetHealth(-1000, true); }
 
 void GetJobPlayer::GenerateExp() {
-    JobDictionary::Instance()._userExpInClient.push_back(SaveExp{1, 5, false});
+    JobDictionary::Instance().UserExpInClient.push_back(SaveExp{1, 5, false});
 }
 
 void GetJobPlayer::GenerateExp3Proff() {
-    JobDictionary::Instance()._userExpInClient.push_back(SaveExp{3, 5, false});
+    JobDictionary::Instance().UserExpInClient.push_back(SaveExp{3, 5, false});
 }
 
 lp::Task<void> GetJobPlayer::GetServerJobPlayer() { co_return; }

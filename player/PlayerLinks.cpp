@@ -20,6 +20,7 @@ PlayerLinks MakeDefaults() {
     links.CheckingForLevelCompletion = [] {};
     links.AddActivateSkill = [](int) {};
     links.CheckTakeMasterClass = [](int) {};
+    links.CheckJobTarget = [](int) {};
     links.EndQuestSystemTarget = [](const std::string&) {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};

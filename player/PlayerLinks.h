@@ -24,8 +24,8 @@ struct PlayerLinks {
     std::function<bool()> IsDead;
     // JobExpManager::Instanse->AddExpProfession; false when the open scene has no such service.
     std::function<bool(int professionId, int addExp)> AddExpProfession;
-    // JobExpManager::Instanse->AddExpNotServer: profession experience the server has already
-    // counted (a claimed task's); false when the open scene has no such service.
+    // JobExpManager::Instanse->AddExpNotServer: profession experience the server already booked
+    // (a task reward); false when the open scene has no such service.
     std::function<bool(int professionId, int addExp)> AddExpNotServer;
     // MClassOpenPanel::GetMaxCategoryMClass: the finished master classes' sums of a lifestyle.
     std::function<PlayerActive(int lifestyleId)> GetMaxCategoryMClass;
@@ -41,6 +41,8 @@ struct PlayerLinks {
     std::function<void(int lifestyleId)> AddActivateSkill;
     // CheckingEndTargetsPlayer::CheckTakeMasterClass: the server accepted a master-class level's end.
     std::function<void(int mclassLevelId)> CheckTakeMasterClass;
+    // CheckingEndTargetsPlayer::CheckJobTarget: the server accepted a hiring in the profession.
+    std::function<void(int professionId)> CheckJobTarget;
     // CheckingEndTargetsPlayer::EndQuestSystemTarget: a system quest done (linking an e-mail,
     // reviewing the game, visiting the group page).
     std::function<void(const std::string& acronym)> EndQuestSystemTarget;

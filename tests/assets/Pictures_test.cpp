@@ -95,12 +95,19 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
          return Join({Field("Appearances.json", "icon_name"), Field("Appearances.json", "image_name"),
                       Field("Appearances.json", "image_name", "_icon")});
      }},
-    // A profession's icon of each appearance (the education and vacancy screens).
+    // A profession's icon of each appearance (the education and vacancy screens), and the home
+    // screen's portrait of the job's profession.
     {"HomeScene/VacanciesPanel/Professions/",
      [] {
-         return Pairs(Field("Education.json", "profession_icon_name"),
-                      Field("Appearances.json", "image_name", "_icon"), "/");
+         return Join({Pairs(Field("Education.json", "profession_icon_name"),
+                            Field("Appearances.json", "image_name", "_icon"), "/"),
+                      Pairs(Field("Vacancies.json", "profession_icon_name"),
+                            Field("Appearances.json", "image_name", "_icon"), "/"),
+                      Pairs(Field("Vacancies.json", "profession_acronym"),
+                            Field("Appearances.json", "image_name"), "/")});
      }},
+    // The business lines' pictures of the vacancies and the job panel.
+    {"HomeScene/VacanciesPanel/Company/", [] { return Field("Vacancies.json", "bline_icon_name"); }},
     // The education cards' stage pictures.
     {"HomeScene/EducationPanel/Faculty/", [] { return Field("Education.json", "etype_icon_name"); }},
     // The achievement cards' category icons and the full progress bar.

@@ -43,7 +43,8 @@ inline void ResetTables() {
     jobs.UserHRRecordsData.assign(1, std::nullopt);
     jobs.FactoryQualificationsData.Clear();
     jobs.FactoryQualificationsExperienceData.Clear();
-    jobs._userExpInClient.clear();
+    jobs.UserExpInClient.clear();
+    jobs.ExpInServer.Clear();
     JobExpManager::Instanse = nullptr;
     auto& vacancies = VacanciesDictionary::Instance();
     vacancies.VacanciesData.Clear();

@@ -1,0 +1,178 @@
+// Jobs played by taps on the booted game's home scene against the in-process stand-in server: a
+// guest of character 2 takes a janitor's job from the vacancies, works two minutes of profession
+// experience that both sides count alike, gets the job back on a wiped device and leaves it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/Global.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/Server.h"
+#include "core/models/SkillTraningModel.h"
+#include "platform/services/MemoryPrefsStore.h"
+#include "player/CalculateWork.h"
+#include "player/JobDictionary.h"
+#include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kVacancies = "HomePanels/VacanciesPanel/Panel/Wrapper";
+const std::string kVacancyList = kVacancies + "/Content/ScrollBlock/Mask/Content/VacanciesContent";
+const std::string kJob = "HomePanels/JobPanel/Panel/Wrapper";
+const std::string kJobList = kJob + "/Content/ScrollBlock/Mask/Content";
+const std::string kWorkButton = "HomeCanvas/Footer/scene_job";
+// The janitor's first vacancy in the built-in table.
+constexpr int kJanitorVacancy = 3;
+constexpr int kJanitor = 2;
+
+class JobsE2E : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        lp::GameHarness::GameOptions options;
+        options.backend = lp::GameHarness::Backend::InProcessServer;
+        game.PrepareGame(options);
+        const auto reply = game.server().HandleBody("method=createGuest");
+        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
+        game.server().db().Run("UPDATE users SET money = 500, character_id = 2 WHERE uid = ?", uid);
+        SeedDevice();
+        game.StartGame();
+        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+        PlayerAssetManagement::Instance().RestoringFromFile();
+        // The connection probe and the catalogues.
+        game.Run(7);
+        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+    }
+
+    // A resumed guest of character 2 on the home scene, one lifestyle taking 7 hours a day.
+    void SeedDevice() {
+        PlayerPrefsSafe::SetString(Global::PLAYER_UID, uid);
+        PlayerPrefsSafe::SetString(Global::DEFAULT_SCENE, "HomeScene");
+        PlayerPrefsSafe::SetInt("CharacterId", 2);
+        PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
+        PlayerAssetManagement::SavePlayerAsset stored;
+        stored._money = 500;
+        stored._health = 90;
+        stored._freeTime = 24;
+        stored._characterlevel = 1;
+        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
+        SkillTraningModel::Data training;
+        training.lifestyle_id = 1;
+        training.money = -5;
+        training.free_time = -7;
+        training.active = 1;
+        training.training_begin = training.training_end = "+";
+        GetDataJsonFormatInPlayerPrefs::SaveDataTwoElement<SkillTraningModel::Data>(
+            "Skill_user_training_save", {training});
+    }
+
+    // The server's open job of the player: its vacancy, or 0.
+    std::int64_t ServerJob() {
+        return game.server()
+            .db()
+            .QueryInt(
+                "SELECT h.vacancy_id FROM hr_records h JOIN users u ON u.id = h.user_id WHERE u.uid = ? AND "
+                "h.active = 1",
+                uid)
+            .value_or(0);
+    }
+
+    std::int64_t ServerExperience() {
+        return game.server()
+            .db()
+            .QueryInt(
+                "SELECT p.experience FROM profession_experience p JOIN users u ON u.id = p.user_id WHERE "
+                "u.uid = "
+                "? AND p.profession_id = ?",
+                uid, kJanitor)
+            .value_or(0);
+    }
+
+    lp::GameHarness game{[] {
+        lp::GameHarness::Options options;
+        options.frameSeconds = 0.1;
+        options.echoLog = false;
+        return options;
+    }()};
+    std::string uid;
+};
+
+TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+    ASSERT_TRUE(game.IsActive(kWorkButton));
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    ASSERT_TRUE(game.IsActive("HomePanels/VacanciesPanel"));
+    const std::string tiles = kVacancyList + "/ProfessionContent";
+    // No education yet: the two professions without a faculty come first and open.
+    ASSERT_TRUE(game.IsActive(tiles + "/profession_janitor"));
+    EXPECT_FALSE(game.IsActive(tiles + "/profession_janitor/CloseBg"));
+    EXPECT_TRUE(game.IsActive(tiles + "/profession_programmer/CloseBg"));
+
+    ASSERT_TRUE(game.Tap(tiles + "/profession_janitor/Avatar"));
+    game.Run(0.5);
+    const std::string row = kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy);
+    ASSERT_TRUE(game.IsActive(row));
+    EXPECT_EQ(game.TextOf(row + "/CompanyName"), "Yards & Parks");
+    EXPECT_FALSE(game.IsActive(row + "/BtnGetAJob/BlockBtnJOb"));
+    ASSERT_TRUE(game.Tap(row + "/BtnGetAJob"));
+    game.Run(1);
+    EXPECT_EQ(game.TextOf(kVacancies + "/GoToWorkConfirmModal/CompanyName"), "Yards & Parks");
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "scene_job_confirmation_employment"), 1);
+    ASSERT_TRUE(game.Tap(kVacancies + "/GoToWorkConfirmModal/ConfirmButton"));
+    game.Run(1.5);
+
+    // Kept on the device and confirmed by the server at once; the job sheet is open.
+    ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord()->vacancy_id, kJanitorVacancy);
+    EXPECT_EQ(PlayerPrefsSafe::GetInt("Go_to_Work_In_Server"), 1);
+    EXPECT_EQ(ServerJob(), kJanitorVacancy);
+    ASSERT_TRUE(game.IsActive("HomePanels/JobPanel"));
+    EXPECT_EQ(game.TextOf(kJobList + "/Header/CompanyName"), "Yards & Parks");
+    // A janitor's ladder is the one default rung, chosen.
+    EXPECT_TRUE(game.IsActive(kJobList + "/Qualifications/Worker/SelectTitleBlock"));
+
+    // Two minutes of work: each minute's experience reaches the server.
+    game.Run(121);
+    CalculateWork work;
+    const double total = work.GetExpVacancy();
+    EXPECT_GE(total, 2);
+    EXPECT_EQ(ServerExperience(), static_cast<std::int64_t>(total));
+    EXPECT_TRUE(JobDictionary::Instance().UserExpInClient.empty());
+
+    // A wiped device with the same account: the start takes the job back from the server.
+    game.prefs().DeleteAll();
+    JobDictionary::Instance().DeleteJobData();
+    SeedDevice();
+    game.LoadScene("MainScene");
+    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+    game.Run(8);
+    ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord()->vacancy_id, kJanitorVacancy);
+    EXPECT_EQ(PlayerPrefsSafe::GetInt("Go_to_Work_In_Server"), 1);
+    EXPECT_NE(PlayerPrefsSafe::GetString("UserHRRecords"), "");
+
+    // Leaving: the server ends the record and the vacancies open.
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    ASSERT_TRUE(game.IsActive("HomePanels/JobPanel"));
+    ASSERT_TRUE(game.Tap(kJobList + "/Header/DismissalButton"));
+    game.Run(1);
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "scene_job_confirmation_dismissal"), 1);
+    ASSERT_TRUE(game.Tap(kJob + "/DismissalEmployeeConfirmModal/ConfirmButton"));
+    game.Run(1.5);
+    EXPECT_EQ(ServerJob(), 0);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(PlayerPrefsSafe::GetInt("Go_to_Work_In_Server"), 0);
+    EXPECT_FALSE(PlayerPrefsSafe::HasKey("UserHRRecords"));
+    EXPECT_TRUE(game.IsActive("HomePanels/VacanciesPanel"));
+    EXPECT_FALSE(game.IsActive("HomePanels/JobPanel"));
+}
+
+}  // namespace
