@@ -7,6 +7,10 @@
 struct ResourcePopupLinks {
     std::function<void(bool isWorkNotEnough)> OpenNotEnoughTimePopupWindow;
     std::function<void()> OpenNotEnoughIQPopupWindow;
+    std::function<void()> OpenNotEnoughDiamondsPopupWindow;
+    // The diamond confirmation: false (and the missing-diamonds popup) when the player has fewer
+    // diamonds than the price; OK runs the action.
+    std::function<bool(std::function<void()> onConfirm, int price)> OpenOffDiamondsConfirmModal;
 
     static ResourcePopupLinks& Get();
 };

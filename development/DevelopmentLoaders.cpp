@@ -1,13 +1,11 @@
-// The server loads of the player's master classes, skills and property. Until their features
-// keep what the server sends, the local copies stand as loaded once the answer is in.
+// The server loads of the player's master classes and property. Until their features keep what
+// the server sends, the local copies stand as loaded once the answer is in.
 
 #include "core/HttpClient.h"
 #include "core/models/MCTrainingModel.h"
-#include "core/models/SkillTraningModel.h"
 #include "core/models/UserPropertyModel.h"
 #include "development/LoadUserProperty.h"
 #include "development/MCLoadUserData.h"
-#include "development/SkillLoadUser.h"
 #include "platform/services/Log.h"
 #include "platform/time/Spawn.h"
 
@@ -20,16 +18,6 @@ void MCLoadUserData::LoadMClassServerData() {
 lp::Task<void> MCLoadUserData::Load() {
     co_await HttpClient().getUserMasterClasses();
     IsLoadingData = true;
-}
-
-void SkillLoadUser::LoadSkillServerData() {
-    IsLoadingData = false;
-    lp::Spawn(LoadFromServer());
-}
-
-lp::Task<void> SkillLoadUser::LoadFromServer() {
-    co_await HttpClient().GetUserSkills();
-    SkillLoadUser().LoadLocalUserData();
 }
 
 void LoadUserProperty::LoadPropertyServerData() {

@@ -1,6 +1,7 @@
 #include "development/DevelopmentRegistration.h"
 
 #include "core/FeatureLinks.h"
+#include "core/HomePanelRegistry.h"
 #include "development/GetPropertyIcon.h"
 #include "development/HelpMclass.h"
 #include "development/HelpSkill.h"
@@ -8,9 +9,11 @@
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
 #include "development/OpenSkillPanel.h"
+#include "development/ProgressPanelBuilder.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillDirectory.h"
 #include "development/SkillLoadUser.h"
+#include "development/SkillPanelBuilder.h"
 #include "development/SkillSaveSystemLocal.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
@@ -32,11 +35,12 @@ void LinkLevelUp() {
         return rows;
     };
     links.PropertyIcon = [](int propertyTypeId) {
-        const auto* icons = lp::FindObjectOfType<GetPropertyIcon>();
+        const OpenSkillPanel* panel = OpenSkillPanel::Instance();
+        const GetPropertyIcon* icons = panel ? panel->_getPropertyIcon.get() : nullptr;
         return icons ? icons->GetNeedId(propertyTypeId).value_or("") : std::string();
     };
     links.OpenSkillPanels = [](int categoryId) {
-        if (auto* panel = lp::FindObjectOfType<OpenSkillPanel>())
+        if (auto* panel = OpenSkillPanel::Instance())
             panel->OpenSkillPanels(categoryId);
         else
             lp::Log::Info("SkillPanel is not in this build");
@@ -48,7 +52,9 @@ void LinkLevelUp() {
             lp::Log::Info("MasterClassPanel is not in this build");
     };
     links.ChangesFindSkill = [](int lifestyleId, const std::string& step) {
-        if (auto* help = lp::FindObjectOfType<HelpSkill>()) help->ChangesFindSkill(lifestyleId, step);
+        OpenSkillPanel* panel = OpenSkillPanel::Instance();
+        if (HelpSkill* help = panel ? panel->_openHelpSkill.get() : nullptr)
+            help->ChangesFindSkill(lifestyleId, step);
     };
     links.ChangesFindMClass = [](int mclassLevelId) {
         if (auto* help = lp::FindObjectOfType<HelpMclass>()) help->ChangesFindMClass(mclassLevelId);
@@ -59,6 +65,8 @@ void LinkLevelUp() {
 
 void RegisterDevelopment() {
     LinkLevelUp();
+    HomePanelRegistry::Register(HomePanelNames::SkillPanel, BuildSkillPanel);
+    HomePanelRegistry::Register(HomePanelNames::ProgressPanel, BuildProgressPanelContent);
     PlayerLinks& links = PlayerLinks::Get();
     links.LoadLocalSkillTrainings = [] { SkillLoadUser().LoadLocalUserData(); };
     links.LoadLocalProperty = [] { LoadUserProperty().LoadLocalUserData(); };

@@ -8,6 +8,7 @@
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/HealingPanelBuilder.h"
 #include "story/LinkPopupNoPlayerResource.h"
+#include "story/OffDiamondsConfirmModal.h"
 
 void RegisterStory() {
     PlayerLinks::Get().IsDead = [] { return CheckMoveSceneGameOver::IsDead; };
@@ -26,5 +27,18 @@ void RegisterStory() {
             LinkPopupNoPlayerResource::Instance->OpenNotEnoughIQPopupWindow();
         else
             lp::Log::Info("No missing-IQ popup in this scene");
+    };
+    popups.OpenNotEnoughDiamondsPopupWindow = [] {
+        if (LinkPopupNoPlayerResource::Instance)
+            LinkPopupNoPlayerResource::Instance->OpenNotEnoughDiamondsPopupWindow();
+        else
+            lp::Log::Info("No missing-diamonds popup in this scene");
+    };
+    popups.OpenOffDiamondsConfirmModal = [](std::function<void()> onConfirm, int price) {
+        if (OffDiamondsConfirmModal::Instanse)
+            return OffDiamondsConfirmModal::Instanse->OpenOffDiamondsConfirmModal(std::move(onConfirm),
+                                                                                  price);
+        lp::Log::Info("No diamond confirmation in this scene");
+        return false;
     };
 }

@@ -112,15 +112,17 @@ TEST(BootPreload, InitializationPlayerStartsThePlayerWithoutTheSceneTest) {
     EXPECT_TRUE(LoaderRequests(*world.http).empty());
 }
 
-// Before any account exists the loaders still ask, with an empty "uid" field where their
+// Before any account exists the other loaders still ask, with an empty "uid" field where their
 // operation sends one; the stand-in server answers those -1.
 TEST(BootPreload, WithoutAnAccountTheLoadersSendAnEmptyUid) {
     KitWorld world;
     PlayerPrefsSafe::SetString("PlayerUID", "");
     PlayerPrefsSafe::SetString("DefaultScene", "DialogueWithTheFather_1");
     lp::GameObject::Create("Main")->AddComponent<Main>()->GetNoGettingDataUser();
-    // The education loader alone waits for an account: without one it keeps its load mark.
-    std::vector<std::string> expected(kLoaderMethods.begin() + 1, kLoaderMethods.end());
+    // The education and skill loaders wait for an account: without one they send nothing.
+    std::vector<std::string> expected;
+    for (const std::string& method : kLoaderMethods)
+        if (method != "getUserEPrograms" && method != "getUserSkills") expected.push_back(method);
     EXPECT_EQ(LoaderRequests(*world.http), expected);
     for (const auto& sent : world.http->sent) {
         SCOPED_TRACE(sent.form.Get("method"));
