@@ -7,7 +7,8 @@
 
 void CheckEndStudySkill::Run(int lifestyle_id) {
     if (!Check) {
-        lp::Log::Info("CheckEndStudySkill(" + std::to_string(lifestyle_id) + "): no quest check in this build");
+        lp::Log::Info("CheckEndStudySkill(" + std::to_string(lifestyle_id) +
+                      "): no quest check in this build");
         return;
     }
     try {

@@ -7,9 +7,9 @@
 #include "core/models/MClassCharModel.h"
 #include "core/models/ResponseStatusModel.h"
 #include "development/SkillClock.h"
-#include "player/LifeStylesDictionary.h"
 #include "platform/services/Log.h"
 #include "platform/time/Spawn.h"
+#include "player/LifeStylesDictionary.h"
 
 void ControllerToRegServerSkill::CheckDataUpdateServer() {
     if (IsRunning) return;
@@ -35,7 +35,8 @@ lp::Task<void> ControllerToRegServerSkill::SetStartUserSkill() {
             if (entry.is_save_server_element) continue;
             const ResponseStatusModel answer = co_await HttpClient().StartUserSkill(entry.lifestyle_id);
             lp::Log::Info("startUserSkill: " + std::to_string(answer.status));
-            if (answer.status == 1) SkillSaveServerUser::Instance().ChangesSaveStartSkill(entry.lifestyle_id, true);
+            if (answer.status == 1)
+                SkillSaveServerUser::Instance().ChangesSaveStartSkill(entry.lifestyle_id, true);
         }
     } catch (const std::exception& error) {
         lp::Log::Error(ERROR_SKILL + error.what());
@@ -91,7 +92,8 @@ lp::Task<void> ControllerToRegServerSkill::SetActiveUserSkill() {
             }
             const ResponseStatusModel answer = co_await HttpClient().SetUserSkillActive(entry.lifestyle_id);
             lp::Log::Info("SetUserSkillActive: resend: " + std::to_string(answer.status));
-            if (answer.status == 1) SkillSaveServerUser::Instance().ChangesSaveActiveSkill(entry.lifestyle_id, true);
+            if (answer.status == 1)
+                SkillSaveServerUser::Instance().ChangesSaveActiveSkill(entry.lifestyle_id, true);
         }
     } catch (const std::exception& error) {
         lp::Log::Error(ERROR_SKILL + error.what());

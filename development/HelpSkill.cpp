@@ -14,6 +14,7 @@ void HelpSkill::CheckFindSkill(lp::GameObject* cards) {
     const char* button = _isActivateSkill == "activate_skill"      ? "Buttons/SelectBtn"
                          : _isActivateSkill == "take_master_class" ? "Buttons/ImprovementBtn"
                                                                    : "Buttons/StudyBtn";
-    if (lp::GameObject* arrow = card->Find(std::string(button) + "/IndexArrowImageBlock")) arrow->SetActive(true);
+    if (lp::GameObject* arrow = card->Find(std::string(button) + "/IndexArrowImageBlock"))
+        arrow->SetActive(true);
     ZeroingOutFindId();
 }

@@ -27,7 +27,8 @@ float Fill(double done, double total) {
     return static_cast<float>(std::clamp(done / total, 0.0, 1.0));
 }
 
-std::string LifestyleName(int lifestyleId, const std::string& ru, const std::string& en, const std::string& pt) {
+std::string LifestyleName(int lifestyleId, const std::string& ru, const std::string& en,
+                          const std::string& pt) {
     if (const auto* lifestyle = LifeStylesDictionary::Instance().Lifestyle(lifestyleId))
         return SelectLanguage::GetLocText(lifestyle->lifestyle_name_ru, lifestyle->lifestyle_name_en,
                                           lifestyle->lifestyle_name_pt);
@@ -77,8 +78,8 @@ ProgressBlockState LogicProgressPanel::Education() {
             state.kind = Kind::Available;
             state.id = next->eprogram_id;
             state.acronym = next->profession_icon_name;
-            state.name = ChangesTextValue(SelectLanguage::GetLocText(next->efaculty_name_ru, next->efaculty_name_en,
-                                                                     next->efaculty_name_pt)) +
+            state.name = ChangesTextValue(SelectLanguage::GetLocText(
+                             next->efaculty_name_ru, next->efaculty_name_en, next->efaculty_name_pt)) +
                          Stage(*next);
             return state;
         }
@@ -90,8 +91,8 @@ ProgressBlockState LogicProgressPanel::Education() {
     if (!lowest) return state;
     state.kind = Kind::Closed;
     state.id = lowest->eprogram_id;
-    const std::string faculty =
-        SelectLanguage::GetLocText(lowest->efaculty_name_ru, lowest->efaculty_name_en, lowest->efaculty_name_pt);
+    const std::string faculty = SelectLanguage::GetLocText(lowest->efaculty_name_ru, lowest->efaculty_name_en,
+                                                           lowest->efaculty_name_pt);
     state.name = faculty.empty() ? faculty : ChangesTextValue(faculty) + Stage(*lowest);
     state.level = lowest->opens_character_level_id;
     return state;
@@ -107,8 +108,8 @@ ProgressBlockState LogicProgressPanel::Skill() {
         state.categoryId = CategoryOf(running->lifestyle_id, running->category_id);
         state.fill = Fill(since, total);
         state.time = ConvertTime::Convert(static_cast<int>(std::max(0.0, total - std::trunc(since))));
-        state.name = ChangesTextValue(LifestyleName(running->lifestyle_id, running->name_ru, running->name_en,
-                                                    running->name_pt));
+        state.name = ChangesTextValue(
+            LifestyleName(running->lifestyle_id, running->name_ru, running->name_en, running->name_pt));
         state.price = LogicSkillBtn::GetPriceDiamondsFastLearned(running->lifestyle_id);
         return state;
     }
@@ -143,8 +144,8 @@ ProgressBlockState LogicProgressPanel::MasterClass() {
     const OrderedDictionary<int, MClassCharModel::Data>* table =
         found == directory.MClassCharacterId.end() ? nullptr : &found->second;
     auto className = [](const MClassCharModel::Data& row) {
-        return ChangesTextValue(
-            SelectLanguage::GetLocText(row.mclass_level_name_ru, row.mclass_level_name_en, row.mclass_level_name_pt));
+        return ChangesTextValue(SelectLanguage::GetLocText(row.mclass_level_name_ru, row.mclass_level_name_en,
+                                                           row.mclass_level_name_pt));
     };
     for (const auto& [id, training] : directory.UserMasterClass) {
         if (!training.is_training_begin() || training.is_training_end()) continue;
@@ -197,9 +198,9 @@ ProgressBlockState LogicProgressPanel::MasterClass() {
         state.kind = Kind::WaitingSkill;
         state.categoryId = CategoryOf(lowest->lifestyle_id, 0);
         const auto* skill = skills ? skills->Find(lowest->lifestyle_id) : nullptr;
-        state.skillName = ChangesTextValue(skill ? LifestyleName(lowest->lifestyle_id, skill->name_ru, skill->name_en,
-                                                                 skill->name_pt)
-                                                 : LifestyleName(lowest->lifestyle_id, "", "", ""));
+        state.skillName = ChangesTextValue(
+            skill ? LifestyleName(lowest->lifestyle_id, skill->name_ru, skill->name_en, skill->name_pt)
+                  : LifestyleName(lowest->lifestyle_id, "", "", ""));
         return state;
     }
     state.level = lowest->opens_character_level_id;

@@ -7,16 +7,16 @@
 struct ProgressBlockState {
     enum class Kind { Running, Available, Closed, WaitingSkill, Nothing };
     Kind kind = Kind::Nothing;
-    float fill = 0;          // running: the part done, 0 to 1
-    std::string time;        // running: the time still to go
-    std::string name;        // the training's name (quoted where the panel quotes it)
-    std::string skillName;   // waiting: the skill to learn first
-    int price = 0;           // running skill or master class: the diamonds to finish now
-    int level = 0;           // closed: the level it opens at (0: no level line)
-    int id = 0;              // eprogram_id, lifestyle_id or mclass_level_id
-    int categoryId = 0;      // skill: its lifestyle category; master class: its skill's
-    int skillId = 0;         // master class: its lifestyle
-    std::string acronym;     // education: the profession's icon name
+    float fill = 0;         // running: the part done, 0 to 1
+    std::string time;       // running: the time still to go
+    std::string name;       // the training's name (quoted where the panel quotes it)
+    std::string skillName;  // waiting: the skill to learn first
+    int price = 0;          // running skill or master class: the diamonds to finish now
+    int level = 0;          // closed: the level it opens at (0: no level line)
+    int id = 0;             // eprogram_id, lifestyle_id or mclass_level_id
+    int categoryId = 0;     // skill: its lifestyle category; master class: its skill's
+    int skillId = 0;        // master class: its lifestyle
+    std::string acronym;    // education: the profession's icon name
 };
 
 class LogicProgressPanel {

@@ -106,7 +106,8 @@ int LogicSkillBtn::SecondsPassedDiamonds(const SkillTraningModel::Data& record) 
 }
 
 int LogicSkillBtn::GetPriceDiamondsFastLearned(int lifestyleId) {
-    if (const SkillTraningModel::Data* training = Training(lifestyleId)) return SecondsPassedDiamonds(*training);
+    if (const SkillTraningModel::Data* training = Training(lifestyleId))
+        return SecondsPassedDiamonds(*training);
     const SkillModel::Data* row = SkillDirectory::Instance().Row(lifestyleId);
     if (!row) return 0;
     return row->study_time <= 0 ? 1 : row->study_time;
@@ -171,7 +172,8 @@ LogicSkillBtn::Choice LogicSkillBtn::SelectSkill(int lifestyleId) {
     }
     const int category = chosen->category_id;
     bool hasActive = false;
-    for (const auto& [id, training] : trainings) hasActive = hasActive || (training.category_id == category && training.active == 1);
+    for (const auto& [id, training] : trainings)
+        hasActive = hasActive || (training.category_id == category && training.active == 1);
     if (!hasActive) {
         lp::Log::Error("Скилл который выбран в категории: " + std::to_string(category) + " не был найден!");
         return Choice::NoActiveInCategory;
@@ -201,7 +203,8 @@ LogicSkillBtn::Choice LogicSkillBtn::SelectSkill(int lifestyleId) {
         }
     }
 
-    if (!PreviewCalculationUserAssets::CheckTimeCalculateUserAssets(PreviewLifeStyle(CandidateSet(*chosen)))) {
+    if (!PreviewCalculationUserAssets::CheckTimeCalculateUserAssets(
+            PreviewLifeStyle(CandidateSet(*chosen)))) {
         ShowSnackbar("not_changes_lifeStyle");
         lp::Log::Error("У игрока недостаточно времени чтобы сменить навыки!");
         return Choice::NotEnoughTime;

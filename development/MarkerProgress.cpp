@@ -22,10 +22,12 @@ void MarkerProgress::FixedUpdate() {
 
 void MarkerProgress::UpdateMarker() {
     try {
-        const auto badge = LogicProgressPanel::BadgeOf(LogicProgressPanel::Education(), LogicProgressPanel::Skill(),
-                                                       LogicProgressPanel::MasterClass());
-        if (_progressMarker) _progressMarker->SetText(std::to_string(badge.busy) + "/" + std::to_string(badge.total));
-        if (_backgroundImage) _backgroundImage->SetSprite(badge.busy == badge.total ? _greenImage : _redImage);
+        const auto badge = LogicProgressPanel::BadgeOf(
+            LogicProgressPanel::Education(), LogicProgressPanel::Skill(), LogicProgressPanel::MasterClass());
+        if (_progressMarker)
+            _progressMarker->SetText(std::to_string(badge.busy) + "/" + std::to_string(badge.total));
+        if (_backgroundImage)
+            _backgroundImage->SetSprite(badge.busy == badge.total ? _greenImage : _redImage);
         if (_mainIcon) uikit::ShowPicture(_mainIcon.get(), PATH_PROJECT_SELF_DEVELOPMENT_ICON + badge.icon);
     } catch (const std::exception& error) {
         lp::Log::Error(std::string("MarkerProgress: ") + error.what());

@@ -25,13 +25,13 @@ const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
 const lp::Color kBarBack = lp::Color::FromRgb(0x3A4252);
 const lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
 
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size, float font,
-                lp::Vector2 position = {}) {
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float font, lp::Vector2 position = {}) {
     return uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
 }
 
-lp::Button* ProgressButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
-                  const std::string& entry, lp::Color color) {
+lp::Button* ProgressButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                           lp::Vector2 position, const std::string& entry, lp::Color color) {
     lp::GameObject* object = uikit::Image(name, parent, anchor, {240, 76}, color, position)->gameObject();
     uikit::LocalizedText("Label", object, {0.5f, 0.5f}, {240, 76}, kLabels, entry, 28);
     return object->AddComponent<lp::Button>();
@@ -39,10 +39,12 @@ lp::Button* ProgressButton(const std::string& name, lp::GameObject* parent, lp::
 
 ProgressUIModel* Block(const std::string& name, lp::GameObject* parent, float y, const std::string& title,
                        bool isEducation) {
-    lp::GameObject* object = uikit::Image(name, parent, {0.5f, 1.0f}, {900, 320}, kBlock, {0, y})->gameObject();
+    lp::GameObject* object =
+        uikit::Image(name, parent, {0.5f, 1.0f}, {900, 320}, kBlock, {0, y})->gameObject();
     auto* block = object->AddComponent<ProgressUIModel>();
     block->_isEducation = isEducation;
-    uikit::LocalizedText("Title", object, {0.5f, 1.0f}, {840, 50}, kLabels, title, 32, uikit::kLightText, {0, -40});
+    uikit::LocalizedText("Title", object, {0.5f, 1.0f}, {840, 50}, kLabels, title, 32, uikit::kLightText,
+                         {0, -40});
 
     lp::GameObject* closed = uikit::Rect("CloseBlock", object, {0.5f, 0.4f}, {880, 220});
     block->_closeBlock = closed;
@@ -58,12 +60,14 @@ ProgressUIModel* Block(const std::string& name, lp::GameObject* parent, float y,
     block->_closeBlockMClass = waiting;
     block->_MclassName = Label("MClassName", waiting, {0.5f, 0.8f}, {700, 50}, 30);
     block->_skillName = Label("SkillName", waiting, {0.5f, 0.5f}, {700, 50}, 26);
-    block->_goToCloseButton = ProgressButton("GoToButton", waiting, {0.5f, 0.0f}, {0, 40}, "progress_go", kButton);
+    block->_goToCloseButton =
+        ProgressButton("GoToButton", waiting, {0.5f, 0.0f}, {0, 40}, "progress_go", kButton);
 
     lp::GameObject* start = uikit::Rect("StartBlock", object, {0.5f, 0.4f}, {880, 220});
     block->_startBlock = start;
     block->_startValueText = Label("Name", start, {0.5f, 0.7f}, {800, 50}, 30);
-    block->_goToPreviewButton = ProgressButton("GoToButton", start, {0.5f, 0.0f}, {0, 50}, "progress_go", kButton);
+    block->_goToPreviewButton =
+        ProgressButton("GoToButton", start, {0.5f, 0.0f}, {0, 50}, "progress_go", kButton);
 
     lp::GameObject* running = uikit::Rect("ProgressInfoBlock", object, {0.5f, 0.4f}, {880, 220});
     block->_progressInfoBlock = running;
@@ -73,9 +77,10 @@ ProgressUIModel* Block(const std::string& name, lp::GameObject* parent, float y,
     block->_progressBlock->SetFillMethod(lp::FillMethod::Horizontal);
     block->_progressBlock->SetFillAmount(0);
     block->_trainingTime = Label("Time", running, {0.5f, 0.38f}, {500, 40}, 26);
-    block->_GoToButton = ProgressButton("GoToButton", running, {0.5f, 0.0f}, {-140, 40}, "progress_go", kButton);
+    block->_GoToButton =
+        ProgressButton("GoToButton", running, {0.5f, 0.0f}, {-140, 40}, "progress_go", kButton);
     block->_speedUpButton = ProgressButton("SpeedUpButton", running, {0.5f, 0.0f}, {140, 40},
-                                  isEducation ? "progress_cancel" : "progress_speed_up", kSecond);
+                                           isEducation ? "progress_cancel" : "progress_speed_up", kSecond);
     if (!isEducation) {
         lp::GameObject* speedUp = block->_speedUpButton->gameObject();
         speedUp->Find("Label")->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {240, 76}, {-30, 0});
@@ -96,8 +101,8 @@ void BuildProgressPanelContent(const HomePanelContext& context) {
     if (panel == nullptr) return;
 
     lp::GameObject* window = uikit::Image("Window", popup, {0.5f, 0.5f}, {1000, 1200}, kWindow)->gameObject();
-    uikit::LocalizedText("Title", window, {0.5f, 1.0f}, {900, 70}, kLabels, "progress_title", 40, uikit::kLightText,
-                         {0, -55});
+    uikit::LocalizedText("Title", window, {0.5f, 1.0f}, {900, 70}, kLabels, "progress_title", 40,
+                         uikit::kLightText, {0, -55});
     lp::GameObject* sort = uikit::Rect("SortBlock", window, {0.5f, 1.0f}, {900, 1020}, {0, -620});
     auto* content = popup->AddComponent<ProgressPanelContent>();
     content->_progressPanel = panel;
@@ -107,9 +112,11 @@ void BuildProgressPanelContent(const HomePanelContext& context) {
     content->_educationBlock = Block("EducationBlock", sort, -500, "progress_education", true);
     content->_skillBlock = Block("SkillBlock", sort, -840, "progress_skill", false);
     const lp::Ref<ProgressPanel> panelRef = panel;
-    uikit::Button("CloseButton", window, {1.0f, 1.0f}, {80, 80}, "✕", [panelRef] {
-        if (panelRef) panelRef->ClosePanel();
-    }, kSecond, {-60, -55});
+    uikit::Button("CloseButton", window, {1.0f, 1.0f}, {80, 80}, "✕",
+                  [panelRef] {
+                      if (panelRef) panelRef->ClosePanel();
+                  },
+                  kSecond, {-60, -55});
 
     // The self-development button with its badge, on the home screen.
     lp::GameObject* canvas = lp::FindObject("HomeCanvas");
@@ -125,7 +132,8 @@ void BuildProgressPanelContent(const HomePanelContext& context) {
     auto* marker = button->AddComponent<MarkerProgress>();
     marker->_mainIcon = uikit::Image("Icon", button, {0.5f, 0.5f}, {110, 110}, lp::Color::white());
     marker->_mainIcon->SetSprite(MarkerProgress::PATH_PROJECT_SELF_DEVELOPMENT_ICON + "icon");
-    lp::Image* badge = uikit::Image("MarkerProgress", button, {1.0f, 1.0f}, {84, 44}, lp::Color::white(), {-20, -10});
+    lp::Image* badge =
+        uikit::Image("MarkerProgress", button, {1.0f, 1.0f}, {84, 44}, lp::Color::white(), {-20, -10});
     marker->_backgroundImage = badge;
     marker->_progressMarker = Label("Count", badge->gameObject(), {0.5f, 0.5f}, {84, 44}, 24);
 }

@@ -95,7 +95,8 @@ bool ProgressPanelContent::ShowEducation(const ProgressBlockState& state) {
         auto& links = ProgressPanel::Links::Get();
         if (atOnce) links.SelectedOpenElement(acronym, true);
         if (StartCoroutinesConst* host = StartCoroutinesConst::Instance())
-            host->InvokeAfter(1.0, [acronym] { ProgressPanel::Links::Get().SelectedOpenElement(acronym, true); });
+            host->InvokeAfter(1.0,
+                              [acronym] { ProgressPanel::Links::Get().SelectedOpenElement(acronym, true); });
     };
     switch (state.kind) {
         case Kind::Running: {
@@ -168,7 +169,8 @@ void ProgressPanelContent::ShowMasterClass(const ProgressBlockState& state) {
     switch (state.kind) {
         case Kind::Running: {
             block->ProgressInfoBlockState();
-            if (!state.name.empty()) block->ChangesProgressStruct(state.fill, state.time, state.name, state.price);
+            if (!state.name.empty())
+                block->ChangesProgressStruct(state.fill, state.time, state.name, state.price);
             const auto& fast = ProgressPanel::Links::Get().MasterClassFastLearned;
             std::function<void()> speedUp;
             if (fast) {
@@ -177,7 +179,8 @@ void ProgressPanelContent::ShowMasterClass(const ProgressBlockState& state) {
                     if (self) self->Close();
                     ResourcePopupLinks::Get().OpenOffDiamondsConfirmModal(
                         [id] {
-                            if (const auto& learn = ProgressPanel::Links::Get().MasterClassFastLearned) learn(id);
+                            if (const auto& learn = ProgressPanel::Links::Get().MasterClassFastLearned)
+                                learn(id);
                         },
                         price);
                 };

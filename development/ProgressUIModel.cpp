@@ -40,7 +40,8 @@ void ProgressUIModel::ProgressInfoBlockState() {
     Show(_progressProfessionName, true);
 }
 
-void ProgressUIModel::ChangesProgressStruct(float fill, const std::string& time, const std::string& name, int price) {
+void ProgressUIModel::ChangesProgressStruct(float fill, const std::string& time, const std::string& name,
+                                            int price) {
     if (_progressBlock) _progressBlock->SetFillAmount(fill);
     if (_trainingTime) _trainingTime->SetText(time);
     if (_progressProfessionName) _progressProfessionName->SetText(name);
@@ -78,7 +79,8 @@ void ProgressUIModel::ChangesBlockState(const std::string& name, int level) {
     }
 }
 
-void ProgressUIModel::ChangesBlockStateMasterClass(std::function<void()> go, const std::string& masterClassName,
+void ProgressUIModel::ChangesBlockStateMasterClass(std::function<void()> go,
+                                                   const std::string& masterClassName,
                                                    const std::string& skillName) {
     Show(_closeBlockMClass, true);
     Show(_closeImageBlock, true);

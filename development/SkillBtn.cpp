@@ -40,7 +40,8 @@ void SkillBtn::FixedUpdate() {
 void SkillBtn::UpdateLive() {
     SkillModelUI* card = _card.get();
     if (!card) return;
-    const SkillTraningModel::Data* training = LifeStylesDictionary::Instance().TrainingUserSkill.Find(_skillId);
+    const SkillTraningModel::Data* training =
+        LifeStylesDictionary::Instance().TrainingUserSkill.Find(_skillId);
     if (training && training->is_training_begin() && !training->is_training_end()) {
         const double remaining = SkillClock::RemainingSeconds(*training).value_or(0);
         if (card->TimerText) {
@@ -50,10 +51,12 @@ void SkillBtn::UpdateLive() {
                 SkillModelUI::Show(card->TimerIcon, false);
             } else {
                 const double shown = remaining < 1 ? 1 : remaining;
-                card->TimerText->SetText(ConvertTime::ConvertFullTime(lp::TimeSpan::FromSeconds(std::floor(shown))));
+                card->TimerText->SetText(
+                    ConvertTime::ConvertFullTime(lp::TimeSpan::FromSeconds(std::floor(shown))));
             }
         }
-        if (card->FastPrice) card->FastPrice->SetText(std::to_string(LogicSkillBtn::GetPriceDiamondsFastLearned(_skillId)));
+        if (card->FastPrice)
+            card->FastPrice->SetText(std::to_string(LogicSkillBtn::GetPriceDiamondsFastLearned(_skillId)));
     }
     const auto* lifestyle = LifeStylesDictionary::Instance().Lifestyle(_skillId);
     if (lifestyle && lifestyle->needed_ptype_id != 0 && card->SelectBtn)

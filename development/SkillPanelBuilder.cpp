@@ -30,8 +30,8 @@ const lp::Color kGreen = lp::Color::FromRgb(0x5FC27E);
 const lp::Color kRed = lp::Color::FromRgb(0xE5484D);
 const lp::Color kYellow = lp::Color::FromRgb(0xF5C542);
 
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size, float font,
-                lp::Vector2 position = {}) {
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float font, lp::Vector2 position = {}) {
     return uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
 }
 
@@ -43,12 +43,12 @@ lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2
     return dot;
 }
 
-lp::Button* SkillButton(const std::string& name, lp::GameObject* parent, lp::Vector2 position, lp::Vector2 size,
-                  const std::string& entry, lp::Color color, lp::Ref<lp::Text>* title) {
+lp::Button* SkillButton(const std::string& name, lp::GameObject* parent, lp::Vector2 position,
+                        lp::Vector2 size, const std::string& entry, lp::Color color,
+                        lp::Ref<lp::Text>* title) {
     lp::GameObject* object = uikit::Image(name, parent, {0.5f, 0.5f}, size, color, position)->gameObject();
     auto* button = object->AddComponent<lp::Button>();
-    LocalizeStringEvent* label =
-        uikit::LocalizedText("Title", object, {0.5f, 0.5f}, size, kTable, entry, 28);
+    LocalizeStringEvent* label = uikit::LocalizedText("Title", object, {0.5f, 0.5f}, size, kTable, entry, 28);
     if (title) *title = label->gameObject()->GetComponent<lp::Text>();
     Dot("IndexArrowImageBlock", object, {0.5f, 1.0f}, {0, 30}, kYellow, 30);
     return button;
@@ -67,7 +67,8 @@ SkillCostItem CostItem(lp::GameObject* parent, const std::string& name, float x)
     return item;
 }
 
-SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name, const lp::Ref<OpenSkillPanel>& panel) {
+SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
+                            const lp::Ref<OpenSkillPanel>& panel) {
     lp::Image* background = uikit::Image(name, parent, {0.5f, 1.0f}, {1000, 380}, kCard);
     lp::GameObject* object = background->gameObject();
     auto* card = object->AddComponent<SkillModelUI>();
@@ -91,15 +92,20 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name, con
     card->HelpStudyRedIcon = Dot("HelpStudyRedIcon", object, {1.0f, 0.0f}, {-30, 100}, kRed, 20);
 
     lp::GameObject* buttons = uikit::Rect("Buttons", object, {1.0f, 0.0f}, {620, 90}, {-320, 60});
-    card->StudyBtn = SkillButton("StudyBtn", buttons, {160, 0}, {260, 80}, "study", kButton, &card->StudyTitle);
+    card->StudyBtn =
+        SkillButton("StudyBtn", buttons, {160, 0}, {260, 80}, "study", kButton, &card->StudyTitle);
     card->SelectBtn = SkillButton("SelectBtn", buttons, {160, 0}, {260, 80}, "select", kButton, nullptr);
-    card->ImprovementBtn = SkillButton("ImprovementBtn", buttons, {-140, 0}, {260, 80}, "improve", kSecond, nullptr);
-    card->HelpImprovementRedIcon = Dot("HelpImprovementRedIcon", card->ImprovementBtn->gameObject(), {1.0f, 1.0f}, {-6, -6}, kRed, 20);
-    card->HelpImprovementYellowIcon =
-        Dot("HelpImprovementYellowIcon", card->ImprovementBtn->gameObject(), {1.0f, 1.0f}, {-6, -6}, kYellow, 20);
-    card->FastLearnedBtn = SkillButton("FastLearnedBtn", buttons, {-140, 0}, {260, 80}, "fast_learn", kSecond, &card->FastTitle);
+    card->ImprovementBtn =
+        SkillButton("ImprovementBtn", buttons, {-140, 0}, {260, 80}, "improve", kSecond, nullptr);
+    card->HelpImprovementRedIcon =
+        Dot("HelpImprovementRedIcon", card->ImprovementBtn->gameObject(), {1.0f, 1.0f}, {-6, -6}, kRed, 20);
+    card->HelpImprovementYellowIcon = Dot("HelpImprovementYellowIcon", card->ImprovementBtn->gameObject(),
+                                          {1.0f, 1.0f}, {-6, -6}, kYellow, 20);
+    card->FastLearnedBtn =
+        SkillButton("FastLearnedBtn", buttons, {-140, 0}, {260, 80}, "fast_learn", kSecond, &card->FastTitle);
     lp::GameObject* fast = card->FastLearnedBtn->gameObject();
-    card->FastTitle->gameObject()->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {260, 80}, {-30, 0});
+    card->FastTitle->gameObject()->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {260, 80},
+                                                                            {-30, 0});
     card->FastPrice = Label("Price", fast, {1.0f, 0.5f}, {80, 60}, 28, {-50, 0});
     uikit::Image("Diamond", fast, {1.0f, 0.5f}, {30, 30}, lp::Color::white(), {-20, 0})
         ->SetSprite("HomeScene/Assets/diamonds");

@@ -15,8 +15,8 @@ std::optional<std::vector<SkillTraningModel::Data>> GetAllSkillFromMemoryJsonF::
     return list;
 }
 
-void GetAllSkillFromMemoryJsonF::SetAllSkill(const std::string& key,
-                                             const std::optional<std::vector<SkillTraningModel::Data>>& list) const {
+void GetAllSkillFromMemoryJsonF::SetAllSkill(
+    const std::string& key, const std::optional<std::vector<SkillTraningModel::Data>>& list) const {
     if (!list) return;
     PlayerPrefsSafe::SetString(key, JsonHelper::ToJson(*list));
 }
@@ -52,5 +52,6 @@ bool SkillSaveServerUser::IsUnsent(const std::string& key, int lifestyle_id) con
 }
 
 void SkillSaveServerUser::ClearSaveLogic() const {
-    for (const char* key : {KEY_SET_START_USER, KEY_SET_END_USER, KEY_SET_ACTIVE_USER}) PlayerPrefsSafe::SetString(key, "");
+    for (const char* key : {KEY_SET_START_USER, KEY_SET_END_USER, KEY_SET_ACTIVE_USER})
+        PlayerPrefsSafe::SetString(key, "");
 }

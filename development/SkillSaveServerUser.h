@@ -13,7 +13,8 @@ class GetAllSkillFromMemoryJsonF {
  public:
     // The queue's list; none when the stored text does not read as one ("" reads as empty).
     std::optional<std::vector<SkillTraningModel::Data>> GetAllSkill(const std::string& key) const;
-    void SetAllSkill(const std::string& key, const std::optional<std::vector<SkillTraningModel::Data>>& list) const;
+    void SetAllSkill(const std::string& key,
+                     const std::optional<std::vector<SkillTraningModel::Data>>& list) const;
 };
 
 class SkillSaveServerUser {
@@ -28,10 +29,14 @@ class SkillSaveServerUser {
         return instance;
     }
 
-    void ChangesSaveStartSkill(int lifestyle_id, bool sent) const { SaveProgram(KEY_SET_START_USER, lifestyle_id, sent); }
+    void ChangesSaveStartSkill(int lifestyle_id, bool sent) const {
+        SaveProgram(KEY_SET_START_USER, lifestyle_id, sent);
+    }
     // A confirmed completion also runs the learn-skill quest check.
     void ChangesSaveEndSkill(int lifestyle_id, bool sent) const;
-    void ChangesSaveActiveSkill(int lifestyle_id, bool sent) const { SaveProgram(KEY_SET_ACTIVE_USER, lifestyle_id, sent); }
+    void ChangesSaveActiveSkill(int lifestyle_id, bool sent) const {
+        SaveProgram(KEY_SET_ACTIVE_USER, lifestyle_id, sent);
+    }
     // Sets the mark of every entry of the lifestyle, or appends one.
     void SaveProgram(const std::string& key, int lifestyle_id, bool sent) const;
     // Whether the queue holds an unconfirmed mark of the lifestyle.
