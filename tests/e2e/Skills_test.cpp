@@ -54,8 +54,9 @@ class SkillsE2E : public ::testing::Test {
         const auto reply = game.server().HandleBody("method=createGuest");
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
         game.server().db().Run("UPDATE users SET money = 5000, health = 90 WHERE uid = ?", uid);
-        ASSERT_NE(game.server().HandleBody("method=setUserCharacterID&uid=" + uid + "&character_id=2").body.find(
-                      "\"status\":1"),
+        ASSERT_NE(game.server()
+                      .HandleBody("method=setUserCharacterID&uid=" + uid + "&character_id=2")
+                      .body.find("\"status\":1"),
                   std::string::npos);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
         PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
@@ -122,7 +123,8 @@ TEST_F(SkillsE2E, CharacterTwoStudiesASkillFromThePopupAndMakesItTheActiveLifest
     GoFromThePopup("\"Home cooking\"");
     EXPECT_FALSE(game.IsActive("HomePanels/ProgressPanel")) << "the popup closes on the way";
     ASSERT_TRUE(game.IsActive(Card(2)));
-    EXPECT_TRUE(game.IsActive(Card(1) + "/SelectedElement")) << "fast food is the category's active lifestyle";
+    EXPECT_TRUE(game.IsActive(Card(1) + "/SelectedElement"))
+        << "fast food is the category's active lifestyle";
     ASSERT_TRUE(game.Tap(Card(2) + "/Buttons/StudyBtn"));
     game.Run(1);
     ASSERT_NE(Training(2), nullptr);

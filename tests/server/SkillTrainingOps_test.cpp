@@ -57,7 +57,8 @@ class SkillStudyOps : public OpsTest {
  protected:
     std::string Bound(int character) {
         std::string uid = NewGuest();
-        EXPECT_EQ(Status("setUserCharacterID", {{"uid", uid}, {"character_id", std::to_string(character)}}), 1);
+        EXPECT_EQ(Status("setUserCharacterID", {{"uid", uid}, {"character_id", std::to_string(character)}}),
+                  1);
         return uid;
     }
     json Row(const std::string& uid, int lifestyle) {
@@ -72,8 +73,9 @@ TEST_F(SkillStudyOps, AStudyRunsEndsAndCarriesTheCharactersEffectsAndTheSecondsT
     const std::string uid = Bound(2);
     // Before a start: the end, the seconds and the choice have no row.
     EXPECT_EQ(Status("completeUserSkill", {{"uid", uid}, {"lifestyle_id", "2"}}), -33);
-    EXPECT_EQ(Status("setUserSkillSecondsPassed", {{"uid", uid}, {"lifestyle_id", "2"}, {"seconds_passed", "5"}}),
-              -33);
+    EXPECT_EQ(
+        Status("setUserSkillSecondsPassed", {{"uid", uid}, {"lifestyle_id", "2"}, {"seconds_passed", "5"}}),
+        -33);
     EXPECT_EQ(Status("setUserSkillActive", {{"uid", uid}, {"lifestyle_id", "2"}}), 0);
 
     ASSERT_EQ(Status("startUserSkill", {{"uid", uid}, {"lifestyle_id", "2"}}), 1);
@@ -94,7 +96,9 @@ TEST_F(SkillStudyOps, AStudyRunsEndsAndCarriesTheCharactersEffectsAndTheSecondsT
     EXPECT_EQ(row["active"], 0);
     EXPECT_EQ(Status("setUserSkillActive", {{"uid", uid}, {"lifestyle_id", "2"}}), 0) << "still running";
 
-    ASSERT_EQ(Status("setUserSkillSecondsPassed", {{"uid", uid}, {"lifestyle_id", "2"}, {"seconds_passed", "-30"}}), 1);
+    ASSERT_EQ(
+        Status("setUserSkillSecondsPassed", {{"uid", uid}, {"lifestyle_id", "2"}, {"seconds_passed", "-30"}}),
+        1);
     EXPECT_EQ(Row(uid, 2)["seconds_passed"], -30);
     ASSERT_EQ(Status("completeUserSkill", {{"uid", uid}, {"lifestyle_id", "2"}}), 1);
     const std::string end = Row(uid, 2)["training_end"];
@@ -152,7 +156,8 @@ TEST_F(SkillStudyOps, TheCataloguesAnswerTheBuiltInCopies) {
         EXPECT_EQ(skills["data"].size(), 24u) << character;
     }
     for (const char* character : {"1", "5", "x"})
-        EXPECT_EQ(Status("getLifestylesAvailableToCharacter", {{"character_id", character}}), -1) << character;
+        EXPECT_EQ(Status("getLifestylesAvailableToCharacter", {{"character_id", character}}), -1)
+            << character;
 }
 
 }  // namespace
