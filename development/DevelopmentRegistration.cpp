@@ -19,6 +19,7 @@
 #include "platform/services/Log.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerLinks.h"
+#include "player/ProgressPanel.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ void LinkLevelUp() {
         else
             lp::Log::Info("MasterClassPanel is not in this build");
     };
+    // The skill cards' improve button and the progress popup open the master-class panel the
+    // same way.
+    ProgressPanel::Links::Get().OpenMasterClass = links.OpenMasterClass;
     links.ChangesFindSkill = [](int lifestyleId, const std::string& step) {
         OpenSkillPanel* panel = OpenSkillPanel::Instance();
         if (HelpSkill* help = panel ? panel->_openHelpSkill.get() : nullptr)

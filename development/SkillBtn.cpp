@@ -7,16 +7,15 @@
 #include "core/ResourcePopupLinks.h"
 #include "core/UiKit.h"
 #include "development/LogicSkillBtn.h"
-#include "development/MClassOpenPanel.h"
 #include "development/OpenSkillPanel.h"
 #include "development/PropertyFindUsing.h"
 #include "development/SkillClock.h"
 #include "development/SkillModelUI.h"
-#include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/ProgressPanel.h"
 
 void SkillModelUI::ChangesIconImage(const std::string& sprite) {
     if (_iconBlock) uikit::ShowPicture(_iconBlock.get(), sprite);
@@ -85,10 +84,7 @@ void SkillBtn::ImproveSkill() {
     lp::Log::Info("Check ImproveSkill: allMcPlayerCharacter " + std::to_string(table->second.Count()));
     for (const auto& [id, row] : table->second) {
         if (row.lifestyle_id != _skillId) continue;
-        if (auto* panel = lp::FindObjectOfType<MClassOpenPanel>())
-            panel->OpenMasterClass(id, false);
-        else
-            lp::Log::Info("MasterClassPanel is not in this build");
+        ProgressPanel::Links::Get().OpenMasterClass(id, false);
         lp::Log::Info("Check ImproveSkill: item.mclass_level_id " + std::to_string(id));
         return;
     }

@@ -131,8 +131,8 @@ TEST_F(SkillTrainings, SkillCatalogueChangesOnlyTheAnsweredCharacterOrReadsAllTh
 
     // Refused, empty, or no character chosen yet: all three from their files (built in at first).
     for (int character : {2, 0}) {
-        for (const std::optional<SkillModel>& answer :
-             {std::optional<SkillModel>{SkillModel{1, {}}}, std::optional<SkillModel>{SkillModel{0, {row}}}}) {
+        for (const std::optional<SkillModel>& answer : {std::optional<SkillModel>{SkillModel{1, {}}},
+                                                        std::optional<SkillModel>{SkillModel{0, {row}}}}) {
             tables.clear();
             EXPECT_FALSE(SkillLoad::Apply(character, answer));
             EXPECT_EQ(tables.size(), 3u);
@@ -151,10 +151,10 @@ TEST_F(SkillTrainings, FastLearningCostsTheWholeMinutesLeftPlusOne) {
         int studyMinutes;
         int price;
     };
-    for (const Case& c : {Case{"59 s", 59, 10, 1}, Case{"60 s", 60, 10, 2}, Case{"61 s", 61, 10, 2},
-                          Case{"125 s", 125, 10, 3}, Case{"due", 0, 10, 0}, Case{"overdue", -30, 10, 0},
-                          Case{"unstarted 0 min", std::nullopt, 0, 1},
-                          Case{"unstarted 30 min", std::nullopt, 30, 30}}) {
+    for (const Case& c :
+         {Case{"59 s", 59, 10, 1}, Case{"60 s", 60, 10, 2}, Case{"61 s", 61, 10, 2},
+          Case{"125 s", 125, 10, 3}, Case{"due", 0, 10, 0}, Case{"overdue", -30, 10, 0},
+          Case{"unstarted 0 min", std::nullopt, 0, 1}, Case{"unstarted 30 min", std::nullopt, 30, 30}}) {
         SCOPED_TRACE(c.name);
         LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
         SkillDirectory::Instance().SkillData.at(2).At(3).study_time = c.studyMinutes;
@@ -327,7 +327,8 @@ TEST_F(SkillTrainings, ChoosingALifestyleChecksTheDayAndTheNeededProperty) {
         float chosenFreeTime;
         LogicSkillBtn::Choice result;
     };
-    for (const Case& c : {Case{-4.0f, LogicSkillBtn::Choice::Chosen}, Case{-4.5f, LogicSkillBtn::Choice::NotEnoughTime}}) {
+    for (const Case& c :
+         {Case{-4.0f, LogicSkillBtn::Choice::Chosen}, Case{-4.5f, LogicSkillBtn::Choice::NotEnoughTime}}) {
         SCOPED_TRACE(c.chosenFreeTime);
         LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
         Put(Finished(1, 1, -1));
