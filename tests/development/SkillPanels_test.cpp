@@ -29,6 +29,7 @@
 #include "player/EducationDirectory.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/ProgressPanel.h"
 #include "tests/core/KitWorld.h"
@@ -94,7 +95,8 @@ class SkillPanels : public ::testing::Test {
         return object && object->activeInHierarchy();
     }
     bool Pressable(int lifestyleId, const std::string& button) {
-        lp::GameObject* object = shell.list->Find("Skill_" + std::to_string(lifestyleId) + "/Buttons/" + button);
+        lp::GameObject* object =
+            shell.list->Find("Skill_" + std::to_string(lifestyleId) + "/Buttons/" + button);
         return object && object->activeInHierarchy() && object->GetComponent<lp::Button>()->interactable();
     }
 
@@ -159,6 +161,17 @@ TEST_F(SkillPanels, EachCardShowsItsStateFromTheLevelAndTheTrainings) {
     EXPECT_FALSE(Shown(3, "StudyStateBlock"));
 }
 
+TEST_F(SkillPanels, TheLevelUpSheetListsTheCharactersSkillsWithTheirPropertyIcons) {
+    BuildPanel();
+    const auto& links = OpenNewLevelPanel::Links::Get();
+    const auto skills = links.Skills(2);
+    ASSERT_TRUE(skills.has_value());
+    EXPECT_EQ(skills->size(), 24u);
+    EXPECT_FALSE(links.Skills(7).has_value());
+    EXPECT_EQ(links.PropertyIcon(1), "HomeScene/PropertyType/property_type_1");
+    EXPECT_EQ(links.PropertyIcon(7), "") << "type 7 has no picture";
+}
+
 TEST_F(SkillPanels, TheSkillBlockShowsTheRunningThenTheNextThenTheLowestClosedSkill) {
     Put(Running(2, 10, 600 - 90));  // 90 s to go
     ProgressBlockState running = LogicProgressPanel::Skill();
@@ -217,7 +230,8 @@ TEST_F(SkillPanels, TheBadgeCountsBusyTracksOutOfThoseWithSomethingToDo) {
     };
     for (const Case& c : {Case{running, available, nothing, "1/2", "education_active_skill_translucent_icon"},
                           Case{nothing, nothing, nothing, "0/0", "icon"},
-                          Case{running, running, available, "2/3", "education_active_skill_active_mclass_translucent_icon"}}) {
+                          Case{running, running, available, "2/3",
+                               "education_active_skill_active_mclass_translucent_icon"}}) {
         SCOPED_TRACE(c.icon);
         const auto badge = LogicProgressPanel::BadgeOf(c.education, c.skill, c.masterClass);
         EXPECT_EQ(std::to_string(badge.busy) + "/" + std::to_string(badge.total), c.text);
