@@ -76,6 +76,16 @@ bool AllMasterClassesFinished(int lifestyleId, bool& anyRunningHere, bool& anyRu
 
 }  // namespace
 
+std::string OpenSkillPanel::LifestyleIcon(const std::string& iconName) {
+    // A name from the server must stay a name within the icons' folder.
+    if (iconName.empty() || iconName.find('/') != std::string::npos || iconName.find("..") != std::string::npos ||
+        iconName.find('\\') != std::string::npos) {
+        lp::Log::Error("OpenSkillPanel: the icon name '" + iconName + "' is not a picture name");
+        return "";
+    }
+    return kLifestyleIcons + iconName;
+}
+
 void OpenSkillPanel::UpdateAll() {
     if (OpenSkillPanel* panel = Instance()) panel->UpdateDataInCategory();
 }
@@ -224,7 +234,7 @@ void OpenSkillPanel::RenderCard(const SkillModel::Data& row) {
 
     // The icon: the property type's when the lifestyle needs one.
     const int neededType = lifestyle ? lifestyle->needed_ptype_id : 0;
-    std::string icon = kLifestyleIcons + row.icon_name;
+    std::string icon = LifestyleIcon(row.icon_name);
     if (neededType != 0 && _getPropertyIcon)
         if (auto typeIcon = _getPropertyIcon->GetNeedId(neededType)) icon = *typeIcon;
     card->ChangesIconImage(icon);

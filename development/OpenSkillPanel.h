@@ -63,6 +63,8 @@ class OpenSkillPanel : public lp::Component {
     // The current character's skill rows of the category, in map order (empty without a table).
     static std::vector<SkillModel::Data> GetSkillCurrentCategory(int categoryId);
     static bool OpenLevel(const SkillModel::Data& row);
+    // The picture of a lifestyle's icon name; "" for a name that is no plain file name.
+    static std::string LifestyleIcon(const std::string& iconName);
     bool IsShown() const;
 
  private:
