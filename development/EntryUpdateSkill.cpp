@@ -21,15 +21,12 @@
 #include "player/LifeStylesDictionary.h"
 
 void EntryUpdateSkill::Start() {
-    _applicationAllTime = std::floor(lp::Time::time());
+    _second.Start();
     StartRoutine(ResendCycle());
 }
 
 void EntryUpdateSkill::FixedUpdate() {
-    if (lp::Time::time() > _applicationAllTime + 1) {
-        _applicationAllTime += 1;
-        lp::Spawn(CheckEnd());
-    }
+    if (_second.Tick()) lp::Spawn(CheckEnd());
 }
 
 lp::Routine EntryUpdateSkill::ResendCycle() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "development/ControllerToRegServerSkill.h"
+#include "development/OncePerSecond.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Routine.h"
@@ -31,6 +32,5 @@ class EntryUpdateSkill : public lp::Component {
     lp::Routine ResendCycle();
 
     ControllerToRegServerSkill _controllerToRegServer;
-    // Whole seconds of play already checked; counting starts at the play time of the start.
-    double _applicationAllTime = 0;
+    OncePerSecond _second;
 };

@@ -9,15 +9,12 @@
 #include "platform/time/Time.h"
 
 void MarkerProgress::Start() {
-    _applicationAllTime = std::floor(lp::Time::time());
+    _second.Start();
     UpdateMarker();
 }
 
 void MarkerProgress::FixedUpdate() {
-    if (lp::Time::time() > _applicationAllTime + 1) {
-        _applicationAllTime += 1;
-        UpdateMarker();
-    }
+    if (_second.Tick()) UpdateMarker();
 }
 
 void MarkerProgress::UpdateMarker() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "development/OncePerSecond.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
@@ -25,5 +26,5 @@ class MarkerProgress : public lp::Component {
     void UpdateMarker();
 
  private:
-    double _applicationAllTime = 0;
+    OncePerSecond _second;
 };

@@ -78,8 +78,8 @@ bool AllMasterClassesFinished(int lifestyleId, bool& anyRunningHere, bool& anyRu
 
 std::string OpenSkillPanel::LifestyleIcon(const std::string& iconName) {
     // A name from the server must stay a name within the icons' folder.
-    if (iconName.empty() || iconName.find('/') != std::string::npos || iconName.find("..") != std::string::npos ||
-        iconName.find('\\') != std::string::npos) {
+    if (iconName.empty() || iconName.find('/') != std::string::npos ||
+        iconName.find("..") != std::string::npos || iconName.find('\\') != std::string::npos) {
         lp::Log::Error("OpenSkillPanel: the icon name '" + iconName + "' is not a picture name");
         return "";
     }

@@ -3,6 +3,7 @@
 #include "core/HomePanelRegistry.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/UiKit.h"
+#include "development/DevelopmentUi.h"
 #include "development/MarkerProgress.h"
 #include "development/ProgressPanelContent.h"
 #include "development/ProgressUIModel.h"
@@ -17,18 +18,11 @@
 
 namespace {
 
-constexpr const char* kLabels = "SkillPanel";
+using namespace developmentui;
 const lp::Color kWindow = lp::Color::FromRgb(0x232A38);
-const lp::Color kBlock = lp::Color::FromRgb(0x2B3342);
-const lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
-const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
+const lp::Color kBlock = kCard;
 const lp::Color kBarBack = lp::Color::FromRgb(0x3A4252);
-const lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
-
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                float font, lp::Vector2 position = {}) {
-    return uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
-}
+const lp::Color kBarFill = kGreen;
 
 lp::Button* ProgressButton(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
                            lp::Vector2 position, const std::string& entry, lp::Color color) {

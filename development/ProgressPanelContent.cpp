@@ -25,15 +25,12 @@ void ShowBlock(const lp::Ref<ProgressUIModel>& block, bool on) {
 }  // namespace
 
 void ProgressPanelContent::OnEnable() {
-    _applicationAllTime = std::floor(lp::Time::time());
+    _second.Start();
     Rebuild();
 }
 
 void ProgressPanelContent::FixedUpdate() {
-    if (lp::Time::time() > _applicationAllTime + 1) {
-        _applicationAllTime += 1;
-        Rebuild();
-    }
+    if (_second.Tick()) Rebuild();
 }
 
 void ProgressPanelContent::Rebuild() {

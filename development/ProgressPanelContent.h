@@ -5,6 +5,7 @@
 
 #include "core/IFooterActivityBlock.h"
 #include "development/LogicProgressPanel.h"
+#include "development/OncePerSecond.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
@@ -37,5 +38,5 @@ class ProgressPanelContent : public lp::Component {
     void ShowMasterClass(const ProgressBlockState& state);
     void Close();
 
-    double _applicationAllTime = 0;
+    OncePerSecond _second;
 };

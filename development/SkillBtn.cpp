@@ -25,15 +25,12 @@ void SkillBtn::Start() {
     const std::string& name = gameObject()->name();
     if (name.rfind(OpenSkillPanel::SKILL_NAME, 0) == 0)
         _skillId = std::atoi(name.c_str() + OpenSkillPanel::SKILL_NAME.size());
-    _applicationAllTime = std::floor(lp::Time::time());
+    _second.Start();
     UpdateLive();
 }
 
 void SkillBtn::FixedUpdate() {
-    if (lp::Time::time() > _applicationAllTime + 1) {
-        _applicationAllTime += 1;
-        UpdateLive();
-    }
+    if (_second.Tick()) UpdateLive();
 }
 
 void SkillBtn::UpdateLive() {

@@ -2,6 +2,7 @@
 // timer and price once a second while its skill runs.
 #pragma once
 
+#include "development/OncePerSecond.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -29,5 +30,5 @@ class SkillBtn : public lp::Component {
     void UpdateLive();
 
  private:
-    double _applicationAllTime = 0;
+    OncePerSecond _second;
 };

@@ -6,6 +6,7 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/UiKit.h"
 #include "development/ControllerHelpRedCircle.h"
+#include "development/DevelopmentUi.h"
 #include "development/EntryUpdateSkill.h"
 #include "development/GetPropertyIcon.h"
 #include "development/HelpSkill.h"
@@ -22,18 +23,9 @@
 
 namespace {
 
+using namespace developmentui;
 constexpr const char* kTable = "SkillPanel";
-const lp::Color kCard = lp::Color::FromRgb(0x2B3342);
-const lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
-const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
-const lp::Color kGreen = lp::Color::FromRgb(0x5FC27E);
-const lp::Color kRed = lp::Color::FromRgb(0xE5484D);
 const lp::Color kYellow = lp::Color::FromRgb(0xF5C542);
-
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                float font, lp::Vector2 position = {}) {
-    return uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
-}
 
 lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
                     lp::Color color, float size = 24) {

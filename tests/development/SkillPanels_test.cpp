@@ -271,7 +271,8 @@ TEST_F(SkillPanels, AHiddenSkillBlockComesBackOnceItHasSomethingToShow) {
 namespace {
 
 TEST(SkillIcons, ANameFromTheServerStaysInTheIconsFolder) {
-    for (const char* bad : {"", "../secret", "a/b", "..", "x\\y"}) EXPECT_EQ(OpenSkillPanel::LifestyleIcon(bad), "") << bad;
+    for (const char* bad : {"", "../secret", "a/b", "..", "x\\y"})
+        EXPECT_EQ(OpenSkillPanel::LifestyleIcon(bad), "") << bad;
     EXPECT_EQ(OpenSkillPanel::LifestyleIcon("3-room_renting"), "HomeScene/LifestyleIcons/3-room_renting");
 }
 
