@@ -15,6 +15,7 @@
 #include "development/EntryUpdateSkill.h"
 #include "development/LoadLifestyles.h"
 #include "development/LogicSkillBtn.h"
+#include "development/OncePerSecond.h"
 #include "development/SkillDirectory.h"
 #include "development/SkillLoad.h"
 #include "development/SkillLoadUser.h"
@@ -380,6 +381,25 @@ TEST_F(SkillTrainings, AnUnconfirmedChoiceIsResentWhileItStillStands) {
     Settle();
     EXPECT_EQ(world.http->Of("setUserSkillActive").size(), 1u);
     EXPECT_TRUE(Sent(Queue::KEY_SET_ACTIVE_USER, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// A component started late in a session counts from then: one step per second, no catch-up run.
+TEST(SkillSecondGate, StartsAtThePlayTimeOfItsStart) {
+    kit::KitWorld world;
+    world.Run(100);
+    OncePerSecond gate;
+    gate.Start();
+    int steps = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Frame();
+        steps += gate.Tick();
+    }
+    EXPECT_LE(steps, 2);
+    EXPECT_GE(steps, 1);
 }
 
 }  // namespace
