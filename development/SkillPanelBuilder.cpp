@@ -154,8 +154,9 @@ void BuildSkillPanel(const HomePanelContext& context) {
 
     if (context.isLearn) return;
     OpenSkillPanel::Register(panel);
-    // The catalogues' loaders and the completion check live with the home scene's panels.
-    lp::GameObject* host = lp::GameObject::Create("SkillServices", context.home.homePanels.get());
+    // The catalogues' loaders and the completion check live in the home scene, apart from the
+    // panels' container, which is hidden at times.
+    lp::GameObject* host = lp::GameObject::Create("SkillServices");
     host->AddComponent<LoadLifestyles>();
     host->AddComponent<SkillLoad>();
     host->AddComponent<EntryUpdateSkill>()->_openSkillPanel = panel;
