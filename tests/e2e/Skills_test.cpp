@@ -1,7 +1,8 @@
 // Skills played by taps on the booted game's home scene against the in-process stand-in server:
 // character 2 studies a skill from the self-development popup, the device clock runs its study
-// time out, the player makes it the active lifestyle of its category, and a study that ends while
-// the server is away is reported once it is back.
+// time out, the player makes it the active lifestyle of its category, another study is finished
+// at once through the diamond confirmation, and a study that ends while the server is away is
+// reported once it is back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,6 +184,24 @@ TEST_F(SkillsE2E, AStudyEndedOfflineWaitsAndTheNextPassReportsIt) {
     game.serverTransport().SetReachable(true);
     game.Run(21);
     EXPECT_EQ(ServerState(10), "ended");
+}
+
+TEST_F(SkillsE2E, FastLearningThroughTheDiamondConfirmationChargesOnceAndReportsTheEnd) {
+    GoFromThePopup("\"Home cooking\"");
+    ASSERT_TRUE(game.Tap(Card(2) + "/Buttons/StudyBtn"));
+    game.Run(1.5);
+    clock->Advance(5 * 60);  // ten minutes still to go: 10 + 1 diamonds
+    game.Run(1.5);
+    PlayerAssetManagement::Instance().PlayerDiamonds = 30;
+    ASSERT_TRUE(game.Tap(Card(2) + "/Buttons/FastLearnedBtn"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
+    game.Run(1.5);
+    ASSERT_TRUE(Training(2)->is_training_end());
+    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerDiamonds, 19);
+    EXPECT_EQ(ServerState(2), "ended");
+    EXPECT_TRUE(game.IsActive(Card(2) + "/Buttons/SelectBtn"));
+    EXPECT_FALSE(game.IsActive(Card(2) + "/Buttons/FastLearnedBtn")) << "nothing left to speed up";
 }
 
 }  // namespace

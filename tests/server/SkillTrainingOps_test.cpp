@@ -1,5 +1,7 @@
 // "getUserSkills": empty until a character is bound, then the character's starting lifestyles as
-// finished, active trainings; another player's trainings never show.
+// finished, active trainings; another player's trainings never show. Studies: start, seconds to
+// go, end (repeats accepted, -33 before a start), the one active lifestyle per category, and the
+// lifestyle and skill catalogues.
 #include "OpsFixture.h"
 
 namespace {
