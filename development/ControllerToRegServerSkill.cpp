@@ -27,20 +27,24 @@ lp::Task<void> ControllerToRegServerSkill::Pass() {
     co_await SetActiveUserSkill();
 }
 
-lp::Task<void> ControllerToRegServerSkill::SetStartUserSkill() {
-    const auto list = _memory.GetAllSkill(SkillSaveServerUser::KEY_SET_START_USER);
+lp::Task<void> ControllerToRegServerSkill::Resend(const char* key, std::function<lp::Task<void>(int)> send) {
+    const auto list = _memory.GetAllSkill(key);
     if (!list) co_return;
     try {
-        for (const auto& entry : *list) {
-            if (entry.is_save_server_element) continue;
-            const ResponseStatusModel answer = co_await HttpClient().StartUserSkill(entry.lifestyle_id);
-            lp::Log::Info("startUserSkill: " + std::to_string(answer.status));
-            if (answer.status == 1)
-                SkillSaveServerUser::Instance().ChangesSaveStartSkill(entry.lifestyle_id, true);
-        }
+        for (const auto& entry : *list)
+            if (!entry.is_save_server_element) co_await send(entry.lifestyle_id);
     } catch (const std::exception& error) {
+        // The rest of the list waits for the next pass.
         lp::Log::Error(ERROR_SKILL + error.what());
     }
+}
+
+lp::Task<void> ControllerToRegServerSkill::SetStartUserSkill() {
+    co_await Resend(SkillSaveServerUser::KEY_SET_START_USER, [](int lifestyleId) -> lp::Task<void> {
+        const ResponseStatusModel answer = co_await HttpClient().StartUserSkill(lifestyleId);
+        lp::Log::Info("startUserSkill: " + std::to_string(answer.status));
+        if (answer.status == 1) SkillSaveServerUser::Instance().ChangesSaveStartSkill(lifestyleId, true);
+    });
 }
 
 lp::Task<void> ControllerToRegServerSkill::SetUserSkillSecondsPassed() {
@@ -60,42 +64,27 @@ lp::Task<void> ControllerToRegServerSkill::SetUserSkillSecondsPassed() {
 }
 
 lp::Task<void> ControllerToRegServerSkill::SetCompleteUserSkill() {
-    const auto list = _memory.GetAllSkill(SkillSaveServerUser::KEY_SET_END_USER);
-    if (!list) co_return;
-    try {
-        for (const auto& entry : *list) {
-            if (entry.is_save_server_element) continue;
-            const MClassCharModel answer = co_await HttpClient().CompleteUserSkill(entry.lifestyle_id);
-            lp::Log::Info("CompleteUserTraining: " + std::to_string(answer.status));
-            if (answer.status == 1) {
-                SkillSaveServerUser::Instance().ChangesSaveEndSkill(entry.lifestyle_id, true);
-            } else if (answer.status == NOT_FIND_Skill) {
-                SkillSaveServerUser::Instance().ChangesSaveStartSkill(entry.lifestyle_id, false);
-            }
+    co_await Resend(SkillSaveServerUser::KEY_SET_END_USER, [](int lifestyleId) -> lp::Task<void> {
+        const MClassCharModel answer = co_await HttpClient().CompleteUserSkill(lifestyleId);
+        lp::Log::Info("CompleteUserTraining: " + std::to_string(answer.status));
+        if (answer.status == 1) {
+            SkillSaveServerUser::Instance().ChangesSaveEndSkill(lifestyleId, true);
+        } else if (answer.status == NOT_FIND_Skill) {
+            SkillSaveServerUser::Instance().ChangesSaveStartSkill(lifestyleId, false);
         }
-    } catch (const std::exception& error) {
-        lp::Log::Error(ERROR_SKILL + error.what());
-    }
+    });
 }
 
 lp::Task<void> ControllerToRegServerSkill::SetActiveUserSkill() {
-    const auto list = _memory.GetAllSkill(SkillSaveServerUser::KEY_SET_ACTIVE_USER);
-    if (!list) co_return;
-    try {
-        for (const auto& entry : *list) {
-            if (entry.is_save_server_element) continue;
-            // Only the lifestyle still active here is worth sending.
-            const auto* record = LifeStylesDictionary::Instance().TrainingUserSkill.Find(entry.lifestyle_id);
-            if (!record || record->active != 1) {
-                SkillSaveServerUser::Instance().ChangesSaveActiveSkill(entry.lifestyle_id, true);
-                continue;
-            }
-            const ResponseStatusModel answer = co_await HttpClient().SetUserSkillActive(entry.lifestyle_id);
-            lp::Log::Info("SetUserSkillActive: resend: " + std::to_string(answer.status));
-            if (answer.status == 1)
-                SkillSaveServerUser::Instance().ChangesSaveActiveSkill(entry.lifestyle_id, true);
+    co_await Resend(SkillSaveServerUser::KEY_SET_ACTIVE_USER, [](int lifestyleId) -> lp::Task<void> {
+        // Only the lifestyle still active here is worth sending.
+        const auto* record = LifeStylesDictionary::Instance().TrainingUserSkill.Find(lifestyleId);
+        if (!record || record->active != 1) {
+            SkillSaveServerUser::Instance().ChangesSaveActiveSkill(lifestyleId, true);
+            co_return;
         }
-    } catch (const std::exception& error) {
-        lp::Log::Error(ERROR_SKILL + error.what());
-    }
+        const ResponseStatusModel answer = co_await HttpClient().SetUserSkillActive(lifestyleId);
+        lp::Log::Info("SetUserSkillActive: resend: " + std::to_string(answer.status));
+        if (answer.status == 1) SkillSaveServerUser::Instance().ChangesSaveActiveSkill(lifestyleId, true);
+    });
 }

@@ -3,6 +3,7 @@
 // order, so that a completion the server did not know ("not found") follows its start again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "development/SkillSaveServerUser.h"
@@ -21,6 +22,8 @@ class ControllerToRegServerSkill {
     static inline bool IsRunning = false;
 
  private:
+    // Sends each unconfirmed entry of a queue in list order; a failure ends the walk.
+    lp::Task<void> Resend(const char* key, std::function<lp::Task<void>(int lifestyleId)> send);
     lp::Task<void> SetStartUserSkill();
     lp::Task<void> SetUserSkillSecondsPassed();
     lp::Task<void> SetCompleteUserSkill();
