@@ -53,6 +53,9 @@ inline const std::string PropertyPanel = "PropertyPanel";
 // (HomeSceneParts::menuBtnBurger and menuBtnClose) and makes its own sheets; without one the
 // pair stays hidden.
 inline const std::string Menu = "Menu";
+// Not a shell: the self-development progress popup (HomeSceneParts::progressPanel). Its builder
+// fills the popup and puts its button on the home screen.
+inline const std::string ProgressPanel = "ProgressPanel";
 
 inline const std::string* const kAll[] = {
     &VacanciesPanel, &JobPanel,         &EducationPanel,        &ShopPanel,     &TaskPanel,   &HealingPanel,

@@ -11,14 +11,17 @@
 #include "development/MClassOpenPanel.h"
 #include "development/MasterClassPanelBuilder.h"
 #include "development/OpenSkillPanel.h"
+#include "development/ProgressPanelBuilder.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillDirectory.h"
 #include "development/SkillLoadUser.h"
+#include "development/SkillPanelBuilder.h"
 #include "development/SkillSaveSystemLocal.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerLinks.h"
+#include "player/ProgressPanel.h"
 
 namespace {
 
@@ -35,11 +38,12 @@ void LinkLevelUp() {
         return rows;
     };
     links.PropertyIcon = [](int propertyTypeId) {
-        const auto* icons = lp::FindObjectOfType<GetPropertyIcon>();
+        const OpenSkillPanel* panel = OpenSkillPanel::Instance();
+        const GetPropertyIcon* icons = panel ? panel->_getPropertyIcon.get() : nullptr;
         return icons ? icons->GetNeedId(propertyTypeId).value_or("") : std::string();
     };
     links.OpenSkillPanels = [](int categoryId) {
-        if (auto* panel = lp::FindObjectOfType<OpenSkillPanel>())
+        if (auto* panel = OpenSkillPanel::Instance())
             panel->OpenSkillPanels(categoryId);
         else
             lp::Log::Info("SkillPanel is not in this build");
@@ -50,8 +54,13 @@ void LinkLevelUp() {
         else
             lp::Log::Info("MasterClassPanel is not in this scene");
     };
+    // The skill cards' improve button and the progress popup open the master-class panel the
+    // same way.
+    ProgressPanel::Links::Get().OpenMasterClass = links.OpenMasterClass;
     links.ChangesFindSkill = [](int lifestyleId, const std::string& step) {
-        if (auto* help = lp::FindObjectOfType<HelpSkill>()) help->ChangesFindSkill(lifestyleId, step);
+        OpenSkillPanel* panel = OpenSkillPanel::Instance();
+        if (HelpSkill* help = panel ? panel->_openHelpSkill.get() : nullptr)
+            help->ChangesFindSkill(lifestyleId, step);
     };
     links.ChangesFindMClass = [](int mclassLevelId) {
         if (MClassOpenPanel* panel = MClassOpenPanel::Instance.get())
@@ -63,6 +72,8 @@ void LinkLevelUp() {
 
 void RegisterDevelopment() {
     LinkLevelUp();
+    HomePanelRegistry::Register(HomePanelNames::SkillPanel, BuildSkillPanel);
+    HomePanelRegistry::Register(HomePanelNames::ProgressPanel, BuildProgressPanelContent);
     PlayerLinks& links = PlayerLinks::Get();
     links.LoadLocalSkillTrainings = [] { SkillLoadUser().LoadLocalUserData(); };
     links.LoadLocalProperty = [] { LoadUserProperty().LoadLocalUserData(); };

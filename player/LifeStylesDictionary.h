@@ -18,17 +18,24 @@ class LifeStylesDictionary {
         return instance;
     }
 
-    // The lifestyle catalogue by lifestyle_id; empty until the self-development feature loads it.
+    // The lifestyle catalogue by lifestyle_id; empty until its loader has run.
     OrderedDictionary<int, ResponseLifestylesModel::Data> AllLifestylesDictionary;
     // The player's skill trainings by lifestyle_id, one per lifestyle.
     OrderedDictionary<int, SkillTraningModel::Data> TrainingUserSkill;
 
-    // Forgets the player's trainings, both pending-report queues and the stored trainings.
+    // Empties the trainings before a loader refills them.
+    void ClearLocalSkillTrainingModelData() { TrainingUserSkill.Clear(); }
+    // Forgets the player's trainings, the pending-report queues and the stored trainings.
     void ClearSaveSkillTrainingExitInAccount() {
         TrainingUserSkill.Clear();
         PlayerPrefsSafe::SetString("Skill_KEY_SET_START_USER", "");
         PlayerPrefsSafe::SetString("Skill_KEY_SET_END_USER", "");
+        PlayerPrefsSafe::SetString("Skill_KEY_SET_ACTIVE_USER", "");
         PlayerPrefsSafe::DeleteKey("Skill_user_training_save");
+    }
+    // The catalogue row of a lifestyle; none when the catalogue lacks it.
+    const ResponseLifestylesModel::Data* Lifestyle(int lifestyle_id) const {
+        return AllLifestylesDictionary.Find(lifestyle_id);
     }
     // The starting lifestyles by group position (0, 1, 2 ...), each group the consecutive rows
     // of one character; the character of a group is its first row's.

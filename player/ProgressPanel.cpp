@@ -1,7 +1,30 @@
 #include "player/ProgressPanel.h"
 
+#include "core/FeatureLinks.h"
 #include "core/StartCoroutinesConst.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
+
+ProgressPanel::Links& ProgressPanel::Links::Get() {
+    static Links links{
+        [] { return static_cast<const ResponseEductionModel::Data*>(nullptr); },
+        [](const std::string&, bool) {
+            lp::Log::Info("ProgressPanel: the education screen is not in this build");
+        },
+        [](int) { lp::Log::Info("ProgressPanel: the education cancel is not in this build"); },
+        [](int, bool) { lp::Log::Info("MasterClassPanel is not in this build"); },
+        {},
+        {},
+        [](int) {},
+    };
+    return links;
+}
+
+void ProgressPanel::OpenPanel() {
+    if (_popup) _popup->OpenPopupDefault();
+    gameObject()->SetActive(true);
+    FeatureLinks::Get().Viziting("scene_button_self-development", false);
+}
 
 void ProgressPanel::ClosePanel() {
     if (_popup) _popup->Close(kCloseFade);

@@ -119,6 +119,7 @@ void BuildHomePanels(HomeSceneParts& parts, FooterActivityBlock* footer, HSButto
         const bool filled = HomePanelRegistry::Build(*name, context);
         footer->SetPanel(context.shell, filled);
     }
+    HomePanelRegistry::Build(HomePanelNames::ProgressPanel, HomePanelContext{{}, parts, false});
 
     const HomePanelShell shop = parts.Shell(HomePanelNames::ShopPanel);
     buttonEvents->_shopPanel = shop.panel;

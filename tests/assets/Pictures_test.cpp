@@ -136,6 +136,30 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
                       FieldIfBuiltIn("MasterClassesCharacter3.json", "mclass_icon_name"),
                       FieldIfBuiltIn("MasterClassesCharacter4.json", "mclass_icon_name")});
      }},
+    // The skill cards' icons, by the icon names of the lifestyle and skill catalogues.
+    {"HomeScene/LifestyleIcons/",
+     [] {
+         return Join({Field("Lifestyles.json", "icon_name"), Field("SkillsCharacter2.json", "icon_name"),
+                      Field("SkillsCharacter3.json", "icon_name"),
+                      Field("SkillsCharacter4.json", "icon_name")});
+     }},
+    // The property types' icons on the skill cards and the level-up sheet, by type id.
+    {"HomeScene/PropertyType/property_type_",
+     [] { return std::vector<std::string>{"1", "2", "3", "4", "5", "6", "8", "9", "10", "11", "12"}; }},
+    // The self-development badge: each track's part (active, translucent or none) in the order
+    // education, skill, master class, then "icon"; and its backgrounds and lock.
+    {"HomeScene/SelfDevelopment/",
+     [] {
+         std::vector<std::string> names = {"marker_green", "marker_red", "lock"};
+         const std::vector<std::string> states = {"active_", "translucent_", ""};
+         for (const auto& education : states)
+             for (const auto& skill : states)
+                 for (const auto& masterClass : states)
+                     names.push_back((education.empty() ? "" : "education_" + education) +
+                                     (skill.empty() ? "" : "skill_" + skill) +
+                                     (masterClass.empty() ? "" : "mclass_" + masterClass) + "icon");
+         return names;
+     }},
     // The pictures of the missing-resource popups, by resource.
     {"HomeModals/NotEnough/",
      [] {

@@ -112,16 +112,16 @@ TEST(BootPreload, InitializationPlayerStartsThePlayerWithoutTheSceneTest) {
     EXPECT_TRUE(LoaderRequests(*world.http).empty());
 }
 
-// Before any account exists the loaders still ask, with an empty "uid" field where their
+// Before any account exists the other loaders still ask, with an empty "uid" field where their
 // operation sends one; the stand-in server answers those -1.
 TEST(BootPreload, WithoutAnAccountTheLoadersSendAnEmptyUid) {
     KitWorld world;
     PlayerPrefsSafe::SetString("PlayerUID", "");
     PlayerPrefsSafe::SetString("DefaultScene", "DialogueWithTheFather_1");
     lp::GameObject::Create("Main")->AddComponent<Main>()->GetNoGettingDataUser();
-    // The education, master-class and achievement loaders wait for an account: without one they
-    // ask nothing.
-    const std::vector<std::string> expected = {"getUserSkills", "getUserProperty"};
+    // The education, skill, master-class and achievement loaders wait for an account: without one
+    // they ask nothing.
+    const std::vector<std::string> expected = {"getUserProperty"};
     EXPECT_EQ(LoaderRequests(*world.http), expected);
     for (const auto& sent : world.http->sent) {
         SCOPED_TRACE(sent.form.Get("method"));

@@ -36,7 +36,7 @@ std::map<std::string, lp::PrefsValue> ExpectedAfterWipe(const std::string& langu
     PlayerPrefsSafe::SetInt("CharacterId", 0);
     PlayerPrefsSafe::SetString("CharacterImageName", "appearance_euroman");
     for (const char* key : {"player_save_education", "KEY_SET_START_USER_PROGRAM", "KEY_SET_END_USER_PROGRAM",
-                            "Skill_KEY_SET_START_USER", "Skill_KEY_SET_END_USER",
+                            "Skill_KEY_SET_START_USER", "Skill_KEY_SET_END_USER", "Skill_KEY_SET_ACTIVE_USER",
                             "MASTER_C_KEY_SET_START_USER", "MASTER_C_KEY_SET_END_USER"}) {
         PlayerPrefsSafe::SetString(key, "");
     }

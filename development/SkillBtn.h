@@ -1,0 +1,34 @@
+// The buttons of one skill card: study, select, improve and fast learning, with the card's live
+// timer and price once a second while its skill runs.
+#pragma once
+
+#include "development/OncePerSecond.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class OpenSkillPanel;
+class SkillModelUI;
+
+class SkillBtn : public lp::Component {
+ public:
+    static constexpr lp::Color kTimerColor = lp::Color::FromRgb(0xFFEB04);
+
+    lp::Ref<SkillModelUI> _card;
+    lp::Ref<OpenSkillPanel> _openSkillPanel;
+    int _skillId = 0;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    void Study();
+    void SelectSkill();
+    void ImproveSkill();
+    // Opens the diamond confirmation with the price; OK runs the fast learning.
+    void FastLearnedClick();
+    // The once-a-second refresh.
+    void UpdateLive();
+
+ private:
+    OncePerSecond _second;
+};

@@ -1,0 +1,163 @@
+#include "development/SkillPanelBuilder.h"
+
+#include <string>
+
+#include "core/HomePanelRegistry.h"
+#include "core/LocalizeStringEvent.h"
+#include "core/UiKit.h"
+#include "development/ControllerHelpRedCircle.h"
+#include "development/DevelopmentUi.h"
+#include "development/EntryUpdateSkill.h"
+#include "development/GetPropertyIcon.h"
+#include "development/HelpSkill.h"
+#include "development/LoadLifestyles.h"
+#include "development/OpenSkillPanel.h"
+#include "development/SkillBtn.h"
+#include "development/SkillLoad.h"
+#include "development/SkillModelUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using namespace developmentui;
+constexpr const char* kTable = "SkillPanel";
+const lp::Color kYellow = lp::Color::FromRgb(0xF5C542);
+
+lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
+                    lp::Color color, float size = 24) {
+    lp::GameObject* dot = uikit::Image(name, parent, anchor, {size, size}, color, position)->gameObject();
+    dot->GetComponent<lp::Image>()->SetRaycastTarget(false);
+    dot->SetActive(false);
+    return dot;
+}
+
+lp::Button* SkillButton(const std::string& name, lp::GameObject* parent, lp::Vector2 position,
+                        lp::Vector2 size, const std::string& entry, lp::Color color,
+                        lp::Ref<lp::Text>* title) {
+    lp::GameObject* object = uikit::Image(name, parent, {0.5f, 0.5f}, size, color, position)->gameObject();
+    auto* button = object->AddComponent<lp::Button>();
+    LocalizeStringEvent* label = uikit::LocalizedText("Title", object, {0.5f, 0.5f}, size, kTable, entry, 28);
+    if (title) *title = label->gameObject()->GetComponent<lp::Text>();
+    Dot("IndexArrowImageBlock", object, {0.5f, 1.0f}, {0, 30}, kYellow, 30);
+    return button;
+}
+
+SkillCostItem CostItem(lp::GameObject* parent, const std::string& name, float x) {
+    SkillCostItem item;
+    lp::GameObject* object = uikit::Rect(name, parent, {0.0f, 0.5f}, {220, 90}, {x, 0});
+    item.mark = uikit::Image("Mark", object, {0.0f, 0.3f}, {16, 36}, lp::Color::white(), {10, 0});
+    item.value = Label("Value", object, {0.5f, 0.3f}, {190, 44}, 28);
+    lp::GameObject* top = uikit::Rect("TopData", object, {0.5f, 0.85f}, {220, 36});
+    item.topData = top;
+    item.topMark = uikit::Image("Mark", top, {0.0f, 0.5f}, {12, 28}, lp::Color::white(), {10, 0});
+    item.topValue = Label("Value", top, {0.5f, 0.5f}, {190, 34}, 22);
+    top->SetActive(false);
+    return item;
+}
+
+SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
+                            const lp::Ref<OpenSkillPanel>& panel) {
+    lp::Image* background = uikit::Image(name, parent, {0.5f, 1.0f}, {1000, 380}, kCard);
+    lp::GameObject* object = background->gameObject();
+    auto* card = object->AddComponent<SkillModelUI>();
+    card->Background = background;
+    lp::GameObject* iconBlock = uikit::Rect("IconBlock", object, {0.0f, 1.0f}, {130, 130}, {90, -90});
+    card->_parentIconBlock = iconBlock;
+    card->_iconBlock = uikit::Image("Icon", iconBlock, {0.5f, 0.5f}, {120, 120}, lp::Color::white());
+    card->LabelTitle = Label("LabelTitle", object, {0.5f, 1.0f}, {640, 50}, 34, {60, -50});
+    lp::GameObject* assets = uikit::Rect("AssetsActive", object, {0.5f, 1.0f}, {700, 90}, {60, -130});
+    card->Money = CostItem(assets, "Money", 110);
+    card->FreeTime = CostItem(assets, "FreeTime", 340);
+    card->Health = CostItem(assets, "Health", 570);
+    card->LevelProgress = Label("LevelProgress", object, {0.0f, 1.0f}, {300, 40}, 26, {230, -215});
+    card->FullLevelProgressImage = Dot("FullLevelProgressImage", object, {0.0f, 1.0f}, {60, -215}, kGreen);
+    card->RedCircle = Dot("RedCircle", object, {0.0f, 1.0f}, {60, -215}, kRed);
+    card->TimerIcon = Dot("TimerIcon", object, {0.0f, 0.0f}, {50, 60}, lp::Color::white(), 30);
+    card->TimerText = Label("TimerText", object, {0.0f, 0.0f}, {260, 40}, 26, {200, 60});
+    card->StudyStateBlock = Dot("StudyStateBlock", object, {1.0f, 1.0f}, {-60, -40}, kYellow, 40);
+    card->SelectedElement = Dot("SelectedElement", object, {1.0f, 1.0f}, {-60, -40}, kGreen, 40);
+    card->Improved = Dot("Improved", object, {1.0f, 1.0f}, {-110, -40}, kYellow, 40);
+    card->HelpStudyRedIcon = Dot("HelpStudyRedIcon", object, {1.0f, 0.0f}, {-30, 100}, kRed, 20);
+
+    lp::GameObject* buttons = uikit::Rect("Buttons", object, {1.0f, 0.0f}, {620, 90}, {-320, 60});
+    card->StudyBtn =
+        SkillButton("StudyBtn", buttons, {160, 0}, {260, 80}, "study", kButton, &card->StudyTitle);
+    card->SelectBtn = SkillButton("SelectBtn", buttons, {160, 0}, {260, 80}, "select", kButton, nullptr);
+    card->ImprovementBtn =
+        SkillButton("ImprovementBtn", buttons, {-140, 0}, {260, 80}, "improve", kSecond, nullptr);
+    card->HelpImprovementRedIcon =
+        Dot("HelpImprovementRedIcon", card->ImprovementBtn->gameObject(), {1.0f, 1.0f}, {-6, -6}, kRed, 20);
+    card->HelpImprovementYellowIcon = Dot("HelpImprovementYellowIcon", card->ImprovementBtn->gameObject(),
+                                          {1.0f, 1.0f}, {-6, -6}, kYellow, 20);
+    card->FastLearnedBtn =
+        SkillButton("FastLearnedBtn", buttons, {-140, 0}, {260, 80}, "fast_learn", kSecond, &card->FastTitle);
+    lp::GameObject* fast = card->FastLearnedBtn->gameObject();
+    card->FastTitle->gameObject()->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {260, 80},
+                                                                            {-30, 0});
+    card->FastPrice = Label("Price", fast, {1.0f, 0.5f}, {80, 60}, 28, {-50, 0});
+    uikit::Image("Diamond", fast, {1.0f, 0.5f}, {30, 30}, lp::Color::white(), {-20, 0})
+        ->SetSprite("HomeScene/Assets/diamonds");
+    card->SelectBtn->gameObject()->SetActive(false);
+    card->ImprovementBtn->gameObject()->SetActive(false);
+
+    auto* buttonsLogic = object->AddComponent<SkillBtn>();
+    buttonsLogic->_card = card;
+    buttonsLogic->_openSkillPanel = panel;
+    const lp::Ref<SkillBtn> self = buttonsLogic;
+    card->StudyBtn->onClick.AddListener([self] {
+        if (self) self->Study();
+    });
+    card->SelectBtn->onClick.AddListener([self] {
+        if (self) self->SelectSkill();
+    });
+    card->ImprovementBtn->onClick.AddListener([self] {
+        if (self) self->ImproveSkill();
+    });
+    card->FastLearnedBtn->onClick.AddListener([self] {
+        if (self) self->FastLearnedClick();
+    });
+    return card;
+}
+
+}  // namespace
+
+void BuildSkillPanel(const HomePanelContext& context) {
+    lp::GameObject* list = context.shell.list.get();
+    lp::GameObject* panelObject = context.shell.panel.get();
+    if (list == nullptr || panelObject == nullptr) return;
+
+    auto* panel = panelObject->AddComponent<OpenSkillPanel>();
+    panel->_panel = panelObject;
+    panel->_openSkillPanel = context.shell.sheet;
+    panel->_contentSkill = list;
+    panel->_footer = context.home.footer;
+    panel->_openHelpSkill = panelObject->AddComponent<HelpSkill>();
+    panel->_controllerHelpRedCircle = panelObject->AddComponent<ControllerHelpRedCircle>();
+    auto* icons = panelObject->AddComponent<GetPropertyIcon>();
+    for (int type : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        icons->_icons[type] = "HomeScene/PropertyType/property_type_" + std::to_string(type);
+    panel->_getPropertyIcon = icons;
+
+    lp::GameObject* header = uikit::Rect("Header", list, {0.5f, 1.0f}, {1000, 150});
+    panel->TitleT = Label("Title", header, {0.5f, 1.0f}, {900, 60}, 40, {0, -35});
+    panel->_totalMoney = Label("TotalMoney", header, {0.2f, 0.0f}, {280, 50}, 28, {0, 40});
+    panel->_totalTime = Label("TotalTime", header, {0.5f, 0.0f}, {280, 50}, 28, {0, 40});
+    panel->_totalLife = Label("TotalLife", header, {0.8f, 0.0f}, {280, 50}, 28, {0, 40});
+    const lp::Ref<OpenSkillPanel> panelRef = panel;
+    panel->_skillTemplate = [panelRef](lp::GameObject* parent, const std::string& name) {
+        return MakeSkillCard(parent, name, panelRef);
+    };
+
+    if (context.isLearn) return;
+    OpenSkillPanel::Register(panel);
+    // The catalogues' loaders and the completion check live in the home scene, apart from the
+    // panels' container, which is hidden at times.
+    lp::GameObject* host = lp::GameObject::Create("SkillServices");
+    host->AddComponent<LoadLifestyles>();
+    host->AddComponent<SkillLoad>();
+    host->AddComponent<EntryUpdateSkill>()->_openSkillPanel = panel;
+}
