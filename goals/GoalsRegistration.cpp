@@ -3,8 +3,10 @@
 #include "goals/AchievementsDirectory.h"
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
+#include "core/HomePanelRegistry.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "goals/RatingPanel.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
@@ -40,4 +42,5 @@ void RegisterGoals() {
     links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
+    HomePanelRegistry::Register(HomePanelNames::RatingPanel, BuildRatingAndRandomEvents);
 }
