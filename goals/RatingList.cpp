@@ -6,6 +6,7 @@
 #include "core/JsonHelper.h"
 #include "core/Language.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/ReturnTostartPosition.h"
 #include "core/UiKit.h"
 #include "goals/RatingProfile.h"
 #include "platform/scene/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
@@ -58,8 +58,7 @@ std::string RatingFlagOfLanguage(const std::string& language) {
 }
 
 void RPLoadRatingData::OnEnable() {
-    if (_content)
-        if (auto* scroll = _content->GetComponentInParent<lp::ScrollRect>()) scroll->SetNormalizedPosition({0, 1});
+    ReturnTostartPosition::Entry(_content.get());
     LoadRatingData();
 }
 
