@@ -1,9 +1,9 @@
 #include "goals/GoalsRegistration.h"
 
+#include "core/HomePanelRegistry.h"
 #include "goals/AchievementsDirectory.h"
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
-#include "core/HomePanelRegistry.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
 #include "goals/RatingPanel.h"

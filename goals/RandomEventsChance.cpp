@@ -10,7 +10,8 @@
 
 double ActionEventsDeterminingChance::GenerateProbabilityValue(double min, double max) {
     if (max < min) std::swap(min, max);
-    const float draw = lp::Services::Random().Range(static_cast<float>(min * 1000.0), static_cast<float>(max * 1000.0));
+    const float draw =
+        lp::Services::Random().Range(static_cast<float>(min * 1000.0), static_cast<float>(max * 1000.0));
     return static_cast<double>(draw) / 1000.0;
 }
 

@@ -51,7 +51,9 @@ double RandomEventsGenerator::GenerateEventsTime() {
     return seconds;
 }
 
-void RandomEventsGenerator::StartTimeNewEvents() { _rechargeTime = static_cast<int>(std::trunc(GenerateEventsTime())); }
+void RandomEventsGenerator::StartTimeNewEvents() {
+    _rechargeTime = static_cast<int>(std::trunc(GenerateEventsTime()));
+}
 
 void RandomEventsGenerator::CheckStartGenerate() {
     if (JobDictionary::Instance().CurrentRecord() == nullptr) return;

@@ -54,7 +54,8 @@ void BuildRandomEvents(const HomePanelContext& context) {
     canvas->SetSortingOrder(kSortingOrder);
 
     // The whole screen dims and takes every touch while an event is up.
-    lp::Image* dim = uikit::Image("RandomEventsPopup", canvasObject, {0.5f, 0.5f}, {1080, 1920}, {0, 0, 0, 0.6f});
+    lp::Image* dim =
+        uikit::Image("RandomEventsPopup", canvasObject, {0.5f, 0.5f}, {1080, 1920}, {0, 0, 0, 0.6f});
     lp::GameObject* popup = dim->gameObject();
     popup->GetComponent<lp::RectTransform>()->Stretch();
     uikit::MakePopup(popup);
@@ -79,8 +80,8 @@ void BuildRandomEvents(const HomePanelContext& context) {
                                             uikit::kMutedText, {0, -290})
                            ->gameObject();
     for (int i = 0; i < kOptionButtons; ++i) {
-        lp::GameObject* button = uikit::Button("Option" + std::to_string(i), eventBlock, {0.5f, 0.0f}, {760, 110}, "",
-                                               {}, uikit::kButton, {0, 400.0f - 135.0f * i});
+        lp::GameObject* button = uikit::Button("Option" + std::to_string(i), eventBlock, {0.5f, 0.0f},
+                                               {760, 110}, "", {}, uikit::kButton, {0, 400.0f - 135.0f * i});
         button->Find("Label")->SetName("Title");
         view->_optionButtons.emplace_back(button->GetComponent<lp::Button>());
         button->SetActive(false);
@@ -91,11 +92,13 @@ void BuildRandomEvents(const HomePanelContext& context) {
     lp::GameObject* rewardBlock = uikit::Rect("RewardBlock", window, {0.5f, 0.5f}, {900, 1100});
     view->_rewardBlock = rewardBlock;
     AssetsActiveRandomEvents& assets = view->_assets;
-    RewardLine(rewardBlock, "MoneyBlock", "HomeScene/Assets/money", -700, assets.MoneyBlock, assets.MoneyValue);
+    RewardLine(rewardBlock, "MoneyBlock", "HomeScene/Assets/money", -700, assets.MoneyBlock,
+               assets.MoneyValue);
     RewardLine(rewardBlock, "DiamondsBlock", "HomeScene/Assets/diamonds", -790, assets.DiamondsBlock,
                assets.DiamondsValue);
     RewardLine(rewardBlock, "LiveBlock", "HomeScene/Assets/health", -880, assets.LiveBlock, assets.LiveValue);
-    RewardLine(rewardBlock, "ExpBlock", "HomeScene/RandomEvents/experience", -970, assets.ExpBlock, assets.ExpValue);
+    RewardLine(rewardBlock, "ExpBlock", "HomeScene/RandomEvents/experience", -970, assets.ExpBlock,
+               assets.ExpValue);
     lp::Ref<ViewActiveEvents> viewRef(view);
     lp::GameObject* take = uikit::LocalizedButton("RewardButton", rewardBlock, {0.5f, 0.0f}, {500, 110},
                                                   RandomEventsConst::STRING_TABLE, "random_event_take",

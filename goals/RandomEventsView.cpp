@@ -39,7 +39,8 @@ void SetLine(const lp::Ref<lp::GameObject>& block, const lp::Ref<lp::Text>& valu
 }
 
 std::string EventName(const RandomEventModel::Data& row) {
-    return SelectLanguage::GetLocText(row.random_event_name_ru, row.random_event_name_en, row.random_event_name_pt);
+    return SelectLanguage::GetLocText(row.random_event_name_ru, row.random_event_name_en,
+                                      row.random_event_name_pt);
 }
 
 }  // namespace
@@ -112,7 +113,8 @@ void ViewActiveEvents::Render(const RandomEventModel& answer) {
         const std::string image = PlayerPrefsSafe::GetString(PlayerConst::CHARACTER_IMAGE_NAME) + "_icon";
         const UserHRRecordsModel::Data* job = JobDictionary::Instance().CurrentRecord();
         const std::string profession = job ? job->profession_icon_name : "";
-        if (!uikit::ShowPicture(_avatar.get(), "HomeScene/VacanciesPanel/Professions/" + profession + "/" + image) &&
+        if (!uikit::ShowPicture(_avatar.get(),
+                                "HomeScene/VacanciesPanel/Professions/" + profession + "/" + image) &&
             !uikit::ShowPicture(_avatar.get(), "HomeScene/VacanciesPanel/Professions/default/" + image))
             uikit::ShowPicture(_avatar.get(), "HomeScene/VacanciesPanel/Professions/default/not_icon");
     }
@@ -134,7 +136,8 @@ void ViewActiveEvents::Render(const RandomEventModel& answer) {
         if (!button) continue;
         if (lp::GameObject* title = button->gameObject()->Find("Title"))
             if (auto* text = title->GetComponent<lp::Text>())
-                text->SetText(SelectLanguage::GetLocText(row.random_event_option_name_ru, row.random_event_option_name_en,
+                text->SetText(SelectLanguage::GetLocText(row.random_event_option_name_ru,
+                                                         row.random_event_option_name_en,
                                                          row.random_event_option_name_pt));
         button->onClick.AddListener([self, key, answer] {
             if (self) self->RewardEvents(key, answer);
@@ -147,7 +150,8 @@ void ViewActiveEvents::RewardEvents(const std::string& optionNameRu, const Rando
     ActionEventsDeterminingChance::Candidates types;
     for (const auto& row : answer.data)
         if (row.random_event_option_name_ru == optionNameRu)
-            ActionEventsDeterminingChance::AddCandidate(types, row.random_event_option_outcome_type_acronym, row);
+            ActionEventsDeterminingChance::AddCandidate(types, row.random_event_option_outcome_type_acronym,
+                                                        row);
     const auto type = _chance.GetRewardedEventModel(types);
     if (!type) {
         lp::Log::Error("Структура в случайном событии не была найдена!");
@@ -157,8 +161,8 @@ void ViewActiveEvents::RewardEvents(const std::string& optionNameRu, const Rando
     for (const auto& row : answer.data)
         if (row.random_event_option_name_ru == optionNameRu &&
             row.random_event_option_outcome_type_acronym == type->random_event_option_outcome_type_acronym)
-            ActionEventsDeterminingChance::AddCandidate(outcomes, std::to_string(row.random_event_option_outcome_id),
-                                                        row);
+            ActionEventsDeterminingChance::AddCandidate(
+                outcomes, std::to_string(row.random_event_option_outcome_id), row);
     const auto outcome = _chance.GetRewardedEventModel(outcomes);
     if (!outcome) {
         lp::Log::Error("Структура в случайном событии не была найдена!");
@@ -193,10 +197,12 @@ void ViewActiveEvents::ShowRewardLines() {
 void ViewActiveEvents::GetRewardRandomEvents() {
     PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
     if (_reward.Money != 0) assets.AddMoney(_reward.Money, true);
-    if (_reward.Diamonds != 0) assets.AddDiamonds(std::max(_reward.Diamonds, -std::max(assets.PlayerDiamonds, 0)), true);
+    if (_reward.Diamonds != 0)
+        assets.AddDiamonds(std::max(_reward.Diamonds, -std::max(assets.PlayerDiamonds, 0)), true);
     if (_reward.Health != 0.0f) assets.SetHealth(_reward.Health, true);
     if (_reward.Exp != 0.0f)
-        assets.AddExperience(std::max<double>(_reward.Exp, -std::max(assets.PlayerExperience, 0.0)), true, false);
+        assets.AddExperience(std::max<double>(_reward.Exp, -std::max(assets.PlayerExperience, 0.0)), true,
+                             false);
 }
 
 void ViewActiveEvents::GetRewardAndClosePanel() {

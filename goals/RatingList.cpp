@@ -46,7 +46,8 @@ void ShowPlayerIcon(lp::Image* image, const std::string& profession, const std::
 
 void ShowFlag(lp::Image* image, const std::string& flag) {
     if (image == nullptr) return;
-    if (flag.empty() || !uikit::ShowPicture(image, "Flags/" + flag)) uikit::ShowPicture(image, "Flags/no_flag");
+    if (flag.empty() || !uikit::ShowPicture(image, "Flags/" + flag))
+        uikit::ShowPicture(image, "Flags/no_flag");
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ lp::Routine RPLoadRatingData::Load(int number) {
         lp::Log::Info("GetRatingDataAsync: a newer load runs; this answer is dropped");
         co_return;
     }
-    if (!RenderRating(answer)) lp::Log::Info("GetRatingDataAsync: no ranking, status " + std::to_string(answer.status));
+    if (!RenderRating(answer))
+        lp::Log::Info("GetRatingDataAsync: no ranking, status " + std::to_string(answer.status));
 }
 
 bool RPLoadRatingData::RenderRating(const RatingDataModel& answer) {
@@ -109,7 +111,8 @@ bool RPLoadRatingData::RenderRating(const RatingDataModel& answer) {
     if (!found) SetPlayerDataInTemplate(CreatePLayerData(), NOT_IN_LIST_PLACE);
     if (_playerNot100PositionInRatingGameObj) _playerNot100PositionInRatingGameObj->SetActive(!found);
     _template->SetActive(false);
-    ChangesFileUtil::SetFile(CacheFiles::RatingData.path, JsonHelper::FixJson(JsonHelper::ToJson(answer.data)));
+    ChangesFileUtil::SetFile(CacheFiles::RatingData.path,
+                             JsonHelper::FixJson(JsonHelper::ToJson(answer.data)));
     return true;
 }
 
@@ -159,6 +162,9 @@ RatingDataModel::Data RPLoadRatingData::CreatePLayerData() {
     if (const UserHRRecordsModel::Data* job = JobDictionary::Instance().CurrentRecord())
         data.profession_icon_name = job->profession_icon_name;
     data.country_icon_name = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_FLAG);
+    // No stored flag: the one the device language stands for, as in the footer row.
+    if (data.country_icon_name.empty())
+        data.country_icon_name = RatingFlagOfLanguage(PlayerPrefsSafe::GetString(Language::LocAcronym));
     return data;
 }
 
@@ -191,10 +197,14 @@ void FooterPosition::Start() {
     if (row == nullptr) return;
     const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
     const std::string icon = PlayerPrefsSafe::GetString(PlayerConst::CHARACTER_IMAGE_NAME) + "_icon";
-    ShowPlayerIcon(ImageAt(row, "Avatar/PlayerIcon"), PlayerPrefsSafe::GetString(PlayerConst::PLAYER_PROFESSION_NAME),
-                   icon);
-    ShowFlag(ImageAt(row, "Avatar/Flag"), RatingFlagOfLanguage(PlayerPrefsSafe::GetString(Language::LocAcronym)));
-    SetText(row, "PlayerName", PlayerPrefsSafe::GetString(PlayerConst::PLAYER_NAME));
+    ShowPlayerIcon(ImageAt(row, "Avatar/PlayerIcon"),
+                   PlayerPrefsSafe::GetString(PlayerConst::PLAYER_PROFESSION_NAME), icon);
+    ShowFlag(ImageAt(row, "Avatar/Flag"),
+             RatingFlagOfLanguage(PlayerPrefsSafe::GetString(Language::LocAcronym)));
+    const std::string nickname = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_NAME);
+    SetText(row, "PlayerName", nickname);
+    // Touching the row before any load opens the own profile.
+    if (auto* events = row->GetComponent<RPButtonsEvent>()) events->_nickname = nickname;
     SetText(row, "Money/Value", std::to_string(assets.PlayerMoney));
     SetText(row, "Avatar/Star/Value", std::to_string(assets.PlayerLevel));
 }

@@ -42,7 +42,8 @@ class RPLoadRatingData : public lp::Component {
     void LoadRatingData();
     // Builds the list from a ranking (status 1 with entries); false when it has none.
     bool RenderRating(const RatingDataModel& answer);
-    void RenderPlayerRating(lp::GameObject* entry, const RatingDataModel::Data& data, int place, bool remember);
+    void RenderPlayerRating(lp::GameObject* entry, const RatingDataModel::Data& data, int place,
+                            bool remember);
     void SetPlayerDataInTemplate(const RatingDataModel::Data& data, int place);
     static RatingDataModel::Data CreatePLayerData();
     void DelOldElement();

@@ -36,8 +36,8 @@ lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 
     return image;
 }
 
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size, float font,
-                lp::Vector2 position = {}, lp::TextAlign align = lp::TextAlign::MiddleLeft) {
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float font, lp::Vector2 position = {}, lp::TextAlign align = lp::TextAlign::MiddleLeft) {
     lp::Text* text = uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
     text->SetAlignment(align);
     return text;
@@ -57,13 +57,15 @@ lp::GameObject* Avatar(lp::GameObject* parent, lp::Vector2 anchor, float size, l
                                         lp::Color::FromRgb(0xE0A526), {-size * 0.15f, -size * 0.15f})
                                ->gameObject();
     star->GetComponent<lp::Image>()->SetRaycastTarget(false);
-    Label("Value", star, {0.5f, 0.5f}, {size * 0.4f, size * 0.4f}, size * 0.2f, {}, lp::TextAlign::MiddleCenter);
+    Label("Value", star, {0.5f, 0.5f}, {size * 0.4f, size * 0.4f}, size * 0.2f, {},
+          lp::TextAlign::MiddleCenter);
     return avatar;
 }
 
 // One rating row: background, place, avatar, nickname and money; touching it opens the profile.
-lp::GameObject* MakeEntry(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
-                          const lp::Ref<RatingGuestProfile>& guest, const lp::Ref<PPPlayerEvents>& own) {
+lp::GameObject* MakeEntry(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                          lp::Vector2 position, const lp::Ref<RatingGuestProfile>& guest,
+                          const lp::Ref<PPPlayerEvents>& own) {
     lp::GameObject* entry = uikit::Image(name, parent, anchor, kEntrySize, kEntry, position)->gameObject();
     Label("PositionNumber", entry, {0.0f, 0.5f}, {110, 100}, 40, {70, 0}, lp::TextAlign::MiddleCenter);
     Avatar(entry, {0.0f, 0.5f}, 120, {210, 0});
@@ -74,7 +76,10 @@ lp::GameObject* MakeEntry(const std::string& name, lp::GameObject* parent, lp::V
     auto* events = entry->AddComponent<RPButtonsEvent>();
     events->_guest = guest;
     events->_ownProfile = own;
-    entry->AddComponent<lp::Button>();
+    lp::Ref<RPButtonsEvent> target(events);
+    entry->AddComponent<lp::Button>()->onClick.AddListener([target] {
+        if (target) target->OpenProfileGuestPanel();
+    });
     return entry;
 }
 
@@ -114,7 +119,8 @@ RatingGuestProfile* BuildGuestProfile(lp::GameObject* homePanels) {
     fill->SetFillMethod(lp::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     guest->_expBar = fill;
-    guest->_expValue = Label("ExpValue", bar->gameObject(), {0.5f, 0.5f}, {560, 40}, 26, {}, lp::TextAlign::MiddleCenter);
+    guest->_expValue =
+        Label("ExpValue", bar->gameObject(), {0.5f, 0.5f}, {560, 40}, 26, {}, lp::TextAlign::MiddleCenter);
     guest->_totalWealth = ValueRow(head, "TotalWealth", "total_wealth", -340);
     guest->_totalMoney = ValueRow(head, "TotalMoney", "total_money", -400);
     guest->_playTime = ValueRow(head, "PlayTime", "play_time", -460);
@@ -123,7 +129,8 @@ RatingGuestProfile* BuildGuestProfile(lp::GameObject* homePanels) {
     // The lifestyles: a picture block and an info block per category, then the totals.
     lp::GameObject* lifestyles = uikit::Rect("Lifestyles", list, {0.5f, 1.0f}, {1000, 900});
     Caption("Title", lifestyles, {0.5f, 1.0f}, {900, 60}, "lifestyles", {0, -30});
-    lp::GameObject* pictures = uikit::Rect("LifestyleBlock", lifestyles, {0.0f, 1.0f}, {140, 780}, {90, -450});
+    lp::GameObject* pictures =
+        uikit::Rect("LifestyleBlock", lifestyles, {0.0f, 1.0f}, {140, 780}, {90, -450});
     lp::GameObject* info = uikit::Rect("InfoBlock", lifestyles, {0.0f, 1.0f}, {820, 780}, {580, -450});
     for (int category = 1; category <= 6; ++category) {
         const std::string name = RPButtonsEvent::GetNameCategory(category);
@@ -197,10 +204,9 @@ void BuildRatingPanel(const HomePanelContext& context) {
     if (area == nullptr) area = body;
     lp::GameObject* top = MakeEntry("PlayerTopInRating", area, {0.5f, 1.0f}, {0, -85}, guest, own);
     lp::GameObject* footer = MakeEntry("PlayerFooterInRating", area, {0.5f, 0.0f}, {0, 85}, guest, own);
-    lp::GameObject* notInList =
-        uikit::LocalizedText("NotInList", footer, {0.5f, 1.0f}, {1000, 50}, kTable, "not_in_list", 28,
-                             uikit::kMutedText, {0, 25})
-            ->gameObject();
+    lp::GameObject* notInList = uikit::LocalizedText("NotInList", footer, {0.5f, 1.0f}, {1000, 50}, kTable,
+                                                     "not_in_list", 28, uikit::kMutedText, {0, 25})
+                                    ->gameObject();
     notInList->SetActive(false);
     rating->_playerTopInRatingGameObj = top;
     rating->_playerFooterInRatingGameObj = footer;

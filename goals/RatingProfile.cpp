@@ -164,7 +164,8 @@ void RatingGuestProfile::Fill(const UserProfileModel::Data& data) {
     SetText(_nameText, p.nickname);
 
     lp::Image* icon = ImageAt(_avatarBlock.get(), "PlayerIcon");
-    const std::string professionPerson = kProfessions + p.profession_acronym + "/" + p.appearance_image_name + "_profile";
+    const std::string professionPerson =
+        kProfessions + p.profession_acronym + "/" + p.appearance_image_name + "_profile";
     const std::string defaultPerson = kProfessions + "default/" + p.appearance_image_name;
     if (!p.profession_acronym.empty() && uikit::ShowPicture(_personImage.get(), professionPerson)) {
         uikit::ShowPicture(icon, kProfessions + p.profession_acronym + "/" + p.appearance_icon_name);
@@ -187,8 +188,8 @@ void RatingGuestProfile::Fill(const UserProfileModel::Data& data) {
     SetText(_totalMoney, ExtensionChangesCurrencyInLocalizationText::LocNoAcronym(p.money));
     SetText(_playTime, ConvertTime::Convert(std::max(0, p.game_minutes) * 60));
     if (const auto lastVisit = ConvertTime::ParseMoment(p.last_visit))
-        SetText(_lastVisit,
-                ProfileLocalization::GetLocalizationInTimeLastVizitInGame(GameSettings::getTimeValue() - *lastVisit));
+        SetText(_lastVisit, ProfileLocalization::GetLocalizationInTimeLastVizitInGame(
+                                GameSettings::getTimeValue() - *lastVisit));
     else
         SetText(_lastVisit, "");
 
@@ -221,9 +222,11 @@ void RatingGuestProfile::FillLifestyles(const std::vector<UserProfileModel::Life
         if (lp::Image* image = ImageAt(Child(_lifestyleBlock, name), "BlockImage"))
             uikit::ShowPicture(image, "HomeScene/ProfilePanel/LifestyleIcons/" + lifestyle.icon_name);
         lp::GameObject* info = Child(_infoBlock, name);
-        if (const auto* row = LifeStylesDictionary::Instance().AllLifestylesDictionary.Find(lifestyle.lifestyle_id))
+        if (const auto* row =
+                LifeStylesDictionary::Instance().AllLifestylesDictionary.Find(lifestyle.lifestyle_id))
             SetText(TextAt(info, "TitleText"),
-                    SelectLanguage::GetLocText(row->lifestyle_name_ru, row->lifestyle_name_en, row->lifestyle_name_pt));
+                    SelectLanguage::GetLocText(row->lifestyle_name_ru, row->lifestyle_name_en,
+                                               row->lifestyle_name_pt));
         lp::GameObject* dataBlock = info ? info->Find("DataBlock") : nullptr;
         EffectLine(dataBlock, "Life", lifestyle.health != 0.0f, FloatText(lifestyle.health));
         EffectLine(dataBlock, "Time", lifestyle.free_time != 0.0f, FloatText(lifestyle.free_time));
@@ -247,15 +250,17 @@ void RatingGuestProfile::FillAchievements(const std::vector<AchievementsModel::D
     // The best stage per category, in order of first appearance; stage 0 shows nothing.
     std::vector<const AchievementsModel::Data*> best;
     for (const AchievementsModel::Data& a : achievements) {
-        auto it = std::find_if(best.begin(), best.end(), [&](const auto* b) { return b->acategory_id == a.acategory_id; });
+        auto it = std::find_if(best.begin(), best.end(),
+                               [&](const auto* b) { return b->acategory_id == a.acategory_id; });
         if (it == best.end())
             best.push_back(&a);
         else if (a.achievement_stage > (*it)->achievement_stage)
             *it = &a;
     }
     std::erase_if(best, [](const auto* b) { return b->achievement_stage == 0; });
-    std::stable_sort(best.begin(), best.end(),
-                     [](const auto* a, const auto* b) { return a->achievement_stage > b->achievement_stage; });
+    std::stable_sort(best.begin(), best.end(), [](const auto* a, const auto* b) {
+        return a->achievement_stage > b->achievement_stage;
+    });
     // Stage-0 rows alone earn no cell: the tab then says there is nothing yet.
     if (scroll) scroll->SetActive(!best.empty());
     if (noData) noData->SetActive(best.empty());
@@ -271,7 +276,8 @@ void RatingGuestProfile::FillAchievements(const std::vector<AchievementsModel::D
         }
         SetText(TextAt(cell, "StageImage/Value"), a->achievement_stage_roman);
         SetText(TextAt(cell, "Tooltip/Text"),
-                SelectLanguage::GetLocText(a->achievement_name_ru, a->achievement_name_en, a->achievement_name_pt));
+                SelectLanguage::GetLocText(a->achievement_name_ru, a->achievement_name_en,
+                                           a->achievement_name_pt));
         cell->SetActive(true);
         _cells.emplace_back(cell);
     }

@@ -36,9 +36,9 @@ class RatingGuestProfile : public lp::Component {
     lp::Ref<lp::Text> _totalMoney;
     lp::Ref<lp::Text> _playTime;
     lp::Ref<lp::Text> _lastVisit;
-    lp::Ref<lp::GameObject> _lifestyleBlock;  // one child per category name, each with "BlockImage"
-    lp::Ref<lp::GameObject> _infoBlock;       // one child per category: "TitleText", "DataBlock/..."
-    lp::Ref<lp::GameObject> _totalBlock;      // "Life", "Time", "Money", each with "CountText"
+    lp::Ref<lp::GameObject> _lifestyleBlock;   // one child per category name, each with "BlockImage"
+    lp::Ref<lp::GameObject> _infoBlock;        // one child per category: "TitleText", "DataBlock/..."
+    lp::Ref<lp::GameObject> _totalBlock;       // "Life", "Time", "Money", each with "CountText"
     lp::Ref<lp::GameObject> _achievementsTab;  // "ScrollBlock" and "NoDataText"
     lp::Ref<lp::GameObject> _achievementsContent;
     lp::Ref<lp::GameObject> _achievementTemplate;

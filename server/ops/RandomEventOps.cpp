@@ -69,9 +69,8 @@ LPSERVER_FEATURE(RandomEvents) {
         const std::int64_t now = UnixSeconds(req.server.Now());
         std::int64_t lastEvent = 0;
         {
-            Statement last =
-                req.db.Query("SELECT random_event_id, offered_at FROM random_event_offers WHERE user_id = ?",
-                             *player);
+            Statement last = req.db.Query(
+                "SELECT random_event_id, offered_at FROM random_event_offers WHERE user_id = ?", *player);
             if (last.Step()) {
                 lastEvent = last.Int(0);
                 const std::int64_t since = now - last.Int(1);
@@ -85,7 +84,8 @@ LPSERVER_FEATURE(RandomEvents) {
             candidates.push_back(event);
         }
         // Another event than the last one, while there is another.
-        if (candidates.size() > 1) std::erase_if(candidates, [&](const auto& e) { return EventId(e) == lastEvent; });
+        if (candidates.size() > 1)
+            std::erase_if(candidates, [&](const auto& e) { return EventId(e) == lastEvent; });
         if (candidates.empty()) return Status(kNoEventNow);
         static thread_local std::mt19937_64 engine{std::random_device{}()};
         std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);

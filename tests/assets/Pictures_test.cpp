@@ -76,7 +76,8 @@ std::vector<std::string> FieldIfBuiltIn(const std::string& catalogue, const std:
 }
 
 // Prefixes whose names all come from catalogues that later features build in.
-const std::set<std::string> kLaterCatalogues = {"HomeScene/Skill/", "HomeScene/MasterClass/", "HomeScene/Achievements/"};
+const std::set<std::string> kLaterCatalogues = {"HomeScene/Skill/", "HomeScene/MasterClass/",
+                                                "HomeScene/Achievements/"};
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -133,12 +134,11 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The flags of the rating and the profiles: the footer row's by language, the server's by country.
     {"Flags/",
-     [] {
-         return std::vector<std::string>{"russia", "united-states", "portugal", "ru", "br", "no_flag"};
-     }},
+     [] { return std::vector<std::string>{"russia", "united-states", "portugal", "ru", "br", "no_flag"}; }},
     // The guest profile's lifestyle pictures, by the icon name the server sends (the lifestyle's
     // acronym).
-    {"HomeScene/ProfilePanel/LifestyleIcons/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
+    {"HomeScene/ProfilePanel/LifestyleIcons/",
+     [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The guest profile's best achievements, by category icon.
     {"HomeScene/Achievements/", [] { return FieldIfBuiltIn("Achievements.json", "acategory_icon_name"); }},
     // The hero in each of the three thought scenes: image name + "_" + the scene's number.

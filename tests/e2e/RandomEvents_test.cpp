@@ -38,7 +38,8 @@ TEST(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     game.PrepareGame(options);
     const auto reply = game.server().HandleBody("method=createGuest");
     const std::string uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-    game.server().db().Run("UPDATE users SET money = 5000, health = 90, character_level_id = 2 WHERE uid = ?", uid);
+    game.server().db().Run("UPDATE users SET money = 5000, health = 90, character_level_id = 2 WHERE uid = ?",
+                           uid);
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
     PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
     PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
@@ -60,7 +61,9 @@ TEST(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     // Without a job no event comes, however long the player waits.
     game.Run(200);
     EXPECT_FALSE(view->IsActiveEvents);
-    auto offers = [&] { return game.server().db().QueryInt("SELECT COUNT(*) FROM random_event_offers").value_or(0); };
+    auto offers = [&] {
+        return game.server().db().QueryInt("SELECT COUNT(*) FROM random_event_offers").value_or(0);
+    };
     EXPECT_EQ(offers(), 0);
 
     // Hired on the server and on the device.
@@ -109,7 +112,8 @@ TEST(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     EXPECT_EQ(assets.PlayerDiamonds, diamonds + reward.Diamonds);
     EXPECT_GE(assets.PlayerExperience, experience);
     EXPECT_FALSE(view->IsActiveEvents);
-    auto* generator = game.Find("RandomEventsCanvas/RandomEventsGenerator")->GetComponent<RandomEventsGenerator>();
+    auto* generator =
+        game.Find("RandomEventsCanvas/RandomEventsGenerator")->GetComponent<RandomEventsGenerator>();
     EXPECT_GE(generator->_rechargeTime, 30);
     EXPECT_LE(generator->_rechargeTime, 180);
     game.Run(1);

@@ -42,20 +42,23 @@ TEST(RatingE2E, TheRankingListsASecondPlayerWhoseProfileOpensFromHisEntry) {
     game.PrepareGame(options);
     lpserver::Db& db = game.server().db();
     const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
 
     // Another game on the same server: a richer player in Brazil with his character's lifestyles.
     const std::string rival = NewGuest(game);
     game.server().HandleBody("method=setUserCharacterID&uid=" + rival + "&character_id=2");
-    db.Run("UPDATE users SET nickname = 'Rival', money = 9000, character_level_id = 3, language = 'pt', "
-           "active_appearance_id = 2, last_active_at = ? WHERE uid = ?",
-           now, rival);
+    db.Run(
+        "UPDATE users SET nickname = 'Rival', money = 9000, character_level_id = 3, language = 'pt', "
+        "active_appearance_id = 2, last_active_at = ? WHERE uid = ?",
+        now, rival);
 
     const std::string uid = NewGuest(game);
     game.server().HandleBody("method=setUserCharacterID&uid=" + uid + "&character_id=2");
-    db.Run("UPDATE users SET money = 5000, character_level_id = 2, active_appearance_id = 1, last_active_at = ? "
-           "WHERE uid = ?",
-           now, uid);
+    db.Run(
+        "UPDATE users SET money = 5000, character_level_id = 2, active_appearance_id = 1, last_active_at = ? "
+        "WHERE uid = ?",
+        now, uid);
     auto row = db.Query("SELECT nickname FROM users WHERE uid = ?", uid);
     ASSERT_TRUE(row.Step());
     const std::string nickname = row.Text(0);
@@ -84,8 +87,10 @@ TEST(RatingE2E, TheRankingListsASecondPlayerWhoseProfileOpensFromHisEntry) {
     EXPECT_EQ(game.Find(kList + "/Rival/Avatar/Flag")->GetComponent<lp::Image>()->sprite(), "Flags/br");
     ASSERT_TRUE(game.IsActive(kList + "/" + nickname));
     EXPECT_EQ(game.TextOf(kList + "/" + nickname + "/PositionNumber"), "2");
-    EXPECT_EQ(game.TextOf("HomePanels/RatingPanel/Panel/Wrapper/Content/PlayerFooterInRating/PositionNumber"), "2");
-    EXPECT_FALSE(game.IsActive("HomePanels/RatingPanel/Panel/Wrapper/Content/PlayerFooterInRating/NotInList"));
+    EXPECT_EQ(game.TextOf("HomePanels/RatingPanel/Panel/Wrapper/Content/PlayerFooterInRating/PositionNumber"),
+              "2");
+    EXPECT_FALSE(
+        game.IsActive("HomePanels/RatingPanel/Panel/Wrapper/Content/PlayerFooterInRating/NotInList"));
 
     ASSERT_TRUE(game.Tap(kList + "/Rival"));
     game.Run(1.5);
@@ -93,7 +98,8 @@ TEST(RatingE2E, TheRankingListsASecondPlayerWhoseProfileOpensFromHisEntry) {
     EXPECT_TRUE(game.Find(kGuest + "/" + HomePanelShell::kSheetPath)->GetComponent<SliderPanel>()->IsOpen());
     EXPECT_EQ(game.TextOf(kGuestList + "/ProfileHead/NameText"), "Rival");
     EXPECT_EQ(game.TextOf(kGuestList + "/ProfileHead/Avatar/Star/Value"), "3");
-    EXPECT_EQ(game.Find(kGuestList + "/ProfileHead/Avatar/Flag")->GetComponent<lp::Image>()->sprite(), "Flags/br");
+    EXPECT_EQ(game.Find(kGuestList + "/ProfileHead/Avatar/Flag")->GetComponent<lp::Image>()->sprite(),
+              "Flags/br");
     // His character's starting lifestyles, one per category.
     EXPECT_EQ(game.Find(kGuestList + "/Lifestyles/LifestyleBlock/Nutrition/BlockImage")
                   ->GetComponent<lp::Image>()

@@ -41,7 +41,8 @@ class ScriptedRandom : public lp::IRandom {
     void Seed(std::uint64_t) override {}
 };
 
-RandomEventModel::Data Row(const std::string& option, const std::string& type, int outcome, float probability) {
+RandomEventModel::Data Row(const std::string& option, const std::string& type, int outcome,
+                           float probability) {
     RandomEventModel::Data row;
     row.random_event_id = 1;
     row.random_event_name_ru = "Вопрос";
@@ -91,9 +92,14 @@ TEST_F(RandomEvents, WeightedPickByRunningSum) {
         std::string picked;
     };
     const Case cases[] = {
-        {{1, 1, 1}, 0.0f, "a"},     {{1, 1, 1}, 0.33f, "a"}, {{1, 1, 1}, 0.5f, "b"},
-        {{1, 1, 1}, 1.0f, "c"},     {{0, 1, 1}, 0.0f, "a"},  {{0, 1, 1}, 0.001f, "b"},
-        {{60, 40}, 0.59f, "a"},     {{60, 40}, 0.61f, "b"},
+        {{1, 1, 1}, 0.0f, "a"},
+        {{1, 1, 1}, 0.33f, "a"},
+        {{1, 1, 1}, 0.5f, "b"},
+        {{1, 1, 1}, 1.0f, "c"},
+        {{0, 1, 1}, 0.0f, "a"},
+        {{0, 1, 1}, 0.001f, "b"},
+        {{60, 40}, 0.59f, "a"},
+        {{60, 40}, 0.61f, "b"},
         // A draw past every candidate (rounding at the top) takes the last one.
         {{1, 1, 1}, 1.01f, "c"},
     };
@@ -101,7 +107,8 @@ TEST_F(RandomEvents, WeightedPickByRunningSum) {
         ActionEventsDeterminingChance::Candidates candidates;
         const char* keys[] = {"a", "b", "c"};
         for (std::size_t i = 0; i < c.weights.size(); ++i)
-            ActionEventsDeterminingChance::AddCandidate(candidates, keys[i], Row(keys[i], "t", int(i), c.weights[i]));
+            ActionEventsDeterminingChance::AddCandidate(candidates, keys[i],
+                                                        Row(keys[i], "t", int(i), c.weights[i]));
         random->fractions = {c.fraction};
         auto picked = chance.GetRewardedEventModel(candidates);
         ASSERT_TRUE(picked);

@@ -33,9 +33,10 @@ std::string Ranking(int players) {
     std::string data;
     for (int i = 1; i <= players; ++i) {
         if (!data.empty()) data += ",";
-        data += R"({"nickname":"P)" + std::to_string(i) + R"(","total_money":)" + std::to_string(10000 - i) +
-                R"(,"character_level":3,"appearance_icon_name":"appearance_euroman_icon","profession_icon_name":"",)"
-                R"("country_icon_name":"ru"})";
+        data +=
+            R"({"nickname":"P)" + std::to_string(i) + R"(","total_money":)" + std::to_string(10000 - i) +
+            R"(,"character_level":3,"appearance_icon_name":"appearance_euroman_icon","profession_icon_name":"",)"
+            R"("country_icon_name":"ru"})";
     }
     return R"({"status":1,"data":[)" + data + "]}";
 }
@@ -94,7 +95,8 @@ TEST_F(Rating, PlacesBackgroundsAndTheOwnRows) {
         bool mark;
     };
     // The same sheet loaded in turn: a load that finds the player hides the mark again.
-    const Case cases[] = {{"P2", "2", false}, {"P7", "7", false}, {"Nobody", "1000", true}, {"P2", "2", false}};
+    const Case cases[] = {
+        {"P2", "2", false}, {"P7", "7", false}, {"Nobody", "1000", true}, {"P2", "2", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nickname);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, c.nickname);
@@ -108,8 +110,9 @@ TEST_F(Rating, PlacesBackgroundsAndTheOwnRows) {
             EXPECT_EQ(TextOf(entry, "PositionNumber"), std::to_string(place));
             EXPECT_EQ(TextOf(entry, "Money/Value"), lp::Culture::Current().FormatN0(10000 - place));
             const bool own = nickname == c.nickname;
-            const lp::Color expected = place <= 3 ? (own ? list->_bgFirstPlace : list->_bgSecondPlace)
-                                                  : (own ? list->_bgSecondPlaceActive : list->_bgDefaultPlace);
+            const lp::Color expected = place <= 3
+                                           ? (own ? list->_bgFirstPlace : list->_bgSecondPlace)
+                                           : (own ? list->_bgSecondPlaceActive : list->_bgDefaultPlace);
             EXPECT_EQ(Background(entry), expected) << nickname;
         }
         for (lp::GameObject* row : {Top(), Footer()}) {
@@ -156,13 +159,15 @@ TEST_F(Rating, ANewerLoadWinsOverAnOlderAnswer) {
 
 TEST_F(Rating, TheOwnEntryOpensTheOwnProfileAndAnotherEntryTheGuestSheet) {
     std::vector<std::string> lines;
-    const int listener = lp::Log::AddListener([&](lp::LogType, const std::string& line) { lines.push_back(line); });
+    const int listener =
+        lp::Log::AddListener([&](lp::LogType, const std::string& line) { lines.push_back(line); });
     world.http->Answer("getTotalRating", Ranking(3));
-    world.http->Answer("getUserProfile",
-                       R"({"status":1,"data":{"profile":{"nickname":"P3","money":1500,"character_level":2,)"
-                       R"("appearance_image_name":"appearance_euroman","appearance_icon_name":"appearance_euroman_icon",)"
-                       R"("country_icon_name":"br","last_visit":"","game_minutes":125,"total_experience":40},)"
-                       R"("lifestyle":[],"achievements":[],"awards":[]}})");
+    world.http->Answer(
+        "getUserProfile",
+        R"({"status":1,"data":{"profile":{"nickname":"P3","money":1500,"character_level":2,)"
+        R"("appearance_image_name":"appearance_euroman","appearance_icon_name":"appearance_euroman_icon",)"
+        R"("country_icon_name":"br","last_visit":"","game_minutes":125,"total_experience":40},)"
+        R"("lifestyle":[],"achievements":[],"awards":[]}})");
     shell.panel->SetActive(true);
     world.Frame();
     world.Frame();

@@ -47,8 +47,8 @@ TEST_F(RandomEventOps, OffersGoOnlyToEmployedPlayersAtMostEveryThirtySecondsAndC
     for (const json& row : first["data"]) {
         EXPECT_EQ(row["random_event_id"], firstEvent) << "one event per offer";
         // Each row carries its event's, option's and outcome's fields.
-        for (const char* field : {"random_event_name_en", "random_event_option_name_ru", "probability", "money_max",
-                                  "random_event_option_outcome_type_acronym"})
+        for (const char* field : {"random_event_name_en", "random_event_option_name_ru", "probability",
+                                  "money_max", "random_event_option_outcome_type_acronym"})
             EXPECT_TRUE(row.contains(field)) << field;
         EXPECT_FALSE(row.contains("options"));
         EXPECT_FALSE(row.contains("outcomes"));
@@ -78,7 +78,8 @@ TEST(RandomEventsData, EightEventsOfTwoOrThreeOptionsWithTwoOrThreeOutcomeTypesI
     const json events = json::parse(in).at("Items");
     ASSERT_EQ(events.size(), 8u);
     std::set<int> eventIds, optionIds;
-    const std::set<std::string> types = {"outcome_type_positive", "outcome_type_negative", "outcome_type_neutral"};
+    const std::set<std::string> types = {"outcome_type_positive", "outcome_type_negative",
+                                         "outcome_type_neutral"};
     for (const json& event : events) {
         EXPECT_TRUE(eventIds.insert(event.at("random_event_id").get<int>()).second);
         for (const char* lang : {"ru", "en", "pt"})
@@ -90,14 +91,16 @@ TEST(RandomEventsData, EightEventsOfTwoOrThreeOptionsWithTwoOrThreeOutcomeTypesI
         for (const json& option : options) {
             EXPECT_TRUE(optionIds.insert(option.at("random_event_option_id").get<int>()).second);
             // Rows of one option are told apart by their Russian name.
-            EXPECT_TRUE(optionNames.insert(option.at("random_event_option_name_ru").get<std::string>()).second);
+            EXPECT_TRUE(
+                optionNames.insert(option.at("random_event_option_name_ru").get<std::string>()).second);
             std::set<std::string> seen;
             std::set<int> outcomeIds;
             for (const json& outcome : option.at("outcomes")) {
                 const std::string type = outcome.at("random_event_option_outcome_type_acronym");
                 EXPECT_TRUE(types.contains(type)) << type;
                 seen.insert(type);
-                EXPECT_TRUE(outcomeIds.insert(outcome.at("random_event_option_outcome_id").get<int>()).second);
+                EXPECT_TRUE(
+                    outcomeIds.insert(outcome.at("random_event_option_outcome_id").get<int>()).second);
                 EXPECT_GT(outcome.at("probability").get<double>(), 0.0);
                 for (const char* lang : {"ru", "en", "pt"})
                     EXPECT_FALSE(outcome.at(std::string("random_event_option_outcome_name_") + lang)

@@ -53,7 +53,8 @@ TEST_F(RatingOps, ActivePlayersWithACharacterByMoneyLevelAndAge) {
     ASSERT_EQ(rating["status"], 1);
     std::vector<std::string> names;
     for (const json& e : rating["data"]) names.push_back(e["nickname"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"Rich", "TieHighLevel", "TieOlder", "TieNewer", "Hired", "Edge"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Rich", "TieHighLevel", "TieOlder", "TieNewer", "Hired", "Edge"}));
 
     const json& rich = rating["data"][0];
     EXPECT_EQ(rich["total_money"], 900);
