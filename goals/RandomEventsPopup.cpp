@@ -92,12 +92,12 @@ void BuildRandomEvents(const HomePanelContext& context) {
     lp::GameObject* rewardBlock = uikit::Rect("RewardBlock", window, {0.5f, 0.5f}, {900, 1100});
     view->_rewardBlock = rewardBlock;
     AssetsActiveRandomEvents& assets = view->_assets;
-    RewardLine(rewardBlock, "MoneyBlock", "HomeScene/Assets/money", -700, assets.MoneyBlock,
+    RewardLine(rewardBlock, "MoneyBlock", "HomeScene/Assets/money", -600, assets.MoneyBlock,
                assets.MoneyValue);
-    RewardLine(rewardBlock, "DiamondsBlock", "HomeScene/Assets/diamonds", -790, assets.DiamondsBlock,
+    RewardLine(rewardBlock, "DiamondsBlock", "HomeScene/Assets/diamonds", -680, assets.DiamondsBlock,
                assets.DiamondsValue);
-    RewardLine(rewardBlock, "LiveBlock", "HomeScene/Assets/health", -880, assets.LiveBlock, assets.LiveValue);
-    RewardLine(rewardBlock, "ExpBlock", "HomeScene/RandomEvents/experience", -970, assets.ExpBlock,
+    RewardLine(rewardBlock, "LiveBlock", "HomeScene/Assets/health", -760, assets.LiveBlock, assets.LiveValue);
+    RewardLine(rewardBlock, "ExpBlock", "HomeScene/RandomEvents/experience", -840, assets.ExpBlock,
                assets.ExpValue);
     lp::Ref<ViewActiveEvents> viewRef(view);
     lp::GameObject* take = uikit::LocalizedButton("RewardButton", rewardBlock, {0.5f, 0.0f}, {500, 110},
