@@ -191,6 +191,7 @@ TEST_F(Rating, TheOwnEntryOpensTheOwnProfileAndAnotherEntryTheGuestSheet) {
     // A status other than 1 leaves the sheet closed; the visit is reported either way.
     guest->Close();
     world.Run(1);
+    EXPECT_FALSE(guest->_panel->activeSelf()) << "the closed sheet's panel is hidden";
     world.http->Answer("getUserProfile", R"({"status":-1})");
     Entry("P1")->GetComponent<lp::Button>()->Invoke();
     world.Frame();
@@ -232,7 +233,8 @@ TEST_F(Rating, AProfileReplacesThePreviousProfilesBlocks) {
     }
     UserProfileModel::Data first;
     first.profile.emplace();
-    first.lifestyle = {Lifestyle(10, 1, 1.5f, 0, 0), Lifestyle(11, 1, 0, -2, 30), Lifestyle(12, 5, 0, 0, -5)};
+    first.lifestyle = {Lifestyle(10, 1, 1.5f, 0, 0), Lifestyle(11, 1, 0, -2, 30),
+                       Lifestyle(12, 5, -0.15f, 0, -5)};
     first.achievements = {Achievement(5, 2, "II"), Achievement(7, 0, "0"), Achievement(5, 3, "III")};
     guest->Fill(first);
     lp::GameObject* nutrition = guest->_infoBlock->Find("Nutrition");
@@ -241,7 +243,10 @@ TEST_F(Rating, AProfileReplacesThePreviousProfilesBlocks) {
     EXPECT_TRUE(nutrition->Find("DataBlock/Money")->activeSelf());
     EXPECT_EQ(TextOf(nutrition, "DataBlock/Money/CountText"), "30");
     EXPECT_EQ(TextOf(guest->_totalBlock.get(), "Money/CountText"), "25");
-    EXPECT_EQ(TextOf(guest->_totalBlock.get(), "Life/CountText"), lp::Culture::Current().FormatDouble(1.5));
+    EXPECT_EQ(TextOf(guest->_totalBlock.get(), "Life/CountText"), lp::Culture::Current().FormatDouble(1.35));
+    // A single-precision effect reads as its short text.
+    EXPECT_EQ(TextOf(guest->_infoBlock->Find("Fun"), "DataBlock/Life/CountText"),
+              lp::Culture::Current().FormatDouble(-0.15));
     EXPECT_EQ(guest->_lifestyleBlock->Find("Nutrition/BlockImage")->GetComponent<lp::Image>()->sprite(),
               "HomeScene/ProfilePanel/LifestyleIcons/fast_food");
     ASSERT_EQ(guest->AchievementCells().size(), 1u);
