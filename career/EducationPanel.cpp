@@ -12,6 +12,7 @@
 #include "career/GoToEducationPanelConfirmModal.h"
 #include "career/MarkerEducation.h"
 #include "career/RenderEducationData.h"
+#include "core/AssetsActive.h"
 #include "core/HomePanelRegistry.h"
 #include "core/IFooterActivityBlock.h"
 #include "core/LocalizeStringEvent.h"
@@ -31,6 +32,10 @@ constexpr const char* kEducationButtonTag = "scene_education";
 const lp::Color kCard = lp::Color::FromRgb(0x2B3342);
 const lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
 const lp::Color kSecond = lp::Color::FromRgb(0x59627A);
+// Popups stand out from the cards under them.
+const lp::Color kPopup = lp::Color::FromRgb(0x3A4357);
+constexpr const char* kTimerPicture = "HomeScene/EducationPanel/Timer";
+constexpr const char* kArrowPicture = "HomeScene/EducationPanel/IndexArrow";
 
 lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                      lp::Vector2 position = {}) {
@@ -103,33 +108,61 @@ EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
     card->TitleLocalizeStringEvent =
         Localized(Label("Title", object, {0.5f, 1.0f}, {520, 50}, 36, {40, -50}), "");
     card->FacultyName = Label("FacultyName", object, {0.5f, 1.0f}, {520, 40}, 28, {40, -100});
+    // The cost block: per resource the sign mark, the resource's icon and the value.
     auto& cost = card->AssetsActive;
     lp::GameObject* assets = Rect("AssetsActive", object, {0.5f, 1.0f}, {760, 60}, {0, -170});
-    cost.MoneyImage = Picture("MoneyImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {10, 0});
-    cost.MoneyValue = Label("Money", assets, {0.0f, 0.5f}, {170, 50}, 28, {110, 0});
-    cost.FreeTimeImage =
-        Picture("FreeTimeImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {210, 0});
-    cost.FreeTimeValue = Label("FreeTime", assets, {0.0f, 0.5f}, {120, 50}, 28, {290, 0});
-    cost.HealthImage = Picture("HealthImage", assets, {0.0f, 0.5f}, {16, 40}, lp::Color::white(), {370, 0});
-    cost.HealthValue = Label("Health", assets, {0.0f, 0.5f}, {170, 50}, 28, {470, 0});
-    cost.IQValue = Label("IQValue", assets, {0.0f, 0.5f}, {160, 50}, 28, {660, 0});
-    lines->LevelProgress = Label("LevelProgress", object, {0.0f, 1.0f}, {360, 40}, 26, {200, -230});
+    // Money and health are rates ("/min"): their cells are the wider ones.
+    const auto cell = [&](const std::string& name, float left, float width, const std::string& icon,
+                          lp::Image** mark) {
+        if (mark)
+            *mark =
+                Picture(name + "Image", assets, {0.0f, 0.5f}, {12, 44}, lp::Color::white(), {left + 8, 0});
+        lp::Image* picture =
+            Picture(name + "Icon", assets, {0.0f, 0.5f}, {44, 44}, lp::Color::white(), {left + 42, 0});
+        picture->SetSprite(icon);
+        picture->SetRaycastTarget(false);
+        const float valueWidth = width - 70;
+        lp::Text* value =
+            Label(name, assets, {0.0f, 0.5f}, {valueWidth, 50}, 28, {left + 70 + valueWidth / 2, 0});
+        value->SetAlignment(lp::TextAlign::MiddleLeft);
+        return value;
+    };
+    lp::Image* mark = nullptr;
+    cost.MoneyValue = cell("Money", 0, 240, AssetsActive::kMoneyIcon, &mark);
+    cost.MoneyImage = mark;
+    cost.FreeTimeValue = cell("FreeTime", 240, 140, AssetsActive::kTimeIcon, &mark);
+    cost.FreeTimeImage = mark;
+    cost.HealthValue = cell("Health", 380, 240, AssetsActive::kLiveIcon, &mark);
+    cost.HealthImage = mark;
+    cost.IQValue = cell("IQValue", 620, 140, AssetsActive::kIQIcon, nullptr);
+    // The requirement lines, each after its mark and its title.
+    Localized(Label("LevelTitle", object, {0.0f, 1.0f}, {200, 40}, 26, {160, -230}), "level_line")
+        ->GetComponent<lp::Text>()
+        ->SetAlignment(lp::TextAlign::MiddleLeft);
+    Localized(Label("EducationTitle", object, {0.0f, 1.0f}, {200, 40}, 26, {160, -280}), "education_line")
+        ->GetComponent<lp::Text>()
+        ->SetAlignment(lp::TextAlign::MiddleLeft);
+    lines->LevelProgress = Label("LevelProgress", object, {0.0f, 1.0f}, {500, 40}, 26, {510, -230});
+    lines->LevelProgress->SetAlignment(lp::TextAlign::MiddleLeft);
     lines->FullLevelProgressImage =
-        Picture("FullLevel", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -230})
+        Picture("FullLevel", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {40, -230})
             ->gameObject();
     lines->RedCircle =
-        Picture("RedCircle", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -230})
+        Picture("RedCircle", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {40, -230})
             ->gameObject();
-    lines->EducationProgress =
-        Localized(Label("EducationProgress", object, {0.0f, 1.0f}, {560, 40}, 26, {320, -280}), "");
+    lp::Text* educationLine = Label("EducationProgress", object, {0.0f, 1.0f}, {500, 40}, 26, {510, -280});
+    educationLine->SetAlignment(lp::TextAlign::MiddleLeft);
+    lines->EducationProgress = Localized(educationLine, "");
     lines->FullEProgressImage =
-        Picture("FullEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {30, -280})
+        Picture("FullEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0x5FC27E), {40, -280})
             ->gameObject();
     lines->NotStudyNextToEducation =
-        Picture("NoEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {30, -280})
+        Picture("NoEducation", object, {0.0f, 1.0f}, {24, 24}, lp::Color::FromRgb(0xE5484D), {40, -280})
             ->gameObject();
-    card->TimerImage = Picture("TimerImage", object, {0.0f, 0.0f}, {30, 30}, lp::Color::white(), {40, 50});
-    card->TimerText = Label("TimerText", object, {0.0f, 0.0f}, {240, 40}, 28, {180, 50});
+    card->TimerImage = Picture("TimerImage", object, {0.0f, 0.0f}, {44, 44}, lp::Color::white(), {50, 50});
+    card->TimerImage->SetSprite(kTimerPicture);
+    card->TimerText = Label("TimerText", object, {0.0f, 0.0f}, {300, 40}, 28, {240, 50});
+    card->TimerText->SetAlignment(lp::TextAlign::MiddleLeft);
     lp::Text* learnLabel = nullptr;
     card->LearnButton =
         Press("LearnButton", object, {1.0f, 0.0f}, {220, 70}, "learn", kButton, {-130, 50}, &learnLabel);
@@ -140,9 +173,10 @@ EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
         Press("SpeedUpButton", object, {1.0f, 0.0f}, {220, 70}, "speed_up", kButton, {-130, 50});
     // The guidance arrow above the learn button.
     lp::GameObject* helpBtn = Rect("Helpbtn", object, {1.0f, 0.0f}, {60, 60}, {-130, 120});
-    Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::FromRgb(0xFFEB04))
-        ->gameObject()
-        ->SetActive(false);
+    lp::Image* arrow = Picture("IndexArrowImageBlock", helpBtn, {0.5f, 0.5f}, {60, 60}, lp::Color::white());
+    arrow->SetSprite(kArrowPicture);
+    arrow->SetRaycastTarget(false);
+    arrow->gameObject()->SetActive(false);
     lp::GameObject* inTraining =
         Picture("InTrainingButton", object, {1.0f, 0.0f}, {220, 70}, kSecond, {-130, 50})->gameObject();
     Localized(Label("Label", inTraining, {0.5f, 0.5f}, {220, 70}, 28), "in_training");
@@ -161,7 +195,7 @@ EductionTemplate* MakeCard(lp::GameObject* area, const std::string& name) {
 void BuildNoEducationPopup(lp::GameObject* parent, const lp::Ref<IFooterActivityBlock>& footer,
                            GoToEducationInWorkPanel* goTo) {
     lp::GameObject* popup =
-        Picture("NoEducationConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
+        Picture("NoEducationConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kPopup)->gameObject();
     uikit::MakePopup(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "no_education_text");
@@ -210,7 +244,7 @@ void BuildEducationPanel(const HomePanelContext& context) {
     // Over the sheet, not in its list.
     lp::GameObject* popupParent = context.shell.body ? context.shell.body.get() : list;
     lp::GameObject* popup =
-        Picture("CancelLearnPopup", popupParent, {0.5f, 0.5f}, {800, 360}, kCard)->gameObject();
+        Picture("CancelLearnPopup", popupParent, {0.5f, 0.5f}, {800, 360}, kPopup)->gameObject();
     uikit::MakePopup(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 120}, 32, {0, -90}), "cancel_confirm");

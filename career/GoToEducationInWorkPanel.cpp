@@ -7,17 +7,11 @@
 #include "core/StartCoroutinesConst.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/services/Strings.h"
 #include "platform/time/Awaitables.h"
 #include "player/EducationDirectory.h"
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 bool NotEnded(int programId) {
     const auto& table = EducationDirectory::Instance().UserEducationData;
@@ -45,7 +39,7 @@ lp::Routine GoToEducationInWorkPanel::ShowHelpArrow(std::string findAcronym) {
     // Runs on the shared host: this panel may be gone when it wakes.
     lp::Ref<GoToEducationInWorkPanel> self = this;
     co_await lp::WaitForSeconds(1.0);
-    const std::string name = Trim(findAcronym);
+    const std::string name(lp::Trim(findAcronym));
     std::vector<const ResponseEductionModel::Data*> rows;
     for (const auto& [id, row] : EducationDirectory::Instance().EducationData)
         if (row.profession_acronym == name) rows.push_back(&row);

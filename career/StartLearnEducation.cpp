@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "career/CheckStartLearnEducation.h"
 #include "career/SaveServerUserProgram.h"
 #include "career/SaveSystemEducationLocal.h"
 #include "core/HttpClient.h"
@@ -46,4 +47,13 @@ void StartLearnEducation::CreateLearnStruct(EducationDirectory& directory, int e
     record.profession_name_pt = row.profession_name_pt;
     if (!directory.UserEducationData) directory.UserEducationData.emplace();
     directory.UserEducationData->Set(eductionId, record);
+}
+
+bool StartLearnBtnEvent::StartBtn(int eProgramId) {
+    if (!CheckStartLearnEducation().CheckStartLearn(eProgramId)) {
+        lp::Log::Info("Error Start Learn");
+        return false;
+    }
+    StartLearnEducation().SetEduction(EducationDirectory::Instance(), eProgramId);
+    return true;
 }

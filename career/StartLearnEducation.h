@@ -13,3 +13,9 @@ class StartLearnEducation {
     lp::Task<void> Report(int eductionId);
     void CreateLearnStruct(EducationDirectory& directory, int eductionId);
 };
+
+// The start check and the start without a card to switch; false when the check refused.
+class StartLearnBtnEvent {
+ public:
+    bool StartBtn(int eProgramId);
+};

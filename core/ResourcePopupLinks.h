@@ -7,6 +7,12 @@
 struct ResourcePopupLinks {
     std::function<void(bool isWorkNotEnough)> OpenNotEnoughTimePopupWindow;
     std::function<void()> OpenNotEnoughIQPopupWindow;
+    std::function<void()> OpenNotEnoughDiamondsPopupWindow;
+    // The diamond confirmation (OffDiamondsConfirmModal): false when it opened the missing-diamonds
+    // popup instead; else it shows the price and runs the action on OK.
+    std::function<bool(std::function<void()> action, int price)> OpenOffDiamondsConfirmModal;
+    // Runs the event once when the player backs out of that confirmation with a close button.
+    std::function<void(std::function<void()> onBackOut)> CLosePanelToIqModal;
 
     static ResourcePopupLinks& Get();
 };

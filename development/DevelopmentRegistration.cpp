@@ -1,9 +1,11 @@
 #include "development/DevelopmentRegistration.h"
 
 #include "core/FeatureLinks.h"
+#include "core/HomePanelRegistry.h"
 #include "development/GetPropertyIcon.h"
 #include "development/HelpMclass.h"
 #include "development/HelpSkill.h"
+#include "development/IQTestPanel.h"
 #include "development/LoadUserProperty.h"
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
@@ -74,4 +76,5 @@ void RegisterDevelopment() {
     links.SaveSkillTrainings = [] { SkillSaveSystemLocal::SaveData(); };
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
+    HomePanelRegistry::Register(HomePanelNames::IQTestPanel, BuildIQTestPanel);
 }

@@ -40,4 +40,8 @@ class SavingIQTest {
 
     // The running test, or none when no test is saved.
     static std::optional<UserIQTestRunningData> Load();
+    // Keeps the record as the running test (fields in their declared order).
+    static void Save(const UserIQTestRunningData& record);
+    // Forgets the running test.
+    static void DelData();
 };

@@ -12,6 +12,7 @@
 #include "core/IFooterActivityBlock.h"
 #include "core/SliderPanel.h"
 #include "core/UiKit.h"
+#include "devtools/AchievementCheats.h"
 #include "devtools/AddedAssetsPlayerButton.h"
 #include "devtools/AssetCheats.h"
 #include "devtools/ClickBtnInShop.h"
@@ -93,6 +94,7 @@ void Build() {
     auto* assets = tools->AddComponent<AddedAssetsPlayerButton>();
     assets->_iqScene = lp::FindObjectOfType<IFooterActivityBlock>();
     auto* diamonds = tools->AddComponent<TestAddDiamondsPlayer>();
+    auto* achievementMoney = tools->AddComponent<AchievementCheats>();
     auto* oneExp = tools->AddComponent<TestAddExpPlayer>();
     auto* jobExp = tools->AddComponent<TestAddExpVacancyPlayer>();
     auto* coins = tools->AddComponent<ClickBtnInShop>();
@@ -142,6 +144,7 @@ void Build() {
     const std::vector<Action> actions = {
         {"Health to 100", Do(assets, &AddedAssetsPlayerButton::AddPLayerHealth)},
         {"+1000 diamonds", Do(diamonds, &TestAddDiamondsPlayer::AddDiamonds)},
+        {"+100000 money (achievements)", Do(achievementMoney, &AchievementCheats::TestAddMoneyAchievemensts)},
         {"+1 experience", Do(oneExp, &TestAddExpPlayer::AddExpPlayer)},
         {"+100 experience", Do(assets, &AddedAssetsPlayerButton::AddExpPlayer)},
         {"Half the next level", Do(assets, &AddedAssetsPlayerButton::SetExpPlayer)},

@@ -1,14 +1,19 @@
-// Loader of the player's reached achievement count stages from the server
-// ("getUserACountStages").
+// Loader of the player's count stages: from the server at start-up ("getUserACountStages", the
+// stages collected), else from the store. A server load merges: stages the server lacks stay, and
+// a collect the server has not heard of yet stays collected.
 #pragma once
 
+#include <vector>
+
+#include "core/models/ACountStagesModel.h"
 #include "platform/time/Task.h"
 
 class AchievementsLoadUserCountStage {
  public:
-    // Started without waiting; ends at once without a uid.
+    // Started without waiting; nothing at all without a uid.
     void LoadACountStageServerData();
-
- private:
-    static lp::Task<void> Load();
+    static lp::Task<void> LoadServer();
+    static void LoadLocalUserData();
+    // The server's rows merged into the stored stages; raises on a repeated id.
+    static void ApplyServerRows(const std::vector<ACountStagesModel::Data>& rows);
 };

@@ -2,6 +2,7 @@
 
 #include "core/HomePanelRegistry.h"
 #include "goals/AchievementsDirectory.h"
+#include "goals/AchievementsPanelBuilder.h"
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
@@ -42,5 +43,6 @@ void RegisterGoals() {
     links.ExitAccountDelData = [] { CheckingEndTargetsPlayer::Instance().ExitAccountDelData(); };
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
+    HomePanelRegistry::Register(HomePanelNames::MainAchievementsPanel, BuildAchievementsPanel);
     HomePanelRegistry::Register(HomePanelNames::RatingPanel, BuildRatingAndRandomEvents);
 }

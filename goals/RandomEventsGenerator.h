@@ -16,8 +16,9 @@ class ViewActiveEvents;
 class RandomEventsGenerator : public lp::Component {
  public:
     static constexpr int UPDATE_VALUE = 1;
-    // The IQ sheet's background, looked up by this name when the home scene starts.
-    static constexpr const char* IQ_BACKGROUND_NAME = "_iqBg";
+    // The IQ sheet's background (shown while its sheet is up), looked up by this object name
+    // when the home scene starts.
+    static constexpr const char* IQ_BACKGROUND_NAME = "IQBg";
 
     lp::Ref<ViewActiveEvents> _view;
     lp::Ref<lp::GameObject> _iqBg;

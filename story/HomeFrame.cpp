@@ -49,12 +49,12 @@ LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* pare
     return loc;
 }
 
-// A picture over the whole parent that lets touches through to the parent.
+// A picture that lets touches through to its parent; nothing is drawn where the path has none.
 lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                    const std::string& path, lp::Vector2 position = {}) {
     lp::Image* image = storyui::Image(name, parent, anchor, size, lp::Color::clear(), position);
     image->SetRaycastTarget(false);
-    storyui::ShowPicture(image, path);
+    if (storyui::ShowPicture(image, path)) image->SetColor(lp::Color::white());
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include "story/CheckMoveSceneGameOver.h"
 #include "story/HealingPanelBuilder.h"
 #include "story/LinkPopupNoPlayerResource.h"
+#include "story/OffDiamondsConfirmModal.h"
 
 void RegisterStory() {
     PlayerLinks::Get().IsDead = [] { return CheckMoveSceneGameOver::IsDead; };
@@ -26,5 +27,21 @@ void RegisterStory() {
             LinkPopupNoPlayerResource::Instance->OpenNotEnoughIQPopupWindow();
         else
             lp::Log::Info("No missing-IQ popup in this scene");
+    };
+    popups.OpenNotEnoughDiamondsPopupWindow = [] {
+        if (LinkPopupNoPlayerResource::Instance)
+            LinkPopupNoPlayerResource::Instance->OpenNotEnoughDiamondsPopupWindow();
+        else
+            lp::Log::Info("No missing-diamonds popup in this scene");
+    };
+    popups.OpenOffDiamondsConfirmModal = [](std::function<void()> action, int price) {
+        if (OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse.get())
+            return confirm->OpenOffDiamondsConfirmModal(std::move(action), price);
+        lp::Log::Info("No diamond confirmation in this scene");
+        return false;
+    };
+    popups.CLosePanelToIqModal = [](std::function<void()> onBackOut) {
+        if (OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse.get())
+            confirm->CLosePanelToIqModal(std::move(onBackOut));
     };
 }

@@ -55,9 +55,12 @@ bool SqlitePrefsStore::Open() {
     sqlite3_busy_timeout(db_, 2000);
     // WAL with NORMAL sync: every committed write survives a killed process. A protected value
     // and its check are two pages of the log; checkpoints (the only syncs) come every 2000 pages,
-    // so no more often per value than a plain store's every 1000.
+    // so no more often per value than a plain store's every 1000. The entries are small, so a new
+    // store gets 1 KiB pages: each write logs a quarter of the bytes (a store made earlier keeps
+    // its page size).
     if (sqlite3_exec(db_,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=2000;",
+                     "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                     "PRAGMA wal_autocheckpoint=2000;",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/services/NumberCast.h"
+#include "server/Achievements.h"
 #include "server/Catalogue.h"
 #include "server/Countries.h"
 #include "server/GameServer.h"
@@ -77,7 +78,7 @@ LPSERVER_FEATURE(Profiles) {
         }
         return StatusData(1, {{"profile", std::move(profile)},
                               {"lifestyle", std::move(lifestyles)},
-                              {"achievements", nlohmann::json::array()},
+                              {"achievements", EarnedAchievementRows(req.db, player)},
                               {"awards", nlohmann::json::array()}});
     });
 }

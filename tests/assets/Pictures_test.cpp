@@ -76,8 +76,7 @@ std::vector<std::string> FieldIfBuiltIn(const std::string& catalogue, const std:
 }
 
 // Prefixes whose names all come from catalogues that later features build in.
-const std::set<std::string> kLaterCatalogues = {"HomeScene/Skill/", "HomeScene/MasterClass/",
-                                                "HomeScene/Achievements/"};
+const std::set<std::string> kLaterCatalogues = {"HomeScene/Skill/", "HomeScene/MasterClass/"};
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -104,6 +103,11 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      }},
     // The education cards' stage pictures.
     {"HomeScene/EducationPanel/Faculty/", [] { return Field("Education.json", "etype_icon_name"); }},
+    // The achievement cards' category icons and the full progress bar.
+    {"HomeScene/Achievements/",
+     [] {
+         return Join({Field("Achievements.json", "acategory_icon_name"), {"full_progress_bar"}});
+     }},
     // The footer's feature buttons, by the access table's acronym.
     {"HomeScene/OpenBtn/", [] { return Field("ButtonsStatuses.json", "scene_acronym"); }},
     // The header's counters.
@@ -130,6 +134,9 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      [] {
          return std::vector<std::string>{"free_time", "iq", "diamonds", "money"};
      }},
+    // The IQ test's question and answer pictures, by the pool's picture names.
+    {"HomeScene/IQPanel/IQQuestions/", [] { return Field("IQQuestions.json", "image_name"); }},
+    {"HomeScene/IQPanel/IQAnswer/", [] { return Field("IQAnswers.json", "ImageName"); }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The flags of the rating and the profiles: the footer row's by language, the server's by country.
@@ -139,8 +146,6 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     // acronym).
     {"HomeScene/ProfilePanel/LifestyleIcons/",
      [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
-    // The guest profile's best achievements, by category icon.
-    {"HomeScene/Achievements/", [] { return FieldIfBuiltIn("Achievements.json", "acategory_icon_name"); }},
     // The hero in each of the three thought scenes: image name + "_" + the scene's number.
     {"CharacterThoughtsScene/",
      [] {

@@ -9,17 +9,20 @@
 #include "career/EAdsCallToServer.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/ELoadUserProgram.h"
+#include "career/EducationCancelDataUpdate.h"
 #include "career/EducationLogic.h"
 #include "career/SaveCancelEduc.h"
 #include "career/SaveServerEducationData.h"
 #include "career/SaveServerUserProgram.h"
 #include "career/StartLearnEducation.h"
+#include "core/CatalogueCache.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Spawn.h"
 #include "platform/time/Time.h"
 #include "player/EducationDirectory.h"
 #include "player/PlayerAssetManagement.h"
+#include "story/CheckMoveSceneGameOver.h"
 #include "tests/core/KitWorld.h"
 
 namespace {
@@ -129,6 +132,13 @@ TEST_F(Education, StartCheck) {
     assets.PlayerFreeTime = 10;
     assets.PlayerLevel = 1;
     EXPECT_FALSE(check.CheckStartLearn(5));  // opens later
+
+    // The start without a card: checked, then started.
+    EXPECT_TRUE(StartLearnBtnEvent().StartBtn(1));
+    ASSERT_NE(mine.Find(1), nullptr);
+    EXPECT_EQ(mine.At(1).training_seconds,
+              EducationDirectory::Instance().EducationData.At(1).study_time * 60);
+    EXPECT_FALSE(StartLearnBtnEvent().StartBtn(1));
 }
 
 TEST_F(Education, CountdownCompletesAndQueues) {
@@ -246,6 +256,212 @@ TEST_F(Education, SpeedUpsStopAtTheLimitOfThree) {
     EAdsCallToServer::SetAccelerateUserTraining();
     EXPECT_EQ(mine.At(3).training_seconds, 0);
     EXPECT_EQ(mine.At(3).acceleration_count, 0);
+}
+
+// The catalogue's sources: a good answer replaces it and the cache file; an empty, refused,
+// missing or duplicated answer leaves both to the cache file, whose rows are kept.
+TEST_F(Education, CatalogueSources) {
+    const std::string cachePath = lp::Services::Files().DataPath() + CacheFiles::Education.path;
+    const auto cacheText = [&] { return lp::Services::Files().Read(cachePath).value_or("<none>"); };
+    const std::string row1 = R"({"eprogram_id":101,"efaculty_id":1,"etype_id":1,"study_time":5})";
+    const std::string row2 = R"({"eprogram_id":102,"efaculty_id":1,"etype_id":2,"study_time":9})";
+    struct Case {
+        const char* what;
+        std::string answer;  // "": no answer
+        size_t rows;         // the catalogue's rows afterwards
+        bool cacheRewritten;
+    };
+    const Case cases[] = {
+        {"a good answer", R"({"status":1,"data":[)" + row1 + "," + row2 + "]}", 2, true},
+        {"no rows", R"({"status":1,"data":[]})", 21, false},
+        {"refused", R"({"status":0,"data":[)" + row1 + "]}", 21, false},
+        {"no answer", "", 21, false},
+        {"an id twice", R"({"status":1,"data":[)" + row1 + "," + row1 + "]}", 21, false},
+        {"garbage", "<html>busy</html>", 21, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();  // the built-in copy
+        const std::string before = cacheText();
+        ASSERT_NE(before, "<none>");
+        if (c.answer.empty())
+            world.http->Fail("getEPrograms");
+        else
+            world.http->AnswerOnce("getEPrograms", c.answer);
+        EFacultyLoadEducationProgram::isLoadFacultyEProgram = false;
+        lp::Spawn(EFacultyLoadEducationProgram::Load());
+        world.Frame();
+        world.Frame();
+        EXPECT_TRUE(EFacultyLoadEducationProgram::isLoadFacultyEProgram);
+        const auto& catalogue = EducationDirectory::Instance().EducationData;
+        EXPECT_EQ(catalogue.Count(), c.rows);
+        EXPECT_EQ(cacheText() != before, c.cacheRewritten);
+        if (c.cacheRewritten) {
+            EXPECT_EQ(catalogue.At(102).study_time, 9);
+            EXPECT_NE(cacheText().find("\"eprogram_id\":102"), std::string::npos);
+        }
+        // The cache file holding the server's rows is what the next failure falls back to.
+        if (c.cacheRewritten) {
+            world.http->Fail("getEPrograms");
+            lp::Spawn(EFacultyLoadEducationProgram::Load());
+            world.Frame();
+            world.Frame();
+            EXPECT_EQ(catalogue.Count(), 2u);
+            lp::Services::Files().Delete(cachePath);
+        }
+    }
+    EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();
+}
+
+// The sync's passes: 20 s after it starts, then every 30 s; a completion starts it again, so
+// the completion is reported 20 s after it and the passes go on 30 s apart from there.
+TEST_F(Education, SyncPassesComeAt20sThenEvery30sAndACompletionRestartsThem) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    SaveServerUserProgram::Instance().ChangesSaveStartEProgram(5, false);
+    lp::GameObject::Create("EducationLogic")->AddComponent<EducationLogic>();
+    world.Frame();
+    const double started = lp::Time::time();
+    const auto passTimes = [&](const std::string& method) {
+        std::vector<double> times;
+        for (const auto& sent : world.http->Of(method)) times.push_back(sent.time - started);
+        return times;
+    };
+    world.Run(55);
+    auto passes = passTimes("startUserTraining");
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_NEAR(passes[0], 20, 0.5);
+    EXPECT_NEAR(passes[1], 50, 0.5);
+
+    // A program with its last second left completes at the next second of play.
+    EducationDirectory::Instance().UserEducationData->Set(1, Record(1, 1));
+    const auto& record = EducationDirectory::Instance().UserEducationData->At(1);
+    for (int frame = 0; frame < 120 && !record.is_training_end(); ++frame) world.Frame();
+    ASSERT_TRUE(record.is_training_end());
+    const double completed = lp::Time::time() - started;
+    world.Run(60);
+    passes = passTimes("startUserTraining");
+    ASSERT_EQ(passes.size(), 4u) << "no pass at 80 s";
+    EXPECT_NEAR(passes[2], completed + 20, 0.5);
+    EXPECT_NEAR(passes[3], completed + 50, 0.5);
+    const auto completions = passTimes("completeUserTraining");
+    ASSERT_EQ(completions.size(), 2u);
+    EXPECT_NEAR(completions[0], passes[2], 0.1);
+
+    // Without a uid the passes send nothing.
+    PlayerPrefsSafe::SetString("PlayerUID", " ");
+    world.Run(31);
+    EXPECT_EQ(passTimes("startUserTraining").size(), 4u);
+    SaveServerUserProgram::Instance().ClearSaveLogic();
+}
+
+// How the answers to the resent reports settle the queues' marks.
+TEST_F(Education, ResentReportAnswersSettleTheMarks) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    const auto& queues = SaveServerUserProgram::Instance();
+    const std::string start = SaveServerUserProgram::KEY_SET_START_USER_PROGRAM;
+    const std::string end = SaveServerUserProgram::KEY_SET_END_USER_PROGRAM;
+    struct Case {
+        const char* method;
+        const char* answer;  // null: no answer
+        bool startQueued;    // the start mark before the pass (none when false)
+        bool startUnsent, endUnsent;
+    };
+    const Case cases[] = {
+        {"startUserTraining", R"({"status":1})", true, false, false},
+        {"startUserTraining", R"({"status":-2})", true, false, false},
+        {"startUserTraining", R"({"status":0})", true, true, false},
+        {"startUserTraining", R"({"status":-1})", true, true, false},
+        {"startUserTraining", nullptr, true, true, false},
+        {"completeUserTraining", R"({"status":1})", false, false, false},
+        {"completeUserTraining", R"({"status":-6})", false, true, true},
+        {"completeUserTraining", R"({"status":0})", false, false, true},
+        {"completeUserTraining", nullptr, false, false, true},
+    };
+    SaveServerEducationData sync;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + (c.answer ? c.answer : "no answer"));
+        queues.ClearSaveLogic();
+        if (c.startQueued)
+            queues.ChangesSaveStartEProgram(9, false);
+        else
+            queues.ChangesSaveEndEProgram(9, false);
+        if (c.answer)
+            world.http->AnswerOnce(c.method, c.answer);
+        else
+            world.http->Fail(c.method);
+        sync.UpdateEProgram();
+        world.Frame();
+        world.Frame();
+        EXPECT_EQ(queues.IsUnsent(start, 9), c.startUnsent);
+        EXPECT_EQ(queues.IsUnsent(end, 9), c.endUnsent);
+    }
+    // A mark of another program is left alone, and the -6 re-opens a start confirmed before.
+    queues.ClearSaveLogic();
+    queues.ChangesSaveStartEProgram(9, true);
+    queues.ChangesSaveStartEProgram(3, true);
+    queues.ChangesSaveEndEProgram(9, false);
+    world.http->AnswerOnce("completeUserTraining", R"({"status":-6})");
+    sync.UpdateEProgram();
+    world.Frame();
+    world.Frame();
+    EXPECT_TRUE(queues.IsUnsent(start, 9));
+    EXPECT_FALSE(queues.IsUnsent(start, 3));
+    queues.ClearSaveLogic();
+}
+
+// The countdown stands still while the hero is dead, and a second home scene's copy neither
+// restarts nor doubles it.
+TEST_F(Education, CountdownHoldsForTheDeadAndSurvivesAHomeReload) {
+    PlayerPrefsSafe::SetString("PlayerUID", "");
+    lp::GameObject::Create("EducationLogic")->AddComponent<EducationLogic>();
+    world.Frame();
+    EducationDirectory::Instance().UserEducationData->Set(1, Record(1, 100));
+    const auto left = [] { return EducationDirectory::Instance().UserEducationData->At(1).training_seconds; };
+    world.Run(5);
+    const int running = left();
+    EXPECT_NEAR(running, 95, 1);
+
+    CheckMoveSceneGameOver::IsDead = true;
+    world.Run(5);
+    EXPECT_EQ(left(), running);
+    CheckMoveSceneGameOver::IsDead = false;
+
+    EducationLogic* live = EducationLogic::Instance();
+    lp::GameObject::Create("EducationLogic")->AddComponent<EducationLogic>();
+    world.Frame();
+    EXPECT_EQ(EducationLogic::Instance(), live);
+    // The seconds of the dead hero are not made up afterwards.
+    world.Run(5);
+    EXPECT_NEAR(left(), running - 5, 1);
+}
+
+// The queued cancels are resent every 20 s, one answer awaited before the next request; a
+// failure ends the pass and leaves the rest for the next one.
+TEST_F(Education, QueuedCancelsAreResentOneAfterAnother) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    SaveCancelEduc::SaveEducationProgram({{1}, {2}, {3}});
+    world.http->AnswerOnce("cancelUserTraining", R"({"status":1})");
+    world.http->FailOnce("cancelUserTraining", lp::HttpResult::ConnectionError);
+    world.http->Answer("cancelUserTraining", R"({"status":-6})");
+    lp::GameObject::Create("EducationCancelDataUpdate")->AddComponent<EducationCancelDataUpdate>();
+    const auto queued = [] {
+        std::vector<int> ids;
+        for (const auto& entry : SaveCancelEduc::LoadData()) ids.push_back(entry.IdProgram);
+        return ids;
+    };
+    world.Run(19.5);
+    EXPECT_TRUE(world.http->Of("cancelUserTraining").empty());
+    world.Run(1);
+    auto sent = world.http->Of("cancelUserTraining");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].form.Get("eprogram_id"), "1");
+    EXPECT_EQ(sent[1].form.Get("eprogram_id"), "2");
+    EXPECT_EQ(queued(), (std::vector<int>{2, 3}));
+    world.Run(20);
+    EXPECT_EQ(world.http->Of("cancelUserTraining").size(), 4u);
+    EXPECT_TRUE(queued().empty());
+    world.Run(20);
+    EXPECT_EQ(world.http->Of("cancelUserTraining").size(), 4u) << "nothing left to send";
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ TEST(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     ASSERT_TRUE(Server::Instance().IsConnectToServer);
     auto* view = game.Find(kPopup)->GetComponent<ViewActiveEvents>();
     ASSERT_NE(view, nullptr);
+    auto* generator =
+        game.Find("RandomEventsCanvas/RandomEventsGenerator")->GetComponent<RandomEventsGenerator>();
+    // The request waits while the IQ sheet's background is up.
+    ASSERT_TRUE(generator->_iqBg);
+    EXPECT_EQ(generator->_iqBg->name(), RandomEventsGenerator::IQ_BACKGROUND_NAME);
 
     // Without a job no event comes, however long the player waits.
     game.Run(200);
@@ -112,8 +117,6 @@ TEST(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     EXPECT_EQ(assets.PlayerDiamonds, diamonds + reward.Diamonds);
     EXPECT_GE(assets.PlayerExperience, experience);
     EXPECT_FALSE(view->IsActiveEvents);
-    auto* generator =
-        game.Find("RandomEventsCanvas/RandomEventsGenerator")->GetComponent<RandomEventsGenerator>();
     EXPECT_GE(generator->_rechargeTime, 30);
     EXPECT_LE(generator->_rechargeTime, 180);
     game.Run(1);

@@ -150,6 +150,20 @@ TEST_F(HomeFrameTest, AReopenedTooltipGetsItsFullTime) {
     EXPECT_FALSE(tooltip->IsOpenInfo());
 }
 
+TEST_F(HomeFrameTest, TheButtonsAndThePortraitDrawTheirPictures) {
+    PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
+    LoadHome();
+    game().RunFrames(2);
+    for (const auto& button : homeframe::FeatureButtons()) {
+        SCOPED_TRACE(button.acronym);
+        auto* icon = Component<lp::Image>(ButtonPath(button) + "/Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->hasSprite());
+        EXPECT_EQ(icon->color().a, 1.0f) << "a picture shown fully transparent";
+    }
+    EXPECT_EQ(Component<lp::Image>("HomeCanvas/PersonImage")->color().a, 1.0f);
+}
+
 TEST_F(HomeFrameTest, ThePortraitFollowsTheAppearanceAndKeepsItsPictureWithoutOne) {
     PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "");
     LoadHome();

@@ -1,0 +1,113 @@
+// The achievements' hot paths: one progress change (every money change runs one) with 18 stored
+// categories and the 54 achievements of the built-in catalogue, aimed at under 100 us; and each
+// achievements panel's rebuild, aimed at under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/HomePanelRegistry.h"
+#include "core/HomePanels.h"
+#include "core/Language.h"
+#include "core/PlayerPrefsSafe.h"
+#include "goals/AchievementsCatalogueLoaders.h"
+#include "goals/AchievementsDirectory.h"
+#include "goals/AchievementsPanel.h"
+#include "goals/AchievementsPanelBuilder.h"
+#include "goals/CalculateProgressAchievements.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Assets.h"
+#include "platform/services/Culture.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryFiles.h"
+#include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/OfflineTransport.h"
+#include "platform/services/Services.h"
+#include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+constexpr int kCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20};
+
+class AchievementsWorld {
+ public:
+    AchievementsWorld() {
+        lp::Log::SetStderr(false);
+        lp::Assets::SetRoot(lp::Assets::Locate());
+        lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
+        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
+        lp::Services::SetHttp(std::make_shared<lp::OfflineTransport>());
+        lp::Culture::SetCurrent(lp::Culture::EnUS());
+        PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
+        LoadGetAllAchievements::LoadMockAllAchievements();
+        AchievementsLoadACountStages::LoadMockACountStages();
+        // Every category part way to its first threshold, so a change earns nothing.
+        auto& calc = CalculateProgressAchievements::Instance();
+        for (int category : kCategories) calc.AddProgress(calc.GetProgressToAchievements(category), 1);
+    }
+    ~AchievementsWorld() {
+        AchievementsDirectory::Instance().ExitInAccount();
+        lp::Services::Reset();
+    }
+    lp::Engine engine;
+};
+
+void BM_AchievementProgressChange(benchmark::State& state) {
+    AchievementsWorld world;
+    auto& calc = CalculateProgressAchievements::Instance();
+    double value = 1;
+    for (auto _ : state) {
+        // Below every first threshold: a stored change and a full check, no earning.
+        value = value >= 40 ? 2 : value + 1;
+        auto row = calc.GetProgressToAchievements(11);
+        row.value = 1;
+        calc.AddProgress(row, value);
+    }
+    state.counters["stored_categories"] =
+        static_cast<double>(AchievementsDirectory::Instance().UserACategoryProgress.Count());
+}
+
+void BM_AchievementsPanelRender(benchmark::State& state) {
+    AchievementsWorld world;
+    lp::GameObject* canvas = lp::GameObject::Create("Canvas");
+    canvas->AddComponent<lp::RectTransform>()->Stretch();
+    HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::MainAchievementsPanel);
+    HomePanelContext context;
+    context.shell = shell;
+    context.home.homePanels = canvas;
+    BuildAchievementsPanel(context);
+    shell.panel->SetActive(true);
+    world.engine.Frame(lp::Time::kFixedDelta);
+    auto* panel = shell.panel->GetComponent<AchievementsPanel>();
+    for (auto _ : state) {
+        panel->UpdatePanel();
+        // The destroyed cards go at the end of the frame.
+        world.engine.Frame(lp::Time::kFixedDelta);
+    }
+}
+
+void BM_AchievementStagesRender(benchmark::State& state) {
+    AchievementsWorld world;
+    lp::GameObject* canvas = lp::GameObject::Create("Canvas");
+    canvas->AddComponent<lp::RectTransform>()->Stretch();
+    HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::MainAchievementsPanel);
+    HomePanelContext context;
+    context.shell = shell;
+    context.home.homePanels = canvas;
+    BuildAchievementsPanel(context);
+    world.engine.Frame(lp::Time::kFixedDelta);
+    auto* stages = shell.list->Find("AchievementsCategoryPanel")->GetComponent<AchievementsCategoryPanel>();
+    for (auto _ : state) {
+        stages->UpdateCategoryPanel();
+        world.engine.Frame(lp::Time::kFixedDelta);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_AchievementProgressChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AchievementsPanelRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AchievementStagesRender)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+// Achievements: the catalogues of achievements and count stages, and what each player earned and
+// collected. The game decides everything on the device and reports it; every report may be
+// repeated, so a repeat answers 1 like the first, a collected flag never falls back, and nothing
+// here books money or diamonds (the device pays achievement and stage rewards itself). The count
+// stages the server keeps are the collected ones; the device enters the reached ones itself.
+#include "server/Achievements.h"
+
+#include "server/Catalogue.h"
+#include "server/GameServer.h"
+#include "server/Players.h"
+
+namespace {
+
+constexpr std::string_view kAchievements = "achievements";
+constexpr std::string_view kStages = "acount_stages";
+
+// The catalogue row of the request's id field; null when the field is bad or unknown.
+nlohmann::json RequestRow(lpserver::OpRequest& req, std::string_view catalogue, const char* field,
+                          std::int64_t& id) {
+    const auto value = req.form.Int(field);
+    if (!value || *value < 1) return nullptr;
+    id = *value;
+    return lpserver::CatalogueRow(req.db, catalogue, field, *value);
+}
+
+void MarkEarned(lpserver::Db& db, std::int64_t player, std::int64_t achievement, std::int64_t received) {
+    db.Run(
+        "INSERT INTO user_achievements (user_id, achievement_id, reward_is_received) VALUES (?, ?, ?) "
+        "ON CONFLICT (user_id, achievement_id) DO UPDATE SET "
+        "reward_is_received = MAX(reward_is_received, excluded.reward_is_received)",
+        player, achievement, received);
+}
+
+}  // namespace
+
+namespace lpserver {
+
+nlohmann::json EarnedAchievementRows(Db& db, std::int64_t player) {
+    nlohmann::json rows = nlohmann::json::array();
+    Statement st = db.Query(
+        "SELECT achievement_id, reward_is_received FROM user_achievements WHERE user_id = ? ORDER BY rowid",
+        player);
+    while (st.Step()) {
+        nlohmann::json row = CatalogueRow(db, kAchievements, "achievement_id", st.Int(0));
+        if (!row.is_object()) continue;  // an achievement the catalogue dropped
+        row["reward_is_received"] = st.Int(1);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace lpserver
+
+LPSERVER_FEATURE(Achievements) {
+    using namespace lpserver;
+    SeedCatalogue(server, kAchievements, "data/Achievements.json");
+    SeedCatalogue(server, kStages, "data/ACountStages.json");
+    server.db().Migrate("user_achievements", {
+                                                 "CREATE TABLE user_achievements ("
+                                                 "  user_id INTEGER NOT NULL,"
+                                                 "  achievement_id INTEGER NOT NULL,"
+                                                 "  reward_is_received INTEGER NOT NULL DEFAULT 0,"
+                                                 "  PRIMARY KEY (user_id, achievement_id))",
+                                             });
+    server.db().Migrate("user_acount_stages", {
+                                                  "CREATE TABLE user_acount_stages ("
+                                                  "  user_id INTEGER NOT NULL,"
+                                                  "  acount_stage_id INTEGER NOT NULL,"
+                                                  "  PRIMARY KEY (user_id, acount_stage_id))",
+                                              });
+
+    server.RegisterOperation("getAchievements", [](OpRequest& req) {
+        return StatusData(1, CatalogueRows(req.db, kAchievements));
+    });
+    server.RegisterOperation("getACountStages",
+                             [](OpRequest& req) { return StatusData(1, CatalogueRows(req.db, kStages)); });
+
+    server.RegisterOperation("getUserAchievements", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        return StatusData(1, EarnedAchievementRows(req.db, *player));
+    });
+
+    server.RegisterOperation("getUserACountStages", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        nlohmann::json rows = nlohmann::json::array();
+        Statement st = req.db.Query(
+            "SELECT acount_stage_id FROM user_acount_stages WHERE user_id = ? ORDER BY rowid", *player);
+        while (st.Step()) {
+            nlohmann::json row = CatalogueRow(req.db, kStages, "acount_stage_id", st.Int(0));
+            if (!row.is_object()) continue;
+            row["reward_is_received"] = 1;
+            rows.push_back(std::move(row));
+        }
+        return StatusData(1, std::move(rows));
+    });
+
+    server.RegisterOperation("setUserAchievement", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        std::int64_t id = 0;
+        if (!RequestRow(req, kAchievements, "achievement_id", id).is_object()) return Status(-1);
+        const auto received = req.form.Int("reward_is_received");
+        if (!received || (*received != 0 && *received != 1)) return Status(-1);
+        MarkEarned(req.db, *player, id, *received);
+        return Status(1);
+    });
+
+    server.RegisterOperation("setUserAchievementRewardIsReceived", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        std::int64_t id = 0;
+        if (!RequestRow(req, kAchievements, "achievement_id", id).is_object()) return Status(-1);
+        MarkEarned(req.db, *player, id, 1);
+        return Status(1);
+    });
+
+    server.RegisterOperation("setUserACountStageRewardIsReceived", [](OpRequest& req) {
+        auto player = RequestPlayer(req);
+        if (!player) return Status(-1);
+        std::int64_t id = 0;
+        if (!RequestRow(req, kStages, "acount_stage_id", id).is_object()) return Status(-1);
+        req.db.Run("INSERT OR IGNORE INTO user_acount_stages (user_id, acount_stage_id) VALUES (?, ?)",
+                   *player, id);
+        return Status(1);
+    });
+}

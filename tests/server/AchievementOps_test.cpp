@@ -1,0 +1,130 @@
+// Achievements on the stand-in server: the seeded catalogues, earned achievements whose collected
+// flag only rises, collected count stages, repeats answered like the first report, nothing booked,
+// and the earned rows on a profile.
+#include "OpsFixture.h"
+
+namespace {
+
+using lpserver::testing::OpsTest;
+
+class AchievementOps : public OpsTest {
+ protected:
+    // achievement_id -> reward_is_received of the player's earned achievements, in order.
+    std::vector<std::pair<int, int>> Earned(const std::string& uid) {
+        std::vector<std::pair<int, int>> out;
+        const nlohmann::json answer = Call("getUserAchievements", {{"uid", uid}});
+        for (const auto& row : answer["data"])
+            out.emplace_back(row["achievement_id"].get<int>(), row["reward_is_received"].get<int>());
+        return out;
+    }
+    std::vector<int> Stages(const std::string& uid) {
+        std::vector<int> out;
+        const nlohmann::json answer = Call("getUserACountStages", {{"uid", uid}});
+        for (const auto& row : answer["data"]) {
+            EXPECT_EQ(row["reward_is_received"], 1);
+            out.push_back(row["acount_stage_id"].get<int>());
+        }
+        return out;
+    }
+    std::pair<std::int64_t, std::int64_t> Assets(const std::string& uid) {
+        auto st = db().Query("SELECT money, diamonds FROM users WHERE uid = ?", uid);
+        return st.Step() ? std::make_pair(st.Int(0), st.Int(1))
+                         : std::make_pair<std::int64_t, std::int64_t>(-1, -1);
+    }
+};
+
+TEST_F(AchievementOps, TheCataloguesAreSeeded) {
+    const auto achievements = Call("getAchievements");
+    EXPECT_EQ(achievements["status"], 1);
+    ASSERT_EQ(achievements["data"].size(), 54u);
+    EXPECT_EQ(achievements["data"][0]["achievement_id"], 1);
+    EXPECT_FALSE(achievements["data"][0]["acategory_icon_name"].get<std::string>().empty());
+    const auto stages = Call("getACountStages");
+    EXPECT_EQ(stages["status"], 1);
+    ASSERT_EQ(stages["data"].size(), 5u);
+    EXPECT_EQ(stages["data"][0]["achievement_count"], 3);
+}
+
+TEST_F(AchievementOps, EarnedAchievementsKeepTheirCollectAndRepeatsAnswerOne) {
+    const std::string uid = NewGuest();
+    const auto before = Assets(uid);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
+        1);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
+        1);
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "2"}, {"reward_is_received", "1"}}),
+        1);
+    EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{4, 0}, {2, 1}}));
+    EXPECT_EQ(Status("setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "4"}}), 1);
+    EXPECT_EQ(Status("setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "4"}}), 1);
+    // A late report of the earning does not take the collect back.
+    EXPECT_EQ(
+        Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
+        1);
+    EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{4, 1}, {2, 1}}));
+
+    EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "2"}}), 1);
+    EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "2"}}), 1);
+    EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "1"}}), 1);
+    EXPECT_EQ(Stages(uid), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Assets(uid), before) << "the device pays these rewards";
+
+    const std::string other = NewGuest();
+    EXPECT_TRUE(Earned(other).empty());
+    EXPECT_TRUE(Stages(other).empty());
+}
+
+TEST_F(AchievementOps, UnknownIdsPlayersAndBadFlagsAreRefused) {
+    const std::string uid = NewGuest();
+    const struct {
+        const char* what;
+        std::string method;
+        std::vector<std::pair<std::string, std::string>> fields;
+    } rows[] = {
+        {"unknown achievement",
+         "setUserAchievement",
+         {{"uid", uid}, {"achievement_id", "999"}, {"reward_is_received", "0"}}},
+        {"id -1",
+         "setUserAchievement",
+         {{"uid", uid}, {"achievement_id", "-1"}, {"reward_is_received", "0"}}},
+        {"flag 2",
+         "setUserAchievement",
+         {{"uid", uid}, {"achievement_id", "1"}, {"reward_is_received", "2"}}},
+        {"no flag", "setUserAchievement", {{"uid", uid}, {"achievement_id", "1"}}},
+        {"unknown uid",
+         "setUserAchievement",
+         {{"uid", "0123456789abcdef0123456789abcdef"}, {"achievement_id", "1"}, {"reward_is_received", "0"}}},
+        {"collect of an unknown one",
+         "setUserAchievementRewardIsReceived",
+         {{"uid", uid}, {"achievement_id", "text"}}},
+        {"unknown stage", "setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "99"}}},
+        {"stage without uid", "setUserACountStageRewardIsReceived", {{"acount_stage_id", "1"}}},
+        {"list without uid", "getUserAchievements", {}},
+        {"stages without uid", "getUserACountStages", {}},
+    };
+    for (const auto& row : rows) {
+        lp::Form form;
+        form.Add("method", row.method);
+        for (const auto& [name, value] : row.fields) form.Add(name, value);
+        const auto answer = nlohmann::json::parse(PostBody(form).second, nullptr, false);
+        EXPECT_EQ(answer.value("status", -999), -1) << row.what;
+    }
+    EXPECT_TRUE(Earned(uid).empty());
+    EXPECT_TRUE(Stages(uid).empty());
+}
+
+TEST_F(AchievementOps, AProfileListsTheEarnedAchievementsCatalogueRows) {
+    const std::string uid = NewGuest();
+    ASSERT_EQ(Status("updateNickname", {{"nickname", "Achiever"}, {"uid", uid}}), 1);
+    EXPECT_TRUE(Call("getUserProfile", {{"nickname", "Achiever"}})["data"]["achievements"].empty());
+    Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "3"}, {"reward_is_received", "0"}});
+    const auto rows = Call("getUserProfile", {{"nickname", "Achiever"}})["data"]["achievements"];
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["achievement_id"], 3);
+    EXPECT_EQ(rows[0]["achievement_value"], Call("getAchievements")["data"][2]["achievement_value"]);
+}
+
+}  // namespace
