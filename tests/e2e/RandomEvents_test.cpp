@@ -26,7 +26,13 @@ namespace {
 
 const std::string kPopup = "RandomEventsCanvas/RandomEventsPopup";
 
-TEST(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
+class RandomEventsE2E : public ::testing::Test {
+ protected:
+    // The employment slot is process-wide: the next test starts unemployed.
+    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
+};
+
+TEST_F(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     lp::GameHarness game{[] {
         lp::GameHarness::Options options;
         options.frameSeconds = 0.1;
