@@ -7,6 +7,7 @@
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "goals/RatingPanel.h"
 #include "goals/TaskPanel.h"
 #include "player/PlayerLinks.h"
 
@@ -45,4 +46,5 @@ void RegisterGoals() {
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
     HomePanelRegistry::Register(HomePanelNames::MainAchievementsPanel, BuildAchievementsPanel);
     HomePanelRegistry::Register(HomePanelNames::TaskPanel, BuildTaskPanel);
+    HomePanelRegistry::Register(HomePanelNames::RatingPanel, BuildRatingAndRandomEvents);
 }

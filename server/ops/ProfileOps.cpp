@@ -6,30 +6,11 @@
 #include "platform/services/NumberCast.h"
 #include "server/Achievements.h"
 #include "server/Catalogue.h"
+#include "server/Countries.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
 
 namespace {
-
-struct Country {
-    const char* language;
-    const char* en;
-    const char* ru;
-    const char* pt;
-    const char* icon;
-};
-
-// The server knows only the language a player's device reported; it stands for the country.
-constexpr Country kCountries[] = {
-    {"ru", "Russia", "Россия", "Rússia", "ru"},
-    {"pt", "Brazil", "Бразилия", "Brasil", "br"},
-};
-
-const Country* CountryOf(std::string_view language) {
-    for (const Country& c : kCountries)
-        if (language == c.language) return &c;
-    return nullptr;
-}
 
 // The experience of all levels reached plus the experience since the last level-up, held to the
 // client's int that reads it.
@@ -72,7 +53,7 @@ LPSERVER_FEATURE(Profiles) {
             {"country_name_ru", country ? country->ru : ""},
             {"country_name_pt", country ? country->pt : ""},
             {"city", ""},
-            {"country_icon_name", country ? country->icon : "no_flag"},
+            {"country_icon_name", CountryIconOf(st.Text(6))},
             {"last_visit", st.Text(7)},
             {"game_minutes", st.Int(8) / 60},
             {"total_experience", TotalExperience(req.db, level, st.Double(4))},

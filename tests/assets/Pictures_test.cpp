@@ -172,6 +172,13 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     {"HomeScene/IQPanel/IQAnswer/", [] { return Field("IQAnswers.json", "ImageName"); }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
+    // The flags of the rating and the profiles: the footer row's by language, the server's by country.
+    {"Flags/",
+     [] { return std::vector<std::string>{"russia", "united-states", "portugal", "ru", "br", "no_flag"}; }},
+    // The guest profile's lifestyle pictures, by the icon name the server sends (the lifestyle's
+    // acronym).
+    {"HomeScene/ProfilePanel/LifestyleIcons/",
+     [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The hero in each of the three thought scenes: image name + "_" + the scene's number.
     {"CharacterThoughtsScene/",
      [] {

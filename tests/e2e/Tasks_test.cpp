@@ -73,6 +73,8 @@ class TasksE2E : public ::testing::Test {
         PlayerAssetManagement::Instance().RestoringFromFile();
         game.Run(7);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        // An employed player meets random events; their popup is not what this test is about.
+        game.Find("RandomEventsCanvas/RandomEventsGenerator")->SetActive(false);
     }
     void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 

@@ -1,0 +1,73 @@
+// The rating sheet's list of 100 entries on the home scene's shell: each entry made from the
+// template and filled (pictures, flag, place, name, money, level), the own rows filled, and the
+// previous load's entries destroyed first. The goal is under 5 ms per list.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/HomePanelRegistry.h"
+#include "core/HomePanels.h"
+#include "core/PlayerPrefsSafe.h"
+#include "goals/RatingList.h"
+#include "goals/RatingPanel.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Assets.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryFiles.h"
+#include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "player/PlayerConst.h"
+
+namespace {
+
+RatingDataModel Ranking() {
+    RatingDataModel ranking;
+    ranking.status = 1;
+    for (int i = 1; i <= 100; ++i) {
+        RatingDataModel::Data entry;
+        entry.nickname = "Player" + std::to_string(i);
+        entry.total_money = 1000000 - i * 97;
+        entry.character_level = 30 - i / 4;
+        entry.appearance_icon_name = "appearance_euroman_icon";
+        entry.profession_icon_name = i % 3 == 0 ? "" : "profession_economist";
+        entry.country_icon_name = i % 2 == 0 ? "ru" : "br";
+        ranking.data.push_back(entry);
+    }
+    return ranking;
+}
+
+void BM_RatingListOfAHundred(benchmark::State& state) {
+    lp::Log::SetStderr(false);
+    lp::Assets::SetRoot(lp::Assets::Locate());
+    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
+    lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
+    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Player57");
+    {
+        lp::Engine engine;
+        lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
+        canvas->AddComponent<lp::RectTransform>();
+        canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+        HomePanelContext context;
+        context.shell = MakeHomePanelShell(canvas, HomePanelNames::RatingPanel);
+        context.home.homePanels = canvas;
+        BuildRatingPanel(context);
+        auto* list = context.shell.panel->GetComponent<RPLoadRatingData>();
+        const RatingDataModel ranking = Ranking();
+        for (auto _ : state) {
+            list->RenderRating(ranking);
+            state.PauseTiming();
+            engine.Frame(1.0 / 60);  // frees the destroyed entries and lays the list out
+            state.ResumeTiming();
+        }
+        state.counters["entries"] = static_cast<double>(list->Entries().size());
+    }
+    lp::Services::Reset();
+}
+BENCHMARK(BM_RatingListOfAHundred)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
