@@ -55,20 +55,20 @@ bool EndEmployment(Db& db, std::int64_t player, std::string_view moment) {
 }
 
 void MigrateProfessionExperience(Db& db) {
-    db.Migrate("user_experience", {
-                                      "CREATE TABLE user_experience ("
-                                      "  user_id INTEGER NOT NULL,"
-                                      "  profession_id INTEGER NOT NULL,"
-                                      "  experience INTEGER NOT NULL DEFAULT 0,"
-                                      "  PRIMARY KEY (user_id, profession_id))",
-                                  });
+    db.Migrate("profession_experience", {
+                                            "CREATE TABLE profession_experience ("
+                                            "  user_id INTEGER NOT NULL,"
+                                            "  profession_id INTEGER NOT NULL,"
+                                            "  experience INTEGER NOT NULL DEFAULT 0,"
+                                            "  PRIMARY KEY (user_id, profession_id))",
+                                        });
 }
 
 void AddProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId, std::int64_t amount) {
     if (amount <= 0) return;
     MigrateProfessionExperience(db);
     db.Run(
-        "INSERT INTO user_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
+        "INSERT INTO profession_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
         "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = experience + excluded.experience",
         player, professionId, amount);
 }
@@ -76,8 +76,8 @@ void AddProfessionExperience(Db& db, std::int64_t player, std::int64_t professio
 std::int64_t ProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId) {
     MigrateProfessionExperience(db);
     return db
-        .QueryInt("SELECT experience FROM user_experience WHERE user_id = ? AND profession_id = ?", player,
-                  professionId)
+        .QueryInt("SELECT experience FROM profession_experience WHERE user_id = ? AND profession_id = ?",
+                  player, professionId)
         .value_or(0);
 }
 

@@ -41,9 +41,9 @@ std::int64_t OpenEmployment(Db& db, std::int64_t player, const ActiveJob& job);
 // Ends the player's open job at the moment given; false when there was none.
 bool EndEmployment(Db& db, std::int64_t player, std::string_view moment);
 
-// Each player's experience per profession, in the table user_experience (user_id, profession_id,
-// experience): the job's minutes and the claimed task rewards add to it; "getUserExperience"
-// answers it.
+// Each player's experience per profession, in the table profession_experience (user_id,
+// profession_id, experience): the job's minutes ("addUserExperience") and the claimed task rewards
+// add to it; "getUserExperience" answers it.
 void MigrateProfessionExperience(Db& db);
 // Adds the amount (a negative one is ignored) to the player's total of the profession.
 void AddProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId, std::int64_t amount);

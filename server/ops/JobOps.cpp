@@ -153,9 +153,6 @@ LPSERVER_FEATURE(Jobs) {
         auto player = RequestPlayer(req);
         auto profession = req.form.Int("profession_id");
         if (!player || !profession) return Status(-1);
-        const auto total = req.db.QueryInt(
-            "SELECT experience FROM profession_experience WHERE user_id = ? AND profession_id = ?", *player,
-            *profession);
-        return StatusData(1, {{"profession_experience", total.value_or(0)}});
+        return StatusData(1, {{"profession_experience", ProfessionExperience(req.db, *player, *profession)}});
     });
 }

@@ -1,6 +1,7 @@
 // Character levels: the level table, and the experience reports. The general experience is
 // carried by "setUser"; only a profession's experience adds up here.
 #include "server/Catalogue.h"
+#include "server/Employment.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
 
@@ -12,13 +13,7 @@ constexpr std::int64_t kMaxGain = 1'000'000'000;
 LPSERVER_FEATURE(Levels) {
     using namespace lpserver;
     SeedCatalogue(server, "character_levels", "data/CharacterLevels.json");
-    server.db().Migrate("profession_experience", {
-                                                     "CREATE TABLE profession_experience ("
-                                                     "  user_id INTEGER NOT NULL,"
-                                                     "  profession_id INTEGER NOT NULL,"
-                                                     "  experience INTEGER NOT NULL DEFAULT 0,"
-                                                     "  PRIMARY KEY (user_id, profession_id))",
-                                                 });
+    MigrateProfessionExperience(server.db());
 
     server.RegisterOperation("getCharacterLevels", [](OpRequest& req) {
         return StatusData(1, CatalogueRows(req.db, "character_levels"));

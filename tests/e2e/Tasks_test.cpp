@@ -148,11 +148,13 @@ TEST_F(TasksE2E, AnEmployedPlayerStartsATaskLetsItEndAndClaimsItsMoney) {
     ASSERT_TRUE(game.IsActive(Row(1) + "/Buttons/GetPresent"));
     const int money = PlayerAssetManagement::Instance().PlayerMoney;
     const double experience = PlayerAssetManagement::Instance().PlayerExperience;
+    // The job's minutes add to the profession's total too.
+    const std::int64_t professionTotal = lpserver::ProfessionExperience(game.server().db(), player, 2);
     ASSERT_TRUE(game.Tap(Row(1) + "/Buttons/GetPresent"));
     game.Run(2);
     EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, money + 60) << "booked by the server, fetched";
     EXPECT_EQ(PlayerAssetManagement::Instance().PlayerExperience, experience + 10);
-    EXPECT_EQ(lpserver::ProfessionExperience(game.server().db(), player, 2), 10);
+    EXPECT_EQ(lpserver::ProfessionExperience(game.server().db(), player, 2), professionTotal + 10);
     EXPECT_EQ(game.server().db().QueryInt(
                   "SELECT COUNT(*) FROM server_operations WHERE user_id = ? AND money = 60 AND received = 1",
                   player),
