@@ -9,6 +9,7 @@
 #include "development/LoadUserProperty.h"
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
+#include "development/MasterClassLogicBtn.h"
 #include "development/MasterClassPanelBuilder.h"
 #include "development/OpenSkillPanel.h"
 #include "development/ProgressPanelBuilder.h"
@@ -55,8 +56,15 @@ void LinkLevelUp() {
             lp::Log::Info("MasterClassPanel is not in this scene");
     };
     // The skill cards' improve button and the progress popup open the master-class panel the
-    // same way.
-    ProgressPanel::Links::Get().OpenMasterClass = links.OpenMasterClass;
+    // same way; the popup also shows a running level's price and finishes it at once.
+    ProgressPanel::Links& progress = ProgressPanel::Links::Get();
+    progress.OpenMasterClass = links.OpenMasterClass;
+    progress.MasterClassPrice = [](int mclassLevelId) {
+        return MasterClassLogicBtn::GetPriceDiamondsFastLearned(mclassLevelId);
+    };
+    progress.MasterClassFastLearned = [](int mclassLevelId) {
+        MasterClassLogicBtn(MClassOpenPanel::Instance, nullptr).FastLearned(mclassLevelId);
+    };
     links.ChangesFindSkill = [](int lifestyleId, const std::string& step) {
         OpenSkillPanel* panel = OpenSkillPanel::Instance();
         if (HelpSkill* help = panel ? panel->_openHelpSkill.get() : nullptr)
@@ -66,6 +74,9 @@ void LinkLevelUp() {
         if (MClassOpenPanel* panel = MClassOpenPanel::Instance.get())
             if (HelpMclass* help = panel->_helpMclass.get()) help->ChangesFindMClass(mclassLevelId);
     };
+    progress.ChangesFindMClass = links.ChangesFindMClass;
+    // A master-class level started or ended changes what the skill cards show.
+    MClassOpenPanel::UpdateSkillPanelCategory = [] { OpenSkillPanel::UpdateAll(); };
 }
 
 }  // namespace

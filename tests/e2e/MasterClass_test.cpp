@@ -23,6 +23,7 @@
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
+#include "story/FooterActivityBlock.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -140,6 +141,32 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
     game.Run(25);
     EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
+}
+
+TEST_F(MasterClassE2E, TheSelfDevelopmentPopupFinishesARunningLevelForItsPrice) {
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(201, false);
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap(Card(201) + "/StudyBtn"));
+    game.Run(1);
+    ASSERT_EQ(ServerState(201), "running");
+    game.Find("FooterActivityBlock")->GetComponent<FooterActivityBlock>()->CloseAllPanel();
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap("HomeCanvas/SelfDevelopmentButton"));
+    game.Run(1.5);
+    const std::string block = "HomePanels/ProgressPanel/Window/SortBlock/MClassBlock/ProgressInfoBlock";
+    ASSERT_TRUE(game.IsActive(block + "/SpeedUpButton")) << "a running level can be finished at once";
+
+    auto& assets = PlayerAssetManagement::Instance();
+    const int diamonds = assets.PlayerDiamonds;
+    const double experience = assets.PlayerExperience;
+    const int price = MasterClassLogicBtn::GetPriceDiamondsFastLearned(201);
+    ASSERT_TRUE(game.Tap(block + "/SpeedUpButton"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
+    game.Run(2);
+    EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    EXPECT_EQ(ServerState(201), "ended");
 }
 
 TEST_F(MasterClassE2E, TheLevelUpSheetListsTheMasterClassesTheNewLevelOpens) {
