@@ -10,6 +10,7 @@
 #include "development/MClassLoad.h"
 #include "development/MClassOpenPanel.h"
 #include "development/OpenSkillPanel.h"
+#include "development/PropertyPanel.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillDirectory.h"
 #include "development/SkillLoadUser.h"
@@ -77,4 +78,5 @@ void RegisterDevelopment() {
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
     HomePanelRegistry::Register(HomePanelNames::IQTestPanel, BuildIQTestPanel);
+    HomePanelRegistry::Register(HomePanelNames::PropertyPanel, BuildPropertyPanel);
 }

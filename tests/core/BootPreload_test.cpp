@@ -119,8 +119,9 @@ TEST(BootPreload, WithoutAnAccountTheLoadersSendAnEmptyUid) {
     PlayerPrefsSafe::SetString("PlayerUID", "");
     PlayerPrefsSafe::SetString("DefaultScene", "DialogueWithTheFather_1");
     lp::GameObject::Create("Main")->AddComponent<Main>()->GetNoGettingDataUser();
-    // The education loader alone waits for an account: without one it keeps its load mark.
-    std::vector<std::string> expected(kLoaderMethods.begin() + 1, kLoaderMethods.end());
+    // The education and property loaders wait for an account: without one they keep their load
+    // marks.
+    std::vector<std::string> expected(kLoaderMethods.begin() + 1, kLoaderMethods.end() - 1);
     EXPECT_EQ(LoaderRequests(*world.http), expected);
     for (const auto& sent : world.http->sent) {
         SCOPED_TRACE(sent.form.Get("method"));
