@@ -16,6 +16,8 @@
 
 namespace {
 
+lp::Task<void> LoadOnCopy(LoadUserProperty loader) { co_await loader.LoadFromServer(); }
+
 void Replace(const std::vector<UserPropertyModel::Data>& rows) {
     auto& owned = PropertyDirectory::Instance().UserProperty;
     owned.Clear();
@@ -46,7 +48,8 @@ void LoadUserProperty::LoadLocalUserData() {
 
 void LoadUserProperty::LoadPropertyServerData() {
     lp::Log::Info("propertyUserData: LoadPropertyServerData: Invoke");
-    lp::Spawn(LoadFromServer());
+    // Callers make the loader on their stack and return at once: the load runs on a copy.
+    lp::Spawn(LoadOnCopy(*this));
 }
 
 lp::Task<void> LoadUserProperty::LoadFromServer() {

@@ -24,11 +24,12 @@ class LoadUserProperty {
     // Rebuilds the owned items from the local copy: "" or a text that does not read leaves them
     // as they are.
     void LoadLocalUserData();
-    // Starts the server load without waiting.
+    // Starts the server load without waiting (on a copy of this loader).
     void LoadPropertyServerData();
     // The server load: status 1 with rows replaces the owned items and saves them, status 1
     // without rows keeps the local copy; both mark the property as taken from the server. Any
-    // other answer, or none, loads the local copy. Without a uid nothing is sent or loaded.
+    // other answer, or none, loads the local copy. Without a uid nothing is sent or loaded. The
+    // loader must outlive the task.
     lp::Task<void> LoadFromServer();
 
     // After a purchase or sale whose answer never came, the server's list is what the player owns:

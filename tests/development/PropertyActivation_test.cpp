@@ -193,6 +193,20 @@ TEST_F(PropertyLogic, ARefusedReportWaitsForTheResendPass) {
     EXPECT_TRUE(Queued().empty());
 }
 
+TEST_F(PropertyLogic, TheHomeSceneResendsTheQueueEveryTwentySeconds) {
+    world.Build();
+    SaveActivePropertyInServer::AddSaveData(2, 1);
+    world.http->AnswerOnce("setUserPropertyActive", R"({"status":0})");
+    world.game.Run(19);
+    EXPECT_EQ(world.http->CountFor("setUserPropertyActive"), 0);
+    world.game.Run(2);
+    EXPECT_EQ(Reports(*world.http), (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(Queued(), (std::vector<std::pair<int, int>>{{2, 1}}));
+    world.game.Run(20);
+    EXPECT_EQ(Reports(*world.http).size(), 2u);
+    EXPECT_TRUE(Queued().empty());
+}
+
 TEST_F(PropertyLogic, ARefusedActivationSaysWhyAndChangesNothing) {
     world.Build();
     Own(1, 0);

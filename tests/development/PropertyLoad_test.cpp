@@ -94,11 +94,11 @@ class OwnedLoad : public ::testing::Test {
         PropertyDirectory::Instance().UserProperty.Clear();
     }
     void Load() {
-        LoadUserProperty loader;
         lp::Spawn(loader.LoadFromServer());
         world.game.RunFrames(5);
     }
     PropertyWorld world{false};
+    LoadUserProperty loader;
 };
 
 TEST_F(OwnedLoad, TheServerAnswerDecidesBetweenItsRowsAndTheLocalCopy) {
