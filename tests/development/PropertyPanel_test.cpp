@@ -185,6 +185,19 @@ TEST_F(PropertySheet, TheSaleIsConfirmedFirst) {
     EXPECT_TRUE(Shown(1, "BuyBtn"));
 }
 
+TEST_F(PropertySheet, SelectingAnOwnedItemPutsItInUseOnTheCardAndTheHomeScreen) {
+    SetTraining(kCarLife, true, false);
+    Own(2, 1);
+    Own(1, 0);
+    world.Open();
+    ASSERT_TRUE(world.game.Tap(world.Card(1) + "/SelectedBtn"));
+    world.game.RunFrames(2);
+    EXPECT_TRUE(Shown(1, "SelectedElement"));
+    EXPECT_TRUE(Shown(2, "SelectedBtn"));
+    EXPECT_TRUE(world.Shown(kPictures + "GroundTransport"));
+    EXPECT_EQ(world.http->CountFor("setUserPropertyActive"), 2);
+}
+
 TEST_F(PropertySheet, HomePicturesShowTheActiveItems) {
     struct Case {
         const char* what;
