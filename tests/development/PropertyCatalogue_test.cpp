@@ -102,11 +102,15 @@ TEST(PropertyCatalogue, HoldsBothDivisionsAirTransportAndADiamondItemEach) {
     EXPECT_TRUE(negativeBonus);
 }
 
-TEST(PropertyCatalogue, StartingLifestylesThatNeedPropertyKeepTheirIds) {
-    // The starting lifestyles name lifestyles by the shared ids; those the catalogue serves agree.
+TEST(PropertyCatalogue, TheLifestylesItServesKeepTheirIdsAndAcronyms) {
+    // The starting lifestyles (and the lifestyle catalogue once it is built in) name lifestyles by
+    // the shared ids; those the catalogue serves agree.
     std::map<int, std::string> acronyms;
-    for (const auto& row : Rows("CharacterLifestyles.json"))
-        acronyms[row.at("lifestyle_id").get<int>()] = row.at("lifestyle_acronym").get<std::string>();
+    for (const char* file : {"CharacterLifestyles.json", "Lifestyles.json"}) {
+        if (!fs::exists(kData / file)) continue;
+        for (const auto& row : Rows(file))
+            acronyms[row.at("lifestyle_id").get<int>()] = row.at("lifestyle_acronym").get<std::string>();
+    }
     for (const auto& row : Rows("Property.json")) {
         const int lifestyle = row.at("lifestyle_id").get<int>();
         if (auto it = acronyms.find(lifestyle); it != acronyms.end()) {
