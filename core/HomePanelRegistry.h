@@ -24,6 +24,9 @@ struct HomeSceneParts {
     // builder shows them).
     lp::Ref<lp::GameObject> menuBtnBurger;
     lp::Ref<lp::GameObject> menuBtnClose;
+    // The home screen's canvas, for pictures a feature shows on the home screen itself (drawn
+    // under the hero and the footer).
+    lp::Ref<lp::GameObject> homeCanvas;
 
     // Another panel's shell by name (empty handles when the scene has none).
     HomePanelShell Shell(const std::string& name) const;

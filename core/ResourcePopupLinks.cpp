@@ -12,6 +12,7 @@ ResourcePopupLinks& ResourcePopupLinks::Get() {
             return false;
         },
         [](const std::function<void()>&) {},
+        [] { lp::Log::Info("No missing-money popup in this scene"); },
     };
     return links;
 }

@@ -13,6 +13,8 @@ struct ResourcePopupLinks {
     std::function<bool(std::function<void()> action, int price)> OpenOffDiamondsConfirmModal;
     // Runs the event once when the player backs out of that confirmation with a close button.
     std::function<void(std::function<void()> onBackOut)> CLosePanelToIqModal;
+    // The missing-money popup.
+    std::function<void()> OpenNotEnoughMoneyPopupWindow;
 
     static ResourcePopupLinks& Get();
 };

@@ -13,6 +13,7 @@
 #include "development/MasterClassPanelBuilder.h"
 #include "development/OpenSkillPanel.h"
 #include "development/ProgressPanelBuilder.h"
+#include "development/PropertyPanel.h"
 #include "development/SavingIQTest.h"
 #include "development/SkillDirectory.h"
 #include "development/SkillLoadUser.h"
@@ -102,4 +103,5 @@ void RegisterDevelopment() {
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
     HomePanelRegistry::Register(HomePanelNames::IQTestPanel, BuildIQTestPanel);
+    HomePanelRegistry::Register(HomePanelNames::PropertyPanel, BuildPropertyPanel);
 }

@@ -11,6 +11,7 @@
 #include "core/SoundConst.h"
 #include "core/models/MClassCharModel.h"
 #include "core/models/ResponseStatusModel.h"
+#include "core/models/UserPropertyModel.h"
 #include "development/OpenSkillPanel.h"
 #include "development/PropertyFindUsing.h"
 #include "development/SkillClock.h"
@@ -26,6 +27,7 @@
 #include "player/PlayerLinks.h"
 #include "player/PreviewCalculationUserAssets.h"
 #include "player/PreviewLifeStyle.h"
+#include "player/PropertyDirectory.h"
 
 namespace {
 

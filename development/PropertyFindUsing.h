@@ -1,22 +1,22 @@
-// The property rules the skill panel asks. The property feature builds them out; until then an
-// owned item of a type is whatever the owned property holds.
+// The property rules the skill panel shares with the property cards: the use rule and the owned
+// types. The activation attempt itself is PropertyButton::SelectedPropertyInNotClass.
 #pragma once
 
-#include "player/PropertyDirectory.h"
+#include "core/models/PropertyModel.h"
+#include "development/PropertyPanel.h"
+
+// The use rule's verdict: 0 allowed; 1 no finished skill needs the item's type; 2 an active skill
+// of the item's lifestyle category already uses an owned item of another type.
+struct CheckSelectedData {
+    bool IsSelected = false;
+    int IdError = 0;
+};
 
 class PropertyFindUsing {
  public:
-    // True when any owned item has that property type.
-    static bool FindUsingProp(int property_type_id) {
-        for (const auto& [id, item] : PropertyDirectory::Instance().UserProperty)
-            if (item.property_type_id == property_type_id) return true;
-        return false;
-    }
-};
-
-class PropertyButton {
- public:
-    // Makes an owned item the active one of its division; false when it cannot (the property
-    // feature applies its rules and messages here).
-    static bool SelectedPropertyInNotClass(int property_id);
+    static CheckSelectedData CheckActiveSkill(const PropertyModel::Data& row);
+    // Any owned item has that type.
+    static bool FindUsingProp(int propertyTypeId);
+    // The catalogue row of the first owned item serving that lifestyle; none when there is none.
+    static const PropertyModel::Data* GetProperty(int lifestyleId);
 };

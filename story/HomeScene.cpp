@@ -221,6 +221,7 @@ void BuildHomeScene() {
     // Before the panels, whose builders reach the shared modals.
     BuildHomeModals(frame.footer);
     HomeSceneParts parts;
+    parts.homeCanvas = canvas;
     BuildHomePanels(parts, frame.footer, frame.buttonEvents, frame.rating);
     LinkHomeModals(parts);
     frame.counters->_progressPanel = frame.footer->_progressPanel;

@@ -34,6 +34,12 @@ void RegisterStory() {
         else
             lp::Log::Info("No missing-diamonds popup in this scene");
     };
+    popups.OpenNotEnoughMoneyPopupWindow = [] {
+        if (LinkPopupNoPlayerResource::Instance)
+            LinkPopupNoPlayerResource::Instance->OpenNotEnoughMoneyPopupWindow();
+        else
+            lp::Log::Info("No missing-money popup in this scene");
+    };
     popups.OpenOffDiamondsConfirmModal = [](std::function<void()> action, int price) {
         if (OffDiamondsConfirmModal* confirm = OffDiamondsConfirmModal::Instanse.get())
             return confirm->OpenOffDiamondsConfirmModal(std::move(action), price);

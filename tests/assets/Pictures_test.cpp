@@ -170,6 +170,9 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     // The IQ test's question and answer pictures, by the pool's picture names.
     {"HomeScene/IQPanel/IQQuestions/", [] { return Field("IQQuestions.json", "image_name"); }},
     {"HomeScene/IQPanel/IQAnswer/", [] { return Field("IQAnswers.json", "ImageName"); }},
+    // The property cards' and the home screen's pictures, by the catalogue's icon names.
+    {"HomeScene/Property/PropertyScene/", [] { return Field("Property.json", "property_icon_name"); }},
+    {"HomeScene/Property/HomeScene/", [] { return Field("Property.json", "property_icon_name"); }},
     // The character choice's lifestyle pictures, by lifestyle acronym.
     {"CharacterSelectionScene/", [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
     // The flags of the rating and the profiles: the footer row's by language, the server's by country.

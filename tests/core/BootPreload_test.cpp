@@ -119,9 +119,8 @@ TEST(BootPreload, WithoutAnAccountTheLoadersSendAnEmptyUid) {
     PlayerPrefsSafe::SetString("PlayerUID", "");
     PlayerPrefsSafe::SetString("DefaultScene", "DialogueWithTheFather_1");
     lp::GameObject::Create("Main")->AddComponent<Main>()->GetNoGettingDataUser();
-    // The education, skill, master-class and achievement loaders wait for an account: without one
-    // they ask nothing.
-    const std::vector<std::string> expected = {"getUserProperty"};
+    // The player-data loaders wait for an account: without one they ask nothing.
+    const std::vector<std::string> expected;
     EXPECT_EQ(LoaderRequests(*world.http), expected);
     for (const auto& sent : world.http->sent) {
         SCOPED_TRACE(sent.form.Get("method"));
