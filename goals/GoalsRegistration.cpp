@@ -7,21 +7,32 @@
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "goals/QuestsPanelBuilder.h"
+#include "platform/time/Spawn.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
     PlayerLinks& links = PlayerLinks::Get();
     links.CheckEndActiveSkillNewTime = [] {
-        CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime();
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime());
     };
     links.CheckingForLevelCompletion = [] {
-        CheckingEndTargetsPlayer::Instance().CheckingForLevelCompletion();
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckingForLevelCompletion());
     };
     links.AddActivateSkill = [](int lifestyleId) {
         CheckingEndTargetsPlayer::Instance().AddActivateSkill(lifestyleId);
     };
     links.EndQuestSystemTarget = [](const std::string& acronym) {
-        CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget(acronym);
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget(acronym));
+    };
+    links.CheckJobTarget = [](int professionId) {
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckJobTarget(professionId));
+    };
+    links.CheckEndStudySkill = [](int lifestyleId) {
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckEndStudySkill(lifestyleId));
+    };
+    links.CheckTakeMasterClass = [](int mclassLevelId) {
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckTakeMasterClass(mclassLevelId));
     };
     links.UpdateSystemMoney = [] { CalculateProgressAchievements::Instance().UpdateSystemMoney(); };
     links.SpentDiamonds = [](double diamonds) {
@@ -43,4 +54,5 @@ void RegisterGoals() {
     links.ExitQuestMarker = [] { MarkerQuests::ExitInAccount(); };
     links.ExitAchievements = [] { AchievementsDirectory::Instance().ExitInAccount(); };
     HomePanelRegistry::Register(HomePanelNames::MainAchievementsPanel, BuildAchievementsPanel);
+    HomePanelRegistry::Register(HomePanelNames::QuestsPanel, BuildQuestsPanel);
 }

@@ -19,6 +19,9 @@ PlayerLinks MakeDefaults() {
     links.CheckingForLevelCompletion = [] {};
     links.AddActivateSkill = [](int) {};
     links.EndQuestSystemTarget = [](const std::string&) {};
+    links.CheckJobTarget = [](int) {};
+    links.CheckEndStudySkill = [](int) {};
+    links.CheckTakeMasterClass = [](int) {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};
