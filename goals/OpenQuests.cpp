@@ -368,5 +368,7 @@ void OpenQuests::GoToPredecessor(int nextToQuestId) {
 }
 
 void QuestController::Start() {
+    // The checker comes with the home scene: creating it replays the stored reports.
+    CheckingEndTargetsPlayer::Instance();
     if (_openQuests && !_openQuests->isInitizlization) _openQuests->InitializationPanel();
 }
