@@ -142,6 +142,11 @@ lp::Task<void> OpenQuests::CreateRenderQuestion() {
         co_return;
     }
     if (!self) co_return;
+    RenderAnswer(answer);
+    co_await CheckingEndTargetsPlayer::Instance().OpenTargetPanelSetDataQuests(answer);
+}
+
+void OpenQuests::RenderAnswer(const QuestsAvailableToUser& answer) {
     _questsAvailable = answer;
     try {
         DestroyCards(_oldTargetGetPresent);
@@ -157,7 +162,6 @@ lp::Task<void> OpenQuests::CreateRenderQuestion() {
     } catch (const std::exception& error) {
         lp::Log::Error(kDebug + error.what());
     }
-    co_await CheckingEndTargetsPlayer::Instance().OpenTargetPanelSetDataQuests(answer);
 }
 
 void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending) {

@@ -71,6 +71,8 @@ class OpenQuests : public lp::Component {
     void InitializationPanel();
     void UpdateRender();
     lp::Task<void> CreateRenderQuestion();
+    // The cards and the badge of one answer (the render without its request and sweep).
+    void RenderAnswer(const QuestsAvailableToUser& answer);
     const std::optional<QuestsAvailableToUser>& QuestsAvailable() const { return _questsAvailable; }
     bool IsShown() const;
 
