@@ -91,7 +91,7 @@ void OpenQuests::FixedUpdate() {
     for (const auto& card : _oldTargetGetPresent) {
         if (!card || !card->PickupBtn || !card->PickupBtn->gameObject()->activeSelf()) continue;
         Show(card->BlockGetPresentIcon, !connected);
-        card->PickupBtn->SetInteractable(connected);
+        card->PickupBtn->SetInteractable(connected && _claiming.count(card->QuestId) == 0);
     }
 }
 
@@ -170,6 +170,7 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
     QuestsTemplate* made = _targetTemplate(_createTemplate.get());
     if (made == nullptr) return;
     QuestsTemplate& card = *made;
+    card.QuestId = row.quest_id;
     lp::GameObject* object = card.gameObject();
     object->SetName(_isLearn ? row.quest_acronym : std::to_string(row.quest_id));
     if (card.TitleT)
@@ -316,6 +317,8 @@ void OpenQuests::SetStartAction(QuestsTemplate& card, const QuestsAvailableToUse
 
 lp::Task<void> OpenQuests::GetRewardForQuest(lp::Ref<lp::Button> pickup, int questId) {
     lp::Ref<OpenQuests> self = this;
+    if (_claiming.count(questId) != 0) co_return;
+    _claiming.insert(questId);
     if (pickup) pickup->SetInteractable(false);
     try {
         const auto answer = co_await HttpClient().ReceiveQuestReward(questId);
@@ -336,7 +339,9 @@ lp::Task<void> OpenQuests::GetRewardForQuest(lp::Ref<lp::Button> pickup, int que
     } catch (const std::exception& error) {
         lp::Log::Error(kDebug + error.what());
     }
-    if (self) self->UpdateRender();
+    if (!self) co_return;
+    _claiming.erase(questId);
+    UpdateRender();
     if (pickup) pickup->SetInteractable(true);
 }
 

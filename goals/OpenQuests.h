@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class QuestsTemplate : public lp::Component {
     lp::Ref<lp::GameObject> DiamondsBlock;
     lp::Ref<lp::GameObject> IQAtttemptsBlock;
     lp::Ref<lp::GameObject> BlockGetPresentIcon;  // shown while a pickup cannot reach the server
+    int QuestId = 0;
 };
 
 class OpenQuests : public lp::Component {
@@ -98,6 +100,8 @@ class OpenQuests : public lp::Component {
     std::vector<lp::Ref<QuestsTemplate>> _oldTargets;
     std::vector<lp::Ref<QuestsTemplate>> _oldTargetGetPresent;
     std::optional<QuestsAvailableToUser> _questsAvailable;
+    // The quests whose claim is on its way: their pickup stays unusable until it ends.
+    std::set<int> _claiming;
     HttpClient _httpClient;
 };
 

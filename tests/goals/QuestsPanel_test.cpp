@@ -185,13 +185,22 @@ TEST_F(QuestsPanel, ARefusedPickupAddsNothingAndFreesTheButton) {
     const int before = assets.PlayerIqAttempts;
     http().Hold("receiveQuestReward");
     http().Answer("receiveQuestReward", R"({"status":0})");
+    world.shell.panel->SetActive(true);
+    world.kit.Run(0.2);
     lp::Ref<lp::Button> pickup = panel->PendingCards()[0]->PickupBtn;
+    pickup->Invoke();
+    world.kit.Run(0.2);
+    // While the claim runs the pickup stays unusable, and a second press sends nothing.
+    EXPECT_FALSE(pickup->interactable());
     pickup->Invoke();
     world.kit.Frame();
     http().Unhold("receiveQuestReward");
+    http().ReleaseHeld("receiveQuestReward");
     world.kit.Run(0.2);
     EXPECT_EQ(assets.PlayerIqAttempts, before);
+    EXPECT_EQ(http().Of("receiveQuestReward").size(), 1u);
     EXPECT_TRUE(http().Of("getUserServerSideOperations").empty());
+    EXPECT_TRUE(panel->PendingCards()[0]->PickupBtn->interactable());
 }
 
 }  // namespace
