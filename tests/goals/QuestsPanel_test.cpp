@@ -8,11 +8,13 @@
 
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
+#include "core/StartCoroutinesConst.h"
 #include "goals/MarkerQuests.h"
 #include "goals/QuestConst.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerLinks.h"
 #include "tests/goals/QuestsWorld.h"
@@ -201,6 +203,43 @@ TEST_F(QuestsPanel, ARefusedPickupAddsNothingAndFreesTheButton) {
     EXPECT_EQ(http().Of("receiveQuestReward").size(), 1u);
     EXPECT_TRUE(http().Of("getUserServerSideOperations").empty());
     EXPECT_TRUE(panel->PendingCards()[0]->PickupBtn->interactable());
+}
+
+TEST_F(QuestsPanel, GoingToThePredecessorScrollsByTheShownCardsBeforeIt) {
+    struct Case {
+        const char* what;
+        std::vector<QuestsAvailableToUser::Data> rows;
+        int predecessor;
+        float steps;
+    };
+    const std::string kLevel = QuestConst::GET_CHARACTER_LEVEL;
+    const Case cases[] = {
+        {"two pending, the predecessor first",
+         {Row(1, kLevel, 2, 2, 0, true), Row(2, kLevel, 2, 2, 0, true), Row(11, kLevel, 3, 3),
+          Row(12, kLevel, 5, 5, 11)},
+         11,
+         1},
+        {"nothing before it", {Row(11, kLevel, 3, 3), Row(12, kLevel, 5, 5, 11)}, 11, 0},
+        {"a later card", {Row(10, kLevel, 2, 2), Row(11, kLevel, 3, 3), Row(12, kLevel, 5, 5, 11)}, 11, 0},
+        {"an unknown predecessor", {Row(11, kLevel, 3, 3)}, 99, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Render(c.rows);
+        auto* content = panel->_scrollContent->GetComponent<lp::RectTransform>();
+        content->SetAnchoredPosition({0, -5});
+        panel->GoToPredecessor(c.predecessor);
+        EXPECT_FLOAT_EQ(content->anchoredPosition().y, (panel->_cellHeight + panel->_cellSpacing) * c.steps);
+    }
+    // The predecessor's arrow shows for a moment, on the surviving host.
+    lp::GameObject::Create("Host")->AddComponent<StartCoroutinesConst>();
+    lp::GameObject* arrow = panel->_createTemplate->Find("11/IndexArrowImageBlock");
+    ASSERT_NE(arrow, nullptr);
+    panel->GoToPredecessor(11);
+    world.kit.Run(1);
+    EXPECT_TRUE(arrow->activeSelf());
+    world.kit.Run(1.5);
+    EXPECT_FALSE(arrow->activeSelf());
 }
 
 }  // namespace
