@@ -242,4 +242,17 @@ TEST_F(QuestsPanel, GoingToThePredecessorScrollsByTheShownCardsBeforeIt) {
     EXPECT_FALSE(arrow->activeSelf());
 }
 
+TEST_F(QuestsPanel, ASweepThatRecordsAQuestRendersAgainAndTheRepeatEndsTheChain) {
+    SetCatalogue({Quest(11, QuestConst::GET_CHARACTER_LEVEL, 2)});
+    PlayerAssetManagement::Instance().PlayerLevel = 3;
+    // The server keeps listing the quest until its reward is claimed: 1 first, -30 after.
+    http().AnswerOnce("setUserQuest", R"({"status":1})");
+    http().Answer("setUserQuest", R"({"status":-30})");
+    Render({Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2)});
+    world.kit.Run(1);
+    EXPECT_EQ(http().Of("getQuestsAvailableToUser").size(), 2u);
+    EXPECT_EQ(world.Reported(), (std::vector<int>{11, 11}));
+    EXPECT_TRUE(CheckingEndTargetsPlayer::Instance().FailList().Empty());
+}
+
 }  // namespace
