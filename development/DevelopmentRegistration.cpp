@@ -1,7 +1,10 @@
 #include "development/DevelopmentRegistration.h"
 
+#include <string>
+
 #include "core/FeatureLinks.h"
 #include "core/HomePanelRegistry.h"
+#include "development/CheckEndStudySkill.h"
 #include "development/GetPropertyIcon.h"
 #include "development/HelpMclass.h"
 #include "development/HelpSkill.h"
@@ -21,6 +24,7 @@
 #include "development/SkillSaveSystemLocal.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerLinks.h"
 #include "player/ProgressPanel.h"
@@ -100,6 +104,25 @@ void RegisterDevelopment() {
     };
     links.SaveSkillTrainings = [] { SkillSaveSystemLocal::SaveData(); };
     HomePanelRegistry::Register(HomePanelNames::MasterClassPanel, BuildMasterClassPanel);
+
+    // The quest cards' start buttons lead to the quest's skill or master class and point at it.
+    links.GoToQuestSkill = [](int lifestyleId, const std::string& kind) {
+        const auto* lifestyle = LifeStylesDictionary::Instance().Lifestyle(lifestyleId);
+        if (lifestyle == nullptr) {
+            lp::Log::Error("GoToQuestSkill: no lifestyle " + std::to_string(lifestyleId));
+            return;
+        }
+        auto& levelUp = OpenNewLevelPanel::Links::Get();
+        levelUp.ChangesFindSkill(lifestyleId, kind);
+        levelUp.OpenSkillPanels(lifestyle->lifestyle_category_id);
+    };
+    links.GoToQuestMasterClass = [](int mclassLevelId) {
+        auto& levelUp = OpenNewLevelPanel::Links::Get();
+        levelUp.ChangesFindMClass(mclassLevelId);
+        levelUp.OpenMasterClass(mclassLevelId, false);
+    };
+    // A skill training's completion report sent: the learn-skill quests check it.
+    CheckEndStudySkill::Check = [](int lifestyleId) { PlayerLinks::Get().CheckEndStudySkill(lifestyleId); };
 
     FeatureLinks::Get().IsIQTestSaved = [] { return SavingIQTest::Load().has_value(); };
     HomePanelRegistry::Register(HomePanelNames::IQTestPanel, BuildIQTestPanel);

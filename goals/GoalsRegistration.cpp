@@ -7,23 +7,34 @@
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
 #include "goals/OpenQuests.h"
+#include "goals/QuestsPanelBuilder.h"
 #include "goals/RatingPanel.h"
 #include "goals/TaskPanel.h"
+#include "platform/time/Spawn.h"
 #include "player/PlayerLinks.h"
 
 void RegisterGoals() {
     PlayerLinks& links = PlayerLinks::Get();
     links.CheckEndActiveSkillNewTime = [] {
-        CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime();
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckEndActiveSkillNewTime());
     };
     links.CheckingForLevelCompletion = [] {
-        CheckingEndTargetsPlayer::Instance().CheckingForLevelCompletion();
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckingForLevelCompletion());
     };
     links.AddActivateSkill = [](int lifestyleId) {
         CheckingEndTargetsPlayer::Instance().AddActivateSkill(lifestyleId);
     };
     links.EndQuestSystemTarget = [](const std::string& acronym) {
-        CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget(acronym);
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().EndQuestSystemTarget(acronym));
+    };
+    links.CheckJobTarget = [](int professionId) {
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckJobTarget(professionId));
+    };
+    links.CheckEndStudySkill = [](int lifestyleId) {
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckEndStudySkill(lifestyleId));
+    };
+    links.CheckTakeMasterClass = [](int mclassLevelId) {
+        lp::Spawn(CheckingEndTargetsPlayer::Instance().CheckTakeMasterClass(mclassLevelId));
     };
     links.UpdateSystemMoney = [] { CalculateProgressAchievements::Instance().UpdateSystemMoney(); };
     links.SpentDiamonds = [](double diamonds) {
@@ -47,4 +58,5 @@ void RegisterGoals() {
     HomePanelRegistry::Register(HomePanelNames::MainAchievementsPanel, BuildAchievementsPanel);
     HomePanelRegistry::Register(HomePanelNames::TaskPanel, BuildTaskPanel);
     HomePanelRegistry::Register(HomePanelNames::RatingPanel, BuildRatingAndRandomEvents);
+    HomePanelRegistry::Register(HomePanelNames::QuestsPanel, BuildQuestsPanel);
 }

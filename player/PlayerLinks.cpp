@@ -19,9 +19,10 @@ PlayerLinks MakeDefaults() {
     links.CheckEndActiveSkillNewTime = [] {};
     links.CheckingForLevelCompletion = [] {};
     links.AddActivateSkill = [](int) {};
-    links.CheckTakeMasterClass = [](int) {};
-    links.CheckJobTarget = [](int) {};
     links.EndQuestSystemTarget = [](const std::string&) {};
+    links.CheckJobTarget = [](int) {};
+    links.CheckEndStudySkill = [](int) {};
+    links.CheckTakeMasterClass = [](int) {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};

@@ -39,13 +39,22 @@ struct PlayerLinks {
     std::function<void()> CheckEndActiveSkillNewTime;
     std::function<void()> CheckingForLevelCompletion;
     std::function<void(int lifestyleId)> AddActivateSkill;
-    // CheckingEndTargetsPlayer::CheckTakeMasterClass: the server accepted a master-class level's end.
-    std::function<void(int mclassLevelId)> CheckTakeMasterClass;
-    // CheckingEndTargetsPlayer::CheckJobTarget: the server accepted a hiring in the profession.
-    std::function<void(int professionId)> CheckJobTarget;
     // CheckingEndTargetsPlayer::EndQuestSystemTarget: a system quest done (linking an e-mail,
     // reviewing the game, visiting the group page).
     std::function<void(const std::string& acronym)> EndQuestSystemTarget;
+    // CheckingEndTargetsPlayer's event checks: a hire the server accepted (the new job's
+    // profession), a skill training's and a master class's completion reports sent.
+    std::function<void(int professionId)> CheckJobTarget;
+    std::function<void(int lifestyleId)> CheckEndStudySkill;
+    std::function<void(int mclassLevelId)> CheckTakeMasterClass;
+    // The quest cards' start buttons, empty until the feature that owns the target fills them (a
+    // card hides its start button while its entry is empty): guidance to a vacancy of the
+    // profession (after the work sheet opens), to a skill (lifestyle id and the quest's kind), to a
+    // master class, and to the place of a system quest (by acronym).
+    std::function<void(int professionId)> GoToQuestVacancy;
+    std::function<void(int lifestyleId, const std::string& kind)> GoToQuestSkill;
+    std::function<void(int mclassLevelId)> GoToQuestMasterClass;
+    std::function<void(const std::string& acronym)> GoToSystemQuest;
     // CalculateProgressAchievements: money changes, diamonds spent, each minute of play.
     std::function<void()> UpdateSystemMoney;
     std::function<void(double addedSoldDiamonds)> SpentDiamonds;

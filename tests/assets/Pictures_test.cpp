@@ -115,6 +115,11 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
      [] {
          return Join({Field("Achievements.json", "acategory_icon_name"), {"full_progress_bar"}});
      }},
+    // The quest cards' pictures, by the catalogue's icon names, and the card's guidance arrow.
+    {"HomeScene/Quests/",
+     [] {
+         return Join({Field("Quests.json", "quest_icon_name"), {"index_arrow"}});
+     }},
     // The footer's feature buttons, by the access table's acronym.
     {"HomeScene/OpenBtn/", [] { return Field("ButtonsStatuses.json", "scene_acronym"); }},
     // The header's counters.

@@ -1,0 +1,155 @@
+// Quests played on the booted game's home scene against the in-process stand-in server: a level
+// quest is completed by reaching the level, reported, picked up on the quests sheet and its money
+// booked and applied; a report lost while the server was away is kept and replayed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/HomePanels.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/Server.h"
+#include "core/SliderPanel.h"
+#include "goals/CheckingEndTargetsPlayer.h"
+#include "goals/QuestsDirectory.h"
+#include "platform/scene/Objects.h"
+#include "platform/time/Spawn.h"
+#include "platform/ui/Button.h"
+#include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "server/InProcessTransport.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kButton = "HomeCanvas/Footer/scene_quests";
+const std::string kPanel = "HomePanels/QuestsPanel";
+const std::string kCards = kPanel + "/Panel/Wrapper/Content/ScrollBlock/Mask/Content/QuestCards";
+// The built-in catalogue's "reach level 2" quest and its money.
+constexpr int kLevel2Quest = 8;
+constexpr int kLevel2Money = 300;
+
+class QuestsE2E : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        lp::GameHarness::GameOptions options;
+        options.backend = lp::GameHarness::Backend::InProcessServer;
+        game.PrepareGame(options);
+        const auto reply = game.server().HandleBody("method=createGuest");
+        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
+        game.server().db().Run(
+            "UPDATE users SET money = 5000, health = 90, character_id = 2, character_level_id = 1 WHERE uid "
+            "= ?",
+            uid);
+        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
+        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+        PlayerAssetManagement::SavePlayerAsset stored;
+        stored._money = 5000;
+        stored._health = 90;
+        stored._freeTime = 24;
+        stored._characterlevel = 1;
+        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
+
+        game.StartGame();
+        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+        PlayerAssetManagement::Instance().RestoringFromFile();
+        game.Run(5);
+        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        ASSERT_TRUE(QuestsDirectory::Instance().QuestsData.Contains(kLevel2Quest));
+    }
+
+    // The server's state of the player's quest: 1 completed, 2 claimed, -1 none.
+    int ServerState(int questId) {
+        return static_cast<int>(
+            game.server()
+                .db()
+                .QueryInt("SELECT q.state FROM user_quests q JOIN users u ON u.id = q.user_id "
+                          "WHERE u.uid = ? AND q.quest_id = ?",
+                          uid, questId)
+                .value_or(-1));
+    }
+    void ReachLevel2() {
+        PlayerAssetManagement::Instance().AddExperience(150, true, false);
+        ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 2);
+        game.Run(3);  // the level check runs 2 s after the level changed
+    }
+
+    lp::GameHarness game{[] {
+        lp::GameHarness::Options options;
+        options.frameSeconds = 0.1;
+        options.echoLog = false;
+        return options;
+    }()};
+    std::string uid;
+};
+
+TEST_F(QuestsE2E, ALevelQuestIsReportedPickedUpAndItsMoneyBookedAndApplied) {
+    ASSERT_TRUE(game.IsActive(kButton));
+    EXPECT_EQ(ServerState(kLevel2Quest), -1);
+    ReachLevel2();
+    EXPECT_EQ(ServerState(kLevel2Quest), 1);
+
+    // The level-up sheet that the level opened goes first.
+    if (game.IsActive("HomePanels/NewLevelPanel")) {
+        game.Find("HomePanels/NewLevelPanel/" + HomePanelShell::kSheetPath)
+            ->GetComponent<SliderPanel>()
+            ->ClosePanel();
+        game.Run(1.5);
+    }
+    ASSERT_TRUE(game.Tap(kButton));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive(kPanel));
+    const std::string card = kCards + "/" + std::to_string(kLevel2Quest);
+    ASSERT_TRUE(game.IsActive(card));
+    EXPECT_EQ(game.TextOf(card + "/TitleT"), "Reach level 2");
+    ASSERT_TRUE(game.IsActive(card + "/PickupBtn"));
+    // The next level quest is open now, its predecessor no longer in the way once claimed.
+    const int money = PlayerAssetManagement::Instance().PlayerMoney;
+    ASSERT_TRUE(game.Tap(card + "/PickupBtn"));
+    game.Run(1.5);
+    EXPECT_EQ(ServerState(kLevel2Quest), 2);
+    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, money + kLevel2Money);
+    EXPECT_EQ(game.server().db().QueryInt("SELECT COUNT(*) FROM server_operations WHERE received = 0"), 0);
+    EXPECT_FALSE(game.IsActive(card));
+    EXPECT_TRUE(game.IsActive(kCards + "/9")) << "the level-3 quest follows";
+}
+
+TEST_F(QuestsE2E, ASkillQuestsStartButtonLeadsToItsSkill) {
+    ASSERT_TRUE(game.Tap(kButton));
+    game.Run(1.5);
+    const std::string card = kCards + "/13";  // learn the healthy-eating skill
+    ASSERT_TRUE(game.IsActive(card + "/StartBtn"));
+    // The card lies further down the list than the sheet shows: pressed as a scrolled list would.
+    game.Find(card + "/StartBtn")->GetComponent<lp::Button>()->Invoke();
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/SkillPanel"));
+    lp::GameObject* skill = lp::FindObject("Skill_3");
+    ASSERT_NE(skill, nullptr) << "the skill's category is shown";
+    EXPECT_TRUE(skill->IsChildOf(game.Find("HomePanels/SkillPanel")));
+}
+
+TEST_F(QuestsE2E, AReportLostWhileTheServerWasAwayIsReplayedAtTheNextStart) {
+    game.serverTransport().SetReachable(false);
+    ReachLevel2();
+    EXPECT_EQ(ServerState(kLevel2Quest), -1);
+    EXPECT_EQ(PlayerPrefsSafe::GetString(CheckingEndTargetsPlayer::SAVE_FAIl_COMPLETED_TARGET),
+              R"({"Items":[{"quest_id":8}]})");
+
+    // What the next start's checker does when it is created: load the list and replay it.
+    game.serverTransport().SetReachable(true);
+    game.Run(5);
+    auto& checker = CheckingEndTargetsPlayer::Instance();
+    checker.LoadingSaveDic();
+    lp::Spawn(checker.TargetCompServerRequest());
+    game.Run(1);
+    EXPECT_EQ(ServerState(kLevel2Quest), 1);
+    EXPECT_EQ(PlayerPrefsSafe::GetString(CheckingEndTargetsPlayer::SAVE_FAIl_COMPLETED_TARGET),
+              R"({"Items":[]})");
+}
+
+}  // namespace

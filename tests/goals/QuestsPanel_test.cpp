@@ -1,0 +1,258 @@
+// The quests sheet: pending rewards before open quests, system quests first, cards waiting for
+// an open predecessor hidden, the badge, reward blocks, start buttons only where they lead
+// somewhere, and the pickup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PlayerPrefsSafe.h"
+#include "core/Server.h"
+#include "core/StartCoroutinesConst.h"
+#include "goals/MarkerQuests.h"
+#include "goals/QuestConst.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerLinks.h"
+#include "tests/goals/QuestsWorld.h"
+
+namespace {
+
+using namespace quests_test;
+
+class QuestsPanel : public ::testing::Test {
+ protected:
+    kit::ScriptedTransport& http() { return *world.kit.http; }
+    OpenQuests* Render(const std::vector<QuestsAvailableToUser::Data>& rows) {
+        http().Answer("getQuestsAvailableToUser", Answer(rows));
+        if (panel == nullptr) {
+            panel = world.MakePanel();
+            panel->InitializationPanel();
+        } else {
+            panel->UpdateRender();
+        }
+        world.kit.Run(0.2);
+        return panel;
+    }
+    static std::vector<std::string> Names(const std::vector<lp::Ref<QuestsTemplate>>& cards) {
+        std::vector<std::string> names;
+        for (const auto& card : cards) names.push_back(card->gameObject()->name());
+        return names;
+    }
+    World world;
+    OpenQuests* panel = nullptr;
+};
+
+TEST_F(QuestsPanel, PendingRewardsComeFirstThenSystemQuestsThenQuestsWithoutAnOpenPredecessor) {
+    Render(
+        {Row(12, QuestConst::GET_CHARACTER_LEVEL, 3, 3, 11), Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2),
+         Row(20, "system_quest", 0, 0, 0, false, QuestConst::QUEST_LINK_EMAIL),
+         Row(13, QuestConst::GET_CHARACTER_LEVEL, 5, 5),
+         Row(30, QuestConst::GET_CHARACTER_LEVEL, 2, 2, 0, true), Row(40, QuestConst::GET_ACHIEVEMENT, 1)});
+    EXPECT_EQ(Names(panel->PendingCards()), (std::vector<std::string>{"30"}));
+    // The achievement row gets no card.
+    EXPECT_EQ(Names(panel->OpenCards()), (std::vector<std::string>{"20", "11", "13", "12"}));
+    const auto& open = panel->OpenCards();
+    EXPECT_FALSE(open[3]->gameObject()->activeSelf()) << "12 waits for 11";
+    EXPECT_FALSE(open[3]->StartBtn->interactable());
+    EXPECT_TRUE(open[1]->gameObject()->activeSelf());
+
+    const QuestsTemplate& pending = *panel->PendingCards()[0];
+    EXPECT_TRUE(pending.PickupBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(pending.ReadyIcon->activeSelf());
+    EXPECT_FALSE(pending.StartBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(pending.PredecessorBtn->gameObject()->activeSelf());
+
+    // A level quest shows its level and leads nowhere.
+    EXPECT_EQ(open[1]->CountLevelTxt->text(), "");
+    EXPECT_FALSE(open[1]->StartBtn->gameObject()->activeSelf());
+    // The badge: the e-mail quest, 11, 13 and the achievement row (12 follows 11).
+    EXPECT_EQ(MarkerQuests::GetNotCompCountQuests(), 4);
+}
+
+TEST_F(QuestsPanel, ACardWhosePredecessorWaitsForItsRewardIsOpen) {
+    Render(
+        {Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2, 0, true),
+         Row(12, QuestConst::GET_CHARACTER_LEVEL, 3, 3, 11, false, "", QuestConst::ICON_GET_LEVEL_ACRONUM)});
+    ASSERT_EQ(panel->OpenCards().size(), 1u);
+    const QuestsTemplate& card = *panel->OpenCards()[0];
+    EXPECT_TRUE(card.gameObject()->activeSelf());
+    EXPECT_TRUE(card.ReadyIcon->activeSelf());
+    EXPECT_EQ(card.CountLevelTxt->text(), "3");
+    EXPECT_TRUE(card.IconTarget->gameObject()->activeSelf());
+    EXPECT_EQ(MarkerQuests::GetNotCompCountQuests(), 1);
+
+    Render({});
+    EXPECT_TRUE(panel->OpenCards().empty());
+    EXPECT_EQ(MarkerQuests::GetNotCompCountQuests(), 0);
+}
+
+TEST_F(QuestsPanel, AFailedRenderKeepsTheCardsAndRunsNoSweep) {
+    Render({Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2)});
+    PlayerAssetManagement::Instance().PlayerLevel = 5;
+    http().Fail("getQuestsAvailableToUser");
+    http().sent.clear();
+    panel->UpdateRender();
+    world.kit.Run(0.2);
+    EXPECT_EQ(Names(panel->OpenCards()), (std::vector<std::string>{"11"}));
+    EXPECT_TRUE(world.Reported().empty());
+}
+
+TEST_F(QuestsPanel, StartButtonsShowOnlyWhereTheyLead) {
+    struct Case {
+        QuestsAvailableToUser::Data row;
+        bool shown;
+    };
+    const Case cases[] = {
+        {Row(1, QuestConst::GET_JOB, 2), true},
+        {Row(2, "watch_ads", 0, 3, 0, false, "", QuestConst::ICON_QUEST_WATCH_ADS), true},
+        {Row(3, QuestConst::GET_CHARACTER_LEVEL, 2, 2), false},
+        // Their guidance comes with the skill, master-class and menu sheets.
+        {Row(4, QuestConst::LEARN_SKILL, 3), static_cast<bool>(PlayerLinks::Get().GoToQuestSkill)},
+        {Row(5, QuestConst::TAKE_MASTER_CLASS, 201),
+         static_cast<bool>(PlayerLinks::Get().GoToQuestMasterClass)},
+        {Row(6, "system_quest", 0, 0, 0, false, QuestConst::QUEST_SUBSCRIBE_VK,
+             QuestConst::QUEST_SUBSCRIBE_VK),
+         static_cast<bool>(PlayerLinks::Get().GoToSystemQuest)},
+        {Row(7, "system_quest", 0, 0, 0, false, QuestConst::QUEST_SUBSCRIBE_VK), false},
+    };
+    std::vector<QuestsAvailableToUser::Data> rows;
+    for (const Case& c : cases) rows.push_back(c.row);
+    Render(rows);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.quest_id);
+        lp::GameObject* object = panel->_createTemplate->Find(std::to_string(c.row.quest_id));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetComponent<QuestsTemplate>()->StartBtn->gameObject()->activeSelf(), c.shown);
+    }
+}
+
+TEST_F(QuestsPanel, APickupAddsOnlyIqAttemptsAndFetchesTheBookings) {
+    auto& rewards = QuestsDirectory::Instance().QuestRewardData;
+    QuestRewards::Data money;
+    money.quest_id = 18;
+    money.item_acronym = QuestConst::MONEY_REWARD_ACR;
+    money.item_quantity = 300;
+    QuestRewards::Data attempts = money;
+    attempts.item_acronym = QuestConst::IQ_ATTEMPTS_REWARD_ACR;
+    attempts.item_quantity = 3;
+    rewards.Set(18, {money, attempts});
+    SetCatalogue({Quest(18, "watch_ads", 0, QuestConst::QUEST_WATCH_ADS, QuestConst::ICON_QUEST_WATCH_ADS)});
+    Server::Instance().IsConnectToServer = true;
+    Render(
+        {Row(18, "watch_ads", 0, 3, 0, true, QuestConst::QUEST_WATCH_ADS, QuestConst::ICON_QUEST_WATCH_ADS)});
+    const QuestsTemplate& card = *panel->PendingCards()[0];
+    EXPECT_TRUE(card.MoneyBlock->activeSelf());
+    EXPECT_TRUE(card.IQAtttemptsBlock->activeSelf());
+    EXPECT_FALSE(card.DiamondsBlock->activeSelf());
+
+    auto& assets = PlayerAssetManagement::Instance();
+    const int attemptsBefore = assets.PlayerIqAttempts;
+    const int moneyBefore = assets.PlayerMoney;
+    http().Answer("receiveQuestReward", R"({"status":1})");
+    http().Answer("getUserServerSideOperations", R"({"status":1,"data":[]})");
+    http().sent.clear();
+    card.PickupBtn->Invoke();
+    world.kit.Run(0.2);
+    EXPECT_EQ(assets.PlayerIqAttempts, attemptsBefore + 3);
+    EXPECT_EQ(assets.PlayerMoney, moneyBefore);
+    EXPECT_EQ(http().Of("receiveQuestReward").size(), 1u);
+    EXPECT_EQ(http().Of("receiveQuestReward")[0].form.Get("quest_id"), "18");
+    EXPECT_EQ(http().Of("getUserServerSideOperations").size(), 1u);
+    EXPECT_GE(http().Of("getQuestsAvailableToUser").size(), 1u);
+
+    // Offline, a shown pickup cannot be pressed and says why.
+    world.shell.panel->SetActive(true);
+    world.kit.Run(0.2);
+    Server::Instance().IsConnectToServer = false;
+    world.kit.Run(0.1);
+    const QuestsTemplate& again = *panel->PendingCards()[0];
+    EXPECT_FALSE(again.PickupBtn->interactable());
+    EXPECT_TRUE(again.BlockGetPresentIcon->activeSelf());
+}
+
+TEST_F(QuestsPanel, ARefusedPickupAddsNothingAndFreesTheButton) {
+    auto& rewards = QuestsDirectory::Instance().QuestRewardData;
+    QuestRewards::Data attempts;
+    attempts.quest_id = 18;
+    attempts.item_acronym = QuestConst::IQ_ATTEMPTS_REWARD_ACR;
+    attempts.item_quantity = 3;
+    rewards.Set(18, {attempts});
+    Server::Instance().IsConnectToServer = true;
+    Render({Row(18, "watch_ads", 0, 3, 0, true)});
+    auto& assets = PlayerAssetManagement::Instance();
+    const int before = assets.PlayerIqAttempts;
+    http().Hold("receiveQuestReward");
+    http().Answer("receiveQuestReward", R"({"status":0})");
+    world.shell.panel->SetActive(true);
+    world.kit.Run(0.2);
+    lp::Ref<lp::Button> pickup = panel->PendingCards()[0]->PickupBtn;
+    pickup->Invoke();
+    world.kit.Run(0.2);
+    // While the claim runs the pickup stays unusable, and a second press sends nothing.
+    EXPECT_FALSE(pickup->interactable());
+    pickup->Invoke();
+    world.kit.Frame();
+    http().Unhold("receiveQuestReward");
+    http().ReleaseHeld("receiveQuestReward");
+    world.kit.Run(0.2);
+    EXPECT_EQ(assets.PlayerIqAttempts, before);
+    EXPECT_EQ(http().Of("receiveQuestReward").size(), 1u);
+    EXPECT_TRUE(http().Of("getUserServerSideOperations").empty());
+    EXPECT_TRUE(panel->PendingCards()[0]->PickupBtn->interactable());
+}
+
+TEST_F(QuestsPanel, GoingToThePredecessorScrollsByTheShownCardsBeforeIt) {
+    struct Case {
+        const char* what;
+        std::vector<QuestsAvailableToUser::Data> rows;
+        int predecessor;
+        float steps;
+    };
+    const std::string kLevel = QuestConst::GET_CHARACTER_LEVEL;
+    const Case cases[] = {
+        {"two pending, the predecessor first",
+         {Row(1, kLevel, 2, 2, 0, true), Row(2, kLevel, 2, 2, 0, true), Row(11, kLevel, 3, 3),
+          Row(12, kLevel, 5, 5, 11)},
+         11,
+         1},
+        {"nothing before it", {Row(11, kLevel, 3, 3), Row(12, kLevel, 5, 5, 11)}, 11, 0},
+        {"a later card", {Row(10, kLevel, 2, 2), Row(11, kLevel, 3, 3), Row(12, kLevel, 5, 5, 11)}, 11, 0},
+        {"an unknown predecessor", {Row(11, kLevel, 3, 3)}, 99, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Render(c.rows);
+        auto* content = panel->_scrollContent->GetComponent<lp::RectTransform>();
+        content->SetAnchoredPosition({0, -5});
+        panel->GoToPredecessor(c.predecessor);
+        EXPECT_FLOAT_EQ(content->anchoredPosition().y, (panel->_cellHeight + panel->_cellSpacing) * c.steps);
+    }
+    // The predecessor's arrow shows for a moment, on the surviving host.
+    lp::GameObject::Create("Host")->AddComponent<StartCoroutinesConst>();
+    lp::GameObject* arrow = panel->_createTemplate->Find("11/IndexArrowImageBlock");
+    ASSERT_NE(arrow, nullptr);
+    panel->GoToPredecessor(11);
+    world.kit.Run(1);
+    EXPECT_TRUE(arrow->activeSelf());
+    world.kit.Run(1.5);
+    EXPECT_FALSE(arrow->activeSelf());
+}
+
+TEST_F(QuestsPanel, ASweepThatRecordsAQuestRendersAgainAndTheRepeatEndsTheChain) {
+    SetCatalogue({Quest(11, QuestConst::GET_CHARACTER_LEVEL, 2)});
+    PlayerAssetManagement::Instance().PlayerLevel = 3;
+    // The server keeps listing the quest until its reward is claimed: 1 first, -30 after.
+    http().AnswerOnce("setUserQuest", R"({"status":1})");
+    http().Answer("setUserQuest", R"({"status":-30})");
+    Render({Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2)});
+    world.kit.Run(1);
+    EXPECT_EQ(http().Of("getQuestsAvailableToUser").size(), 2u);
+    EXPECT_EQ(world.Reported(), (std::vector<int>{11, 11}));
+    EXPECT_TRUE(CheckingEndTargetsPlayer::Instance().FailList().Empty());
+}
+
+}  // namespace
