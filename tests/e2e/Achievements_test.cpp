@@ -16,6 +16,7 @@
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -26,28 +27,8 @@ const std::string kCards = kPanel + "/Panel/Wrapper/Content/ScrollBlock/Mask/Con
 class AchievementsE2E : public ::testing::Test {
  protected:
     void SetUp() override {
-        lp::GameHarness::GameOptions options;
-        options.backend = lp::GameHarness::Backend::InProcessServer;
-        game.PrepareGame(options);
-        const auto reply = game.server().HandleBody("method=createGuest");
-        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-        game.server().db().Run(
-            "UPDATE users SET money = 5000, health = 90, character_level_id = 2 WHERE uid = ?", uid);
-        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-        PlayerAssetManagement::SavePlayerAsset stored;
-        stored._money = 5000;
-        stored._health = 90;
-        stored._freeTime = 24;
-        stored._characterlevel = 2;
-        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-
-        game.StartGame();
-        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-        PlayerAssetManagement::Instance().RestoringFromFile();
-        game.Run(7);
-        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        uid = lp::testing::StartResumedPlayer(game, {});
+        ASSERT_FALSE(uid.empty());
     }
 
     // The server's collect flag of the player's achievement; -1 when it does not have it.

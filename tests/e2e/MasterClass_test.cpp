@@ -25,6 +25,7 @@
 #include "server/InProcessTransport.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -40,33 +41,13 @@ class MasterClassE2E : public ::testing::Test {
         auto& directory = MClassCharacterIdDirectory::Instance();
         directory.UserMasterClass.Clear();
         directory.MClassCharacterId.clear();
-        lp::GameHarness::GameOptions options;
-        options.backend = lp::GameHarness::Backend::InProcessServer;
-        game.PrepareGame(options);
-        const auto reply = game.server().HandleBody("method=createGuest");
-        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-        game.server().db().Run(
-            "UPDATE users SET money = 5000, health = 90, diamonds = 30, character_id = 2 "
-            "WHERE uid = ?",
-            uid);
-        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-        PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
-        PlayerAssetManagement::SavePlayerAsset stored;
-        stored._money = 5000;
-        stored._diamonds = 30;
-        stored._health = 90;
-        stored._freeTime = 24;
-        stored._characterlevel = 1;
-        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-
-        game.StartGame();
-        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-        PlayerAssetManagement::Instance().RestoringFromFile();
+        lp::testing::ResumedPlayer player;
+        player.diamonds = 30;
+        player.level = 1;
+        player.characterId = 2;
         // The connection probe, the catalogue bands and the player's levels from the server.
-        game.Run(7);
-        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        uid = lp::testing::StartResumedPlayer(game, player);
+        ASSERT_FALSE(uid.empty());
     }
 
     void TearDown() override {

@@ -23,6 +23,7 @@
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -36,30 +37,11 @@ constexpr int kLevel2Money = 300;
 class QuestsE2E : public ::testing::Test {
  protected:
     void SetUp() override {
-        lp::GameHarness::GameOptions options;
-        options.backend = lp::GameHarness::Backend::InProcessServer;
-        game.PrepareGame(options);
-        const auto reply = game.server().HandleBody("method=createGuest");
-        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-        game.server().db().Run(
-            "UPDATE users SET money = 5000, health = 90, character_id = 2, character_level_id = 1 WHERE uid "
-            "= ?",
-            uid);
-        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-        PlayerAssetManagement::SavePlayerAsset stored;
-        stored._money = 5000;
-        stored._health = 90;
-        stored._freeTime = 24;
-        stored._characterlevel = 1;
-        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-
-        game.StartGame();
-        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-        PlayerAssetManagement::Instance().RestoringFromFile();
-        game.Run(5);
-        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        lp::testing::ResumedPlayer player;
+        player.characterId = 2;
+        player.level = 1;
+        uid = lp::testing::StartResumedPlayer(game, player, 5);
+        ASSERT_FALSE(uid.empty());
         ASSERT_TRUE(QuestsDirectory::Instance().QuestsData.Contains(kLevel2Quest));
     }
 

@@ -24,6 +24,7 @@
 #include "server/GameServer.h"
 #include "server/Players.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -51,28 +52,14 @@ class TasksE2E : public ::testing::Test {
         game.PrepareGame(options);
         lp::Services::SetClock(clock);
         game.server().SetClock([clock = clock] { return clock->now; });
-        const auto reply = game.server().HandleBody("method=createGuest");
-        uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
-        player = *lpserver::FindPlayer(game.server().db(), uid);
         // Level 3 opens the tasks.
-        game.server().db().Run(
-            "UPDATE users SET money = 1000, health = 90, character_level_id = 3 WHERE id = ?", player);
+        lp::testing::ResumedPlayer resumed;
+        resumed.money = 1000;
+        resumed.level = 3;
+        uid = lp::testing::SeedResumedPlayer(game, resumed);
+        player = *lpserver::FindPlayer(game.server().db(), uid);
         Hire();
-        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-        PlayerAssetManagement::SavePlayerAsset stored;
-        stored._money = 1000;
-        stored._health = 90;
-        stored._freeTime = 24;
-        stored._characterlevel = 3;
-        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-
-        game.StartGame();
-        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-        PlayerAssetManagement::Instance().RestoringFromFile();
-        game.Run(7);
-        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        ASSERT_TRUE(lp::testing::EnterHome(game));
         // An employed player meets random events; their popup is not what this test is about.
         game.Find("RandomEventsCanvas/RandomEventsGenerator")->SetActive(false);
     }

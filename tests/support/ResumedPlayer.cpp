@@ -1,0 +1,64 @@
+#include "tests/support/ResumedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/Server.h"
+#include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+
+namespace lp::testing {
+
+std::string SeedResumedPlayer(GameHarness& game, const ResumedPlayer& player) {
+    const auto reply = game.server().HandleBody("method=createGuest");
+    const std::string uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
+    game.server().db().Run(
+        "UPDATE users SET money = ?, diamonds = ?, health = ?, character_level_id = ?, character_id = ? "
+        "WHERE uid = ?",
+        player.money, player.diamonds, static_cast<double>(player.health), player.level, player.characterId,
+        uid);
+    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
+    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
+    if (player.characterId != 0) PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, player.characterId);
+    if (!player.appearance.empty())
+        PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, player.appearance);
+    PlayerAssetManagement::SavePlayerAsset stored;
+    stored._money = player.money;
+    stored._diamonds = player.diamonds;
+    stored._health = player.health;
+    stored._freeTime = player.freeTime;
+    stored._characterlevel = player.level;
+    stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
+    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
+    return uid;
+}
+
+bool EnterHome(GameHarness& game, double settleSeconds) {
+    game.StartGame();
+    if (!game.RunUntilScene("HomeScene")) {
+        ADD_FAILURE() << "the game did not reach the home scene";
+        return false;
+    }
+    PlayerAssetManagement::Instance().RestoringFromFile();
+    game.Run(settleSeconds);
+    if (!Server::Instance().IsConnectToServer) {
+        ADD_FAILURE() << "the game did not connect to the in-process server";
+        return false;
+    }
+    return true;
+}
+
+std::string StartResumedPlayer(GameHarness& game, const ResumedPlayer& player, double settleSeconds) {
+    GameHarness::GameOptions options;
+    options.backend = GameHarness::Backend::InProcessServer;
+    game.PrepareGame(options);
+    std::string uid = SeedResumedPlayer(game, player);
+    return EnterHome(game, settleSeconds) ? uid : std::string();
+}
+
+}  // namespace lp::testing
