@@ -7,6 +7,7 @@
 #include "core/HomePanels.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Spawn.h"
+#include "player/BudgetPanel.h"
 #include "player/MenuSheets.h"
 #include "player/NewLevelPanelBuilder.h"
 #include "player/OpenNewLevelPanel.h"
@@ -49,4 +50,5 @@ void RegisterPlayer() {
         ShopPanel::Build(area ? area : body);
     });
     HomePanelRegistry::Register(HomePanelNames::Menu, MenuSheets::BuildForHome);
+    HomePanelRegistry::Register(HomePanelNames::BudgetPanel, BuildBudgetPanel);
 }
