@@ -76,8 +76,8 @@ double BudgetPanel::GetExpensesMoneyEducation() { return EductionCalculate().Cal
 
 double BudgetPanel::Expenditures() {
     try {
-        const auto stored =
-            GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerActive>(PlayerConst::PLAYER_ASSET_CALCULATION);
+        const auto stored = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerActive>(
+            PlayerConst::PLAYER_ASSET_CALCULATION);
         if (stored && stored->isSaveData) return stored->ExpensesPlayer;
         return CalculateUserAssets().CalculateUserResource().ExpensesPlayer;
     } catch (const std::exception& error) {
@@ -114,12 +114,13 @@ void BuildBudgetPanel(const HomePanelContext& context) {
         {"education", &BudgetPanel::_education, false},
     };
     // The list lays its rows out in a column.
-    uikit::LocalizedText("Title", list, {0.5f, 1.0f}, {900, 80}, kTable, "budget_title", 44, uikit::kLightText);
+    uikit::LocalizedText("Title", list, {0.5f, 1.0f}, {900, 80}, kTable, "budget_title", 44,
+                         uikit::kLightText);
     for (const Line& line : lines) {
         lp::GameObject* row = uikit::Rect(line.key, list, {0.5f, 1.0f}, {900, 56});
         const float size = line.heading ? 36.0f : 30.0f;
-        uikit::LocalizedText("Caption", row, {0.3f, 0.5f}, {520, 56}, kTable, line.key, size, uikit::kLightText,
-                             {line.heading ? 0.0f : 30.0f, 0});
+        uikit::LocalizedText("Caption", row, {0.3f, 0.5f}, {520, 56}, kTable, line.key, size,
+                             uikit::kLightText, {line.heading ? 0.0f : 30.0f, 0});
         budget->*line.field = uikit::Text("Value", row, {0.8f, 0.5f}, {340, 56}, "", size, kGreen);
     }
 }

@@ -27,9 +27,11 @@ class BudgetPanelTest : public Fixture {
 
     std::vector<lp::Ref<lp::Text>*> Lines() {
         BudgetPanel& b = *budget;
-        return {&b._cashFlow, &b._regularIncome, &b._regularExpenditures, &b._assets,  &b._stocks,
-                &b._income,   &b._salary,        &b._expenses,            &b._housing, &b._nutrition,
-                &b._transport, &b._physical_activity, &b._fun,            &b._education, &b._sleepMode};
+        return {&b._cashFlow,  &b._regularIncome, &b._regularExpenditures,
+                &b._assets,    &b._stocks,        &b._income,
+                &b._salary,    &b._expenses,      &b._housing,
+                &b._nutrition, &b._transport,     &b._physical_activity,
+                &b._fun,       &b._education,     &b._sleepMode};
     }
     void Show() { budget->gameObject()->SetActive(true); }
 
