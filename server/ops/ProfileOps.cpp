@@ -2,11 +2,14 @@
 // lifestyles and play time.
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/services/NumberCast.h"
 #include "server/Achievements.h"
 #include "server/Catalogue.h"
 #include "server/Countries.h"
+#include "server/Employment.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
 
@@ -40,6 +43,11 @@ LPSERVER_FEATURE(Profiles) {
         nlohmann::json appearance = CatalogueRow(req.db, "appearances", "appearance_id", st.Int(5));
         if (appearance.is_null()) appearance = nlohmann::json::object();
         const Country* country = CountryOf(st.Text(6));
+        // The open job's profession, as the rating shows it; none while unemployed.
+        const std::optional<ActiveJob> job = FindActiveJob(req.db, player);
+        const std::string professionIcon = job ? job->professionIconName : std::string();
+        const std::string professionAcronym =
+            job ? job->record.value("profession_acronym", professionIcon) : std::string();
         nlohmann::json profile = {
             {"nickname", st.Text(1)},
             {"money", st.Int(2)},
@@ -47,8 +55,8 @@ LPSERVER_FEATURE(Profiles) {
             {"appearance_acronym", appearance.value("appearance_acronym", "")},
             {"appearance_icon_name", appearance.value("icon_name", "")},
             {"appearance_image_name", appearance.value("image_name", "")},
-            {"profession_acronym", ""},
-            {"profession_icon_name", ""},
+            {"profession_acronym", professionAcronym},
+            {"profession_icon_name", professionIcon},
             {"country_name_en", country ? country->en : ""},
             {"country_name_ru", country ? country->ru : ""},
             {"country_name_pt", country ? country->pt : ""},

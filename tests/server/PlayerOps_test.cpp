@@ -1,6 +1,8 @@
 // The stand-in server's operations of the foundation, the player and the life story: unknown
 // players, bookings and their acknowledgement, catalogues, choices, visits, profile, obituary.
 #include "OpsFixture.h"
+#include "server/Employment.h"
+#include "server/Players.h"
 #include "server/ServerSideOperations.h"
 #include "support/ChildProcess.h"
 
@@ -208,7 +210,20 @@ TEST_F(PlayerOps, ProfileByNicknameAndObituary) {
     EXPECT_EQ(p["country_icon_name"], "ru");
     EXPECT_FALSE(p["last_visit"].get<std::string>().empty());
     EXPECT_EQ(profile["data"]["lifestyle"].size(), 6u);
+    EXPECT_EQ(p["profession_icon_name"], "") << "unemployed";
     EXPECT_EQ(Status("getUserProfile", {{"nickname", "nobody here"}}), -1);
+
+    // An employed player's profile names the job's profession.
+    lpserver::ActiveJob job;
+    job.vacancyId = 3;
+    job.professionId = 2;
+    job.professionIconName = "profession_janitor";
+    job.hired = "2026-12-29 10:00:00";
+    job.record = {{"profession_acronym", "profession_janitor"}};
+    lpserver::OpenEmployment(db(), *lpserver::FindPlayer(db(), uid), job);
+    const json employed = Call("getUserProfile", {{"nickname", nickname}})["data"]["profile"];
+    EXPECT_EQ(employed["profession_acronym"], "profession_janitor");
+    EXPECT_EQ(employed["profession_icon_name"], "profession_janitor");
 
     json obituary = Call("getUserObituary", {{"uid", uid}});
     EXPECT_FALSE(obituary.contains("status"));
