@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
+#include "player/LifestyleCategories.h"
 
 namespace {
 
@@ -21,24 +22,7 @@ void Show(const lp::Ref<QuestOpenLeaveReviewAboutGame>& help, bool on) {
 
 }  // namespace
 
-std::string HelpProfile::GetNameCategory(int category) {
-    switch (category) {
-        case 1:
-            return "Nutrition";
-        case 2:
-            return "Transportations_Mode";
-        case 3:
-            return "Sleep_Schedule";
-        case 4:
-            return "Physical_Activity";
-        case 5:
-            return "Fun";
-        case 6:
-            return "Housing";
-        default:
-            return "";
-    }
-}
+std::string HelpProfile::GetNameCategory(int category) { return LifestyleCategoryBlock(category); }
 
 void HelpProfile::FindCategory() { RunOnHost(*this, PointAtCategory(_categoryFindSkill)); }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "player/LevelDirectory.h"
 #include "player/LifeStylesDictionary.h"
+#include "player/LifestyleCategories.h"
 #include "player/PPPlayerEvents.h"
 #include "player/PlayerConst.h"
 
@@ -88,24 +89,7 @@ float RatingExperienceFill(int totalExperience, int needed) {
     return static_cast<float>(lp::Culture::RoundHalfEven(ratio, 3));
 }
 
-std::string RPButtonsEvent::GetNameCategory(int categoryId) {
-    switch (categoryId) {
-        case 1:
-            return "Nutrition";
-        case 2:
-            return "Transportations_Mode";
-        case 3:
-            return "Sleep_Schedule";
-        case 4:
-            return "Physical_Activity";
-        case 5:
-            return "Fun";
-        case 6:
-            return "Housing";
-        default:
-            return "";
-    }
-}
+std::string RPButtonsEvent::GetNameCategory(int categoryId) { return LifestyleCategoryBlock(categoryId); }
 
 void RPButtonsEvent::OpenProfileGuestPanel() {
     const std::string nickname = _nickname.empty() ? gameObject()->name() : _nickname;

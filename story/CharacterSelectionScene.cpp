@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/LifestyleCategories.h"
 #include "story/ButtonsEvent.h"
 #include "story/CSDetailInfoPanel.h"
 #include "story/CharacterInfomation.h"
@@ -31,8 +32,7 @@ constexpr lp::Color kTime = lp::Color::FromRgb(0x61AFEF);
 constexpr lp::Color kMoney = lp::Color::FromRgb(0x98C379);
 
 // The six blocks in category order.
-const char* const kBlocks[] = {
-    "Nutrition", "Transportations_Mode", "Sleep_Schedule", "Physical_Activity", "Fun", "Housing"};
+constexpr const auto& kBlocks = kLifestyleCategoryBlocks;
 
 struct Value {
     const char* name;
