@@ -25,6 +25,7 @@
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -46,22 +47,12 @@ class EducationE2E : public ::testing::Test {
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
         // The boot takes the account's assets from the server.
         game.server().db().Run("UPDATE users SET money = 5000, health = 90 WHERE uid = ?", uid);
-        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-        PlayerAssetManagement::SavePlayerAsset stored;
-        stored._money = 5000;
-        stored._health = 90;
-        stored._freeTime = 24;
-        stored._characterlevel = 1;
-        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-
-        game.StartGame();
-        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-        PlayerAssetManagement::Instance().RestoringFromFile();
+        lp::testing::ResumedPlayer player;
+        player.diamonds = 0;
+        player.level = 1;
+        lp::testing::StoreResumedPlayer(uid, player);
         // The connection probe, the access table and the player's programs from the server.
-        game.Run(7);
-        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        ASSERT_TRUE(lp::testing::EnterHome(game));
     }
 
     // The server's row of this player's program: "" running, the moment once done; "none".

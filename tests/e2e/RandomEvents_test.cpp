@@ -21,6 +21,7 @@
 #include "server/GameServer.h"
 #include "server/Players.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -46,21 +47,11 @@ TEST_F(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     const std::string uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
     game.server().db().Run("UPDATE users SET money = 5000, health = 90, character_level_id = 2 WHERE uid = ?",
                            uid);
-    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-    PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
-    PlayerAssetManagement::SavePlayerAsset stored;
-    stored._money = 5000;
-    stored._health = 90;
-    stored._freeTime = 24;
-    stored._characterlevel = 2;
-    stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-    game.StartGame();
-    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-    PlayerAssetManagement::Instance().RestoringFromFile();
-    game.Run(7);
-    ASSERT_TRUE(Server::Instance().IsConnectToServer);
+    lp::testing::ResumedPlayer resumed;
+    resumed.diamonds = 0;
+    resumed.appearance = "appearance_euroman";
+    lp::testing::StoreResumedPlayer(uid, resumed);
+    ASSERT_TRUE(lp::testing::EnterHome(game));
     auto* view = game.Find(kPopup)->GetComponent<ViewActiveEvents>();
     ASSERT_NE(view, nullptr);
     auto* generator =

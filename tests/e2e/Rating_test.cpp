@@ -19,6 +19,7 @@
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -62,21 +63,11 @@ TEST(RatingE2E, TheRankingListsASecondPlayerWhoseProfileOpensFromHisEntry) {
     auto row = db.Query("SELECT nickname FROM users WHERE uid = ?", uid);
     ASSERT_TRUE(row.Step());
     const std::string nickname = row.Text(0);
-    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, nickname);
-    PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-    PlayerAssetManagement::SavePlayerAsset stored;
-    stored._money = 5000;
-    stored._health = 90;
-    stored._freeTime = 24;
-    stored._characterlevel = 2;
-    stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-    game.StartGame();
-    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-    PlayerAssetManagement::Instance().RestoringFromFile();
-    game.Run(7);
-    ASSERT_TRUE(Server::Instance().IsConnectToServer);
+    lp::testing::ResumedPlayer player;
+    player.diamonds = 0;
+    lp::testing::StoreResumedPlayer(uid, player);
+    ASSERT_TRUE(lp::testing::EnterHome(game));
 
     ASSERT_TRUE(game.IsActive("HomeCanvas/scene_rating"));
     ASSERT_TRUE(game.Tap("HomeCanvas/scene_rating"));

@@ -27,6 +27,7 @@
 #include "server/InProcessTransport.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -59,23 +60,13 @@ class SkillsE2E : public ::testing::Test {
                       .HandleBody("method=setUserCharacterID&uid=" + uid + "&character_id=2")
                       .body.find("\"status\":1"),
                   std::string::npos);
-        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
-        PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
-        PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
-        PlayerAssetManagement::SavePlayerAsset stored;
-        stored._money = 5000;
-        stored._health = 90;
-        stored._freeTime = 24;
-        stored._characterlevel = 1;
-        stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-
-        game.StartGame();
-        ASSERT_TRUE(game.RunUntilScene("HomeScene"));
-        PlayerAssetManagement::Instance().RestoringFromFile();
+        lp::testing::ResumedPlayer player;
+        player.diamonds = 0;
+        player.level = 1;
+        player.characterId = 2;
+        lp::testing::StoreResumedPlayer(uid, player);
         // The connection probe, the catalogues and the player's trainings from the server.
-        game.Run(7);
-        ASSERT_TRUE(Server::Instance().IsConnectToServer);
+        ASSERT_TRUE(lp::testing::EnterHome(game));
         ASSERT_TRUE(SkillLoadUser::IsLoadingData);
     }
 

@@ -22,6 +22,11 @@ std::string SeedResumedPlayer(GameHarness& game, const ResumedPlayer& player) {
         "WHERE uid = ?",
         player.money, player.diamonds, static_cast<double>(player.health), player.level, player.characterId,
         uid);
+    StoreResumedPlayer(uid, player);
+    return uid;
+}
+
+void StoreResumedPlayer(const std::string& uid, const ResumedPlayer& player) {
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, uid);
     PlayerPrefsSafe::SetString(PlayerConst::DEFAULT_SCENE, "HomeScene");
     if (player.characterId != 0) PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, player.characterId);
@@ -35,7 +40,6 @@ std::string SeedResumedPlayer(GameHarness& game, const ResumedPlayer& player) {
     stored._characterlevel = player.level;
     stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
     GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
-    return uid;
 }
 
 bool EnterHome(GameHarness& game, double settleSeconds) {

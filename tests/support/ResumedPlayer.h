@@ -23,6 +23,10 @@ struct ResumedPlayer {
 // prepared with the in-process server and not started. Returns the account's uid.
 std::string SeedResumedPlayer(GameHarness& game, const ResumedPlayer& player);
 
+// Only the device's side: the account's uid, the home scene as the scene to resume, the character
+// and appearance when given, and the player's assets.
+void StoreResumedPlayer(const std::string& uid, const ResumedPlayer& player);
+
 // Starts the prepared game into the home scene and plays `settleSeconds` (the connection probe
 // and the catalogue loads); false (with a test failure) when the scene or the connection does
 // not come.
