@@ -23,6 +23,7 @@ PlayerLinks MakeDefaults() {
     links.CheckJobTarget = [](int) {};
     links.CheckEndStudySkill = [](int) {};
     links.CheckTakeMasterClass = [](int) {};
+    links.OpenProfileChangesCharacterName = [] {};
     links.UpdateSystemMoney = [] {};
     links.SpentDiamonds = [](double) {};
     links.InvokeChangesCalculateOneMinute = [] {};

@@ -55,6 +55,9 @@ struct PlayerLinks {
     std::function<void(int lifestyleId, const std::string& kind)> GoToQuestSkill;
     std::function<void(int mclassLevelId)> GoToQuestMasterClass;
     std::function<void(const std::string& acronym)> GoToSystemQuest;
+    // OpenProfileChangesCharacterName::StartMove: the profile opened with the arrow at the nickname
+    // (the rename quest's guidance).
+    std::function<void()> OpenProfileChangesCharacterName;
     // CalculateProgressAchievements: money changes, diamonds spent, each minute of play.
     std::function<void()> UpdateSystemMoney;
     std::function<void(double addedSoldDiamonds)> SpentDiamonds;
