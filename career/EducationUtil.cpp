@@ -35,10 +35,20 @@ std::vector<const ResponseEductionModel::Data*> EducationUtil::GetSortFacultyLis
     return rows;
 }
 
-int EducationUtil::GetFacultyId(const std::vector<int>& taken) {
-    for (const auto* row : GetSortFacultyList())
+namespace {
+
+// The first faculty of the sorted list that is not taken yet; 1 when all are.
+int FirstFacultyNotTaken(const std::vector<const ResponseEductionModel::Data*>& faculties,
+                         const std::vector<int>& taken) {
+    for (const auto* row : faculties)
         if (std::find(taken.begin(), taken.end(), row->efaculty_id) == taken.end()) return row->efaculty_id;
     return 1;
+}
+
+}  // namespace
+
+int EducationUtil::GetFacultyId(const std::vector<int>& taken) {
+    return FirstFacultyNotTaken(GetSortFacultyList(), taken);
 }
 
 const ResponseEductionModel::Data* EducationUtil::OpenNotLearningEducation() {
@@ -51,8 +61,10 @@ const ResponseEductionModel::Data* EducationUtil::OpenNotLearningEducation() {
     });
     std::vector<const ResponseEductionModel::Data*> grouped;
     std::vector<int> taken;
-    for (std::size_t step = 0; step < GetSortFacultyList().size(); ++step) {
-        const int faculty = GetFacultyId(taken);
+    // The catalogue does not change within the call: its sorted faculties are made once.
+    const auto faculties = GetSortFacultyList();
+    for (std::size_t step = 0; step < faculties.size(); ++step) {
+        const int faculty = FirstFacultyNotTaken(faculties, taken);
         taken.push_back(faculty);
         for (const auto* row : candidates)
             if (row->efaculty_id == faculty) grouped.push_back(row);

@@ -60,13 +60,24 @@ void JobRenderQualifications::FixedUpdate() {
         _isFirstOpen = false;
         return;
     }
+    if (_isStale) {
+        _isStale = false;
+        RenderQualifications();
+    }
     if (level != _playerLevel) {
         _playerLevel = level;
         if (_jobExpManager) _jobExpManager->UpdateExpInVacancy(false);
     }
 }
 
-void JobRenderQualifications::ChangesExpProfession() { RenderQualifications(); }
+void JobRenderQualifications::ChangesExpProfession() {
+    // Each minute of work changes the experience; a closed sheet is drawn anew when it opens.
+    if (_isRender && !(_jobPanelSwiperWrapper && _jobPanelSwiperWrapper->IsOpen())) {
+        _isStale = true;
+        return;
+    }
+    RenderQualifications();
+}
 
 void JobRenderQualifications::RenderQualifications() {
     const auto& vacancies = VacanciesDictionary::Instance().VacanciesData;

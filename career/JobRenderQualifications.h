@@ -55,6 +55,7 @@ class JobRenderQualifications : public IUpdateExpInJob {
     VacanciesAccess _vacanciesAccess;
     std::string _professionIconName;
     bool _isRender = false;
+    bool _isStale = false;  // the experience changed while the sheet was closed
     bool _isFirstOpenRefresh = true;
     bool _isFirstOpen = true;
     int _playerLevel = 0;

@@ -3,6 +3,9 @@
 #include "platform/services/JsonRecord.h"
 #include "platform/services/Log.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,12 +74,26 @@ class JsonHelper {
     // FromJson for texts read from outside, which never raises: a text that is not JSON gives
     // none. A JSON text without an "Items" array gives none too when itemsRequired, else, as
     // FromJson, an empty list with one log line.
+    // The stored lists are read over and over (each resend pass, each second's check) and seldom
+    // change, so the last few texts read cleanly (without a log line) are kept with their lists.
     template <lp::JsonRecordType T>
     static std::optional<std::vector<T>> TryFromJson(std::string_view json, bool itemsRequired) {
-        const lp::Json parsed = lp::Json::parse(json, nullptr, false);
-        if (parsed.is_discarded()) return std::nullopt;
-        if (itemsRequired) return ItemsArrayOf<T>(parsed);
-        return ItemsOf<T>(parsed);
+        auto& kept = KeptReads<T>();
+        for (const KeptRead<T>& read : kept.reads)
+            if (read.used && read.itemsRequired == itemsRequired && read.text == json) return read.items;
+        const std::uint64_t linesBefore = lp::Log::LinesOfThisThread();
+        std::optional<std::vector<T>> items;
+        {
+            const lp::Json parsed = lp::Json::parse(json, nullptr, false);
+            if (parsed.is_discarded()) return std::nullopt;
+            items =
+                itemsRequired ? ItemsArrayOf<T>(parsed) : std::optional<std::vector<T>>(ItemsOf<T>(parsed));
+        }
+        if (lp::Log::LinesOfThisThread() == linesBefore) {
+            KeptRead<T>& slot = kept.reads[kept.next++ % kept.reads.size()];
+            slot = {true, itemsRequired, std::string(json), items};
+        }
+        return items;
     }
 
     // FromJson on an already parsed value.
@@ -88,6 +105,24 @@ class JsonHelper {
     }
 
  private:
+    template <class T>
+    struct KeptRead {
+        bool used = false;
+        bool itemsRequired = false;
+        std::string text;
+        std::optional<std::vector<T>> items;
+    };
+    template <class T>
+    struct KeptReadsOf {
+        std::array<KeptRead<T>, 4> reads{};
+        std::size_t next = 0;
+    };
+    template <class T>
+    static KeptReadsOf<T>& KeptReads() {
+        thread_local KeptReadsOf<T> kept;
+        return kept;
+    }
+
     // The records of the wrapper's Items array (an element that is not a record is left out, with
     // one log line); none when there is no "Items" array.
     template <lp::JsonRecordType T>

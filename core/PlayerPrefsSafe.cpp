@@ -21,15 +21,24 @@ using PrefsEntries = std::array<lp::PrefsEntry, 2>;
 struct StoredNames {
     std::string value;
     std::string check;
+    // The last string entry read and what it read as: the read is a function of the stored
+    // pair alone, and the game polls some keys every tick.
+    bool seen = false;
+    bool seenValid = false;
+    std::string seenValue;
+    std::string seenCheck;
+    std::string seenText;
 };
 
 constexpr std::size_t kRememberedKeys = 4096;
 
-const StoredNames& NamesOf(const std::string& key) {
+StoredNames& NamesOf(const std::string& key) {
     static std::unordered_map<std::string, StoredNames> known;
     if (auto found = known.find(key); found != known.end()) return found->second;
     if (known.size() >= kRememberedKeys) known.clear();
-    StoredNames names{PlayerPrefsSafe::StringHash(key), PlayerPrefsSafe::StringHash("_" + key)};
+    StoredNames names;
+    names.value = PlayerPrefsSafe::StringHash(key);
+    names.check = PlayerPrefsSafe::StringHash("_" + key);
     return known.emplace(key, std::move(names)).first->second;
 }
 
@@ -67,15 +76,23 @@ void PlayerPrefsSafe::SetString(const std::string& key, const std::string& value
 std::string PlayerPrefsSafe::GetString(const std::string& key) {
     auto& store = lp::Services::Prefs();
     if (IsDev()) return store.GetString(key);
-    const StoredNames& names = NamesOf(key);
+    StoredNames& names = NamesOf(key);
     if (!store.HasKey(names.value)) return "";
-    // A stored text that is not hexadecimal pairs can only come from outside the game; it reads
-    // as missing like any other failed check.
-    const auto value = Helpers::TryDecryption(store.GetString(names.value));
-    if (!value) return "";
-    if (store.GetString(names.check) != StringHash(*value)) return "";
-    if (key == Global::DEFAULT_SCENE) lp::Log::Error("GetValue_DEFAULT_SCENE: " + *value);
-    return *value;
+    std::string stored = store.GetString(names.value);
+    std::string check = store.GetString(names.check);
+    if (!names.seen || stored != names.seenValue || check != names.seenCheck) {
+        // A stored text that is not hexadecimal pairs can only come from outside the game; it
+        // reads as missing like any other failed check.
+        const auto value = Helpers::TryDecryption(stored);
+        names.seenValid = value && check == StringHash(*value);
+        names.seenText = names.seenValid ? *value : std::string();
+        names.seenValue = std::move(stored);
+        names.seenCheck = std::move(check);
+        names.seen = true;
+    }
+    if (!names.seenValid) return "";
+    if (key == Global::DEFAULT_SCENE) lp::Log::Error("GetValue_DEFAULT_SCENE: " + names.seenText);
+    return names.seenText;
 }
 
 void PlayerPrefsSafe::SetChecked(const std::string& key, std::int32_t pattern) {

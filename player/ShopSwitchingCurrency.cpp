@@ -42,7 +42,7 @@ void ShopSwitchingCurrency::UpdateActivePlayerInShopMenu() {
 }
 
 void ShopSwitchingCurrency::FixedUpdate() {
-    _currentTime += static_cast<float>(lp::Time::fixedDeltaTime());
+    _currentTime += lp::Time::fixedDeltaTime();
     if (_timeCalc >= _currentTime) return;
     _timeCalc = _currentTime + 1.0f;
     UpdateActivePlayerInShopMenu();

@@ -27,8 +27,8 @@ class ShopSwitchingCurrency : public lp::Component {
     lp::Ref<lp::GameObject> _addMoneyInAdsContext;
     lp::Ref<lp::Text> _currentOpenActivePlayer;
     bool _isActiveBlockMoney = false;
-    float _timeCalc = 0;
-    float _currentTime = 0;
+    double _timeCalc = 0;
+    double _currentTime = 0;  // play time of this scene: a float stops counting ticks after days
 
     void OpenMoney();
     void OpenDiamonds();

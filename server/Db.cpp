@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace lpserver {
 
@@ -15,19 +19,76 @@ namespace {
 
 }  // namespace
 
+// The idle prepared statements of one connection by their text. Statements may end on any thread
+// and after their store has closed (then they are finalized, as SQLite allows).
+class StatementCache {
+ public:
+    sqlite3_stmt* Take(std::string_view sql) {
+        std::lock_guard lock(mutex_);
+        auto found = idle_.find(std::string(sql));
+        if (found == idle_.end() || found->second.empty()) return nullptr;
+        sqlite3_stmt* stmt = found->second.back();
+        found->second.pop_back();
+        --count_;
+        return stmt;
+    }
+    void GiveBack(sqlite3_stmt* stmt) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        {
+            std::lock_guard lock(mutex_);
+            if (open_ && count_ < kMostKept) {
+                idle_[sqlite3_sql(stmt)].push_back(stmt);
+                ++count_;
+                return;
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    // Before the connection closes: nothing is kept from now on.
+    void Close() {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+        for (auto& [sql, statements] : idle_)
+            for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+        idle_.clear();
+        count_ = 0;
+    }
+
+ private:
+    // The server's statements are fixed texts; a text made at run time beyond these is not kept.
+    static constexpr std::size_t kMostKept = 512;
+
+    std::mutex mutex_;
+    bool open_ = true;
+    std::size_t count_ = 0;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+};
+
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), cache_(std::move(other.cache_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(stmt_);
+        Release();
         db_ = other.db_;
         stmt_ = std::exchange(other.stmt_, nullptr);
+        cache_ = std::move(other.cache_);
     }
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { Release(); }
+
+void Statement::Release() {
+    if (!stmt_) return;
+    if (cache_) {
+        cache_->GiveBack(stmt_);
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+    stmt_ = nullptr;
+}
 
 void Statement::Check(int rc, const char* what) const {
     if (rc != SQLITE_OK) Fail(db_, what);
@@ -132,14 +193,20 @@ std::unique_ptr<Db> Db::Open(const std::string& path, bool mayCreate) {
     return db;
 }
 
-Db::~Db() { sqlite3_close_v2(db_); }
+Db::Db(sqlite3* db) : db_(db), cache_(std::make_shared<StatementCache>()) {}
+
+Db::~Db() {
+    cache_->Close();
+    sqlite3_close_v2(db_);
+}
 
 Statement Db::Prepare(std::string_view sql) {
+    if (sqlite3_stmt* kept = cache_->Take(sql)) return Statement(db_, kept, cache_);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
         Fail(db_, "prepare (" + std::string(sql) + ")");
     }
-    return Statement(db_, stmt);
+    return Statement(db_, stmt, cache_);
 }
 
 void Db::RunScript(std::string_view script) {

@@ -9,11 +9,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace lpserver {
+
+class StatementCache;
 
 class DbError : public std::runtime_error {
  public:
@@ -26,10 +29,13 @@ class EmptyStoreError : public DbError {
     using DbError::DbError;
 };
 
-// A prepared statement. Bind values by position (1-based), then Step through the rows.
+// A prepared statement. Bind values by position (1-based), then Step through the rows. One made by
+// Db::Prepare goes back to the store's cache when it ends, reset and unbound, for the next Prepare
+// of the same text: the server runs the same few statements over and over.
 class Statement {
  public:
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<StatementCache> cache = nullptr)
+        : db_(db), stmt_(stmt), cache_(std::move(cache)) {}
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -69,8 +75,11 @@ class Statement {
  private:
     void Check(int rc, const char* what) const;
 
+    void Release();
+
     sqlite3* db_;
     sqlite3_stmt* stmt_;
+    std::shared_ptr<StatementCache> cache_;
 };
 
 class Db {
@@ -130,11 +139,12 @@ class Db {
     };
 
  private:
-    explicit Db(sqlite3* db) : db_(db) {}
+    explicit Db(sqlite3* db);
     // Runs every statement of a fixed script (no bound values).
     void RunScript(std::string_view script);
 
     sqlite3* db_;
+    std::shared_ptr<StatementCache> cache_;
 };
 
 }  // namespace lpserver

@@ -81,7 +81,7 @@ void CharacterInfomation::Start() {
 }
 
 void CharacterInfomation::FixedUpdate() {
-    _currentTime += static_cast<float>(lp::Time::fixedDeltaTime());
+    _currentTime += lp::Time::fixedDeltaTime();
     if (_currentTime <= _timeCalc) return;
     _timeCalc = _currentTime + kPollSeconds;
     if (CharacterLifestylesData == nullptr) return;

@@ -42,8 +42,8 @@ class CharacterInfomation : public lp::Component {
     lp::Ref<lp::GameObject> _leftArrowInDetailPanel;
     bool _isSecondInit = false;
     std::string locAcr;
-    float _timeCalc = 0;
-    float _currentTime = 0;
+    double _timeCalc = 0;
+    double _currentTime = 0;  // play time of this scene: a float stops counting ticks after days
 
     void Start() override;
     void FixedUpdate() override;

@@ -20,7 +20,7 @@ void CheckMoveSceneGameOver::Awake() {
 }
 
 void CheckMoveSceneGameOver::FixedUpdate() {
-    _currentTime += static_cast<float>(lp::Time::fixedDeltaTime());
+    _currentTime += lp::Time::fixedDeltaTime();
     if (_timeCalc >= _currentTime) return;
     _timeCalc = _currentTime + 1.0f;
 

@@ -18,8 +18,8 @@ class CheckMoveSceneGameOver : public lp::Component {
     lp::Ref<lp::GameObject> _loadingCanvas;
     int _secondChance = 0;
     bool isMoveScene = false;
-    float _timeCalc = 0;
-    float _currentTime = 0;
+    double _timeCalc = 0;
+    double _currentTime = 0;  // play time of this scene: a float stops counting ticks after days
 
     void Awake() override;
     void FixedUpdate() override;

@@ -5,6 +5,7 @@
 #include "core/Server.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "player/CalculatePLayerLevel.h"
@@ -44,6 +45,7 @@ SetAccessButtons::Overlays SetAccessButtons::Decide(const ButtonsStatusesModel::
 
 void SetAccessButtons::Rescan() {
     _scannedAt = lp::Time::time();
+    _scannedTree = lp::SceneVersion::tree();
     _tagged.assign(_buttonsStatusesData->Count(), {});
     // One walk for all rows; inactive objects are kept too and skipped while they are hidden.
     std::vector<std::pair<const std::string*, std::size_t>> tags;
@@ -69,7 +71,9 @@ void SetAccessButtons::FixedUpdate() {
         }
         _init = true;
     }
-    if (_scannedAt < 0 || lp::Time::time() - _scannedAt >= kRescanSeconds) Rescan();
+    if (_scannedAt < 0 ||
+        (lp::Time::time() - _scannedAt >= kRescanSeconds && lp::SceneVersion::tree() != _scannedTree))
+        Rescan();
 
     std::size_t rowIndex = 0;
     for (const auto& [acronym, row] : *_buttonsStatusesData) {

@@ -3,6 +3,7 @@
 // tagged with a feature's scene_acronym is hidden, locked ("CloseBg") or marked offline
 // ("NoConnectBg") by the feature's status, its need of the connection and the player's level.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class SetAccessButtons : public lp::Component {
  public:
     // How often the tagged objects are looked for again (a walk of the whole scene), so that
     // objects made later are found too; between walks the objects found are checked every tick.
+    // A walk over a tree that has not changed since the last one would find the same objects and
+    // is left out.
     static constexpr double kRescanSeconds = 1.0;
 
     lp::Ref<lp::GameObject> _shopNoConnectBg;
@@ -48,5 +51,6 @@ class SetAccessButtons : public lp::Component {
     // Per row of the applied map, in its order: the objects carrying that row's tag.
     std::vector<std::vector<Tagged>> _tagged;
     double _scannedAt = -1;
+    std::uint64_t _scannedTree = 0;
     bool _levelUnknownLogged = false;
 };

@@ -17,7 +17,6 @@ Engine* current = nullptr;
 
 // Play time is compared with this slack, so 50 frames of 0.02 s reach 1 s.
 constexpr double kTimeSlack = 1e-9;
-constexpr double kFixedStep = 0.02;
 
 // A throwing callback is logged and the frame goes on.
 template <class Call>
@@ -49,7 +48,13 @@ Engine::Engine(Options options)
     if (current) Log::Error("a second engine was created; the first is replaced");
     current = this;
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
     Time::Reset();
+    if (!(options_.fixedStep > 0 && options_.fixedStep <= 1)) {
+        Log::Error("a fixed step outside (0, 1] s was asked for; the ticks keep 0.02 s");
+        options_.fixedStep = Options{}.fixedStep;
+    }
+    Time::fixedDelta_ = static_cast<float>(options_.fixedStep);
     MainThread::Clear();
 }
 
@@ -101,9 +106,10 @@ void Engine::Frame(double realDelta) {
     input_->Dispatch();
 
     double frameTime = Time::time_ + delta;
-    while (Time::fixedTime_ + kFixedStep <= frameTime + kTimeSlack) {
+    const double step = options_.fixedStep;
+    while (Time::fixedTime_ + step <= frameTime + kTimeSlack) {
         RunStarts();
-        Time::fixedTime_ += kFixedStep;
+        Time::fixedTime_ += step;
         Time::inFixed_ = true;
         for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
             if (Component* c = fixed_[i]) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
@@ -157,6 +163,7 @@ void Engine::SetScreenSize(Vector2 size) {
 
 void Engine::AddRoot(std::unique_ptr<GameObject> root) {
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
     root->parent_ = nullptr;
     auto& list = root->survivor_ ? survivorRoots_ : sceneRoots_;
     list.push_back(std::move(root));
@@ -164,6 +171,7 @@ void Engine::AddRoot(std::unique_ptr<GameObject> root) {
 
 std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* root) {
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
     for (auto* roots : {&sceneRoots_, &survivorRoots_}) {
         auto found =
             std::find_if(roots->begin(), roots->end(), [root](const auto& r) { return r.get() == root; });
@@ -302,6 +310,7 @@ void Engine::RunStarts() {
 
 void Engine::KillObject(GameObject& object) {
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
     std::vector<const GameObject*> subtree;
     object.CollectSubtree(subtree, true);
     bool wasActive = object.activeInHierarchy();

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the frames of the one game world: owns the loaded objects, the tick lists, the routine
 // scheduler, the tweens and the UI input, and steps them in a fixed order each frame:
-//   posted calls and input, fixed ticks (0.02 s, as many as needed), frame ticks, routines and
+//   posted calls and input, fixed ticks (0.02 s unless set, as many as needed), frame ticks, routines and
 //   delayed calls, tweens, then end-of-frame destroys and the scene load. The front end renders
 //   after Frame returns. One engine exists at a time; the free functions (Find, Destroy, Time,
 //   SceneManager, the awaitables) act on it.
@@ -29,6 +29,10 @@ class Engine {
     struct Options {
         // Window size in pixels; the canvases scale their reference resolution to it.
         Vector2 screenSize{1080, 1920};
+        // Play time between fixed ticks. The game's tick work holds at any step up to a
+        // second (its timers add the tick's delta or compare play time); long headless runs
+        // take steps that binary fractions hold exactly, such as 0.25, so play time never drifts.
+        double fixedStep = 0.02;
     };
 
     Engine();

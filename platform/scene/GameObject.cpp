@@ -20,12 +20,23 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> created(new GameObject(std::move(name), parent));
     GameObject* result = created.get();
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
     if (parent) {
         parent->children_.push_back(std::move(created));
     } else {
         Engine::Current().AddRoot(std::move(created));
     }
     return result;
+}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    SceneVersion::BumpTree();
+}
+
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    SceneVersion::BumpTree();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -76,6 +87,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Vector3 world = transform_.position();
     Vector3 worldEuler = transform_.eulerAngles();
     bool wasActive = activeInHierarchy();
+    SceneVersion::BumpTree();
 
     std::unique_ptr<GameObject> self;
     if (parent_) {
@@ -133,6 +145,7 @@ void GameObject::SetSiblingIndex(int index) {
     }
     siblings.insert(place, std::move(self));
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -142,6 +155,7 @@ void GameObject::SetAsLastSibling() {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::rotate(found, found + 1, siblings.end());
     SceneVersion::Bump();
+    SceneVersion::BumpTree();
 }
 
 GameObject* GameObject::root() {

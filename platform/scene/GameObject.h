@@ -25,9 +25,9 @@ class GameObject final : public Object {
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

@@ -13,8 +13,15 @@ class SceneVersion {
     static std::uint64_t current() { return count_; }
     static void Bump() { ++count_; }
 
+    // A second count that moves only with the set of loaded objects and how they can be found:
+    // objects made, destroyed or moved in the tree, names and tags. A search by name or tag over
+    // the whole scene gives the same objects for as long as it stays where it was.
+    static std::uint64_t tree() { return treeCount_; }
+    static void BumpTree() { ++treeCount_; }
+
  private:
     static inline std::uint64_t count_ = 1;
+    static inline std::uint64_t treeCount_ = 1;
 };
 
 }  // namespace lp

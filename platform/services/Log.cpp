@@ -80,7 +80,14 @@ void Log::Assert(bool condition, std::string_view message) {
     if (!condition) Write(LogType::Assert, message);
 }
 
+namespace {
+thread_local std::uint64_t linesOfThisThread = 0;
+}  // namespace
+
+std::uint64_t Log::LinesOfThisThread() { return linesOfThisThread; }
+
 void Log::Write(LogType type, std::string_view message) {
+    ++linesOfThisThread;
     LogState& state = State();
     std::vector<std::shared_ptr<Listener>> listeners;
     {

@@ -27,6 +27,10 @@ class Log {
     static void Assert(bool condition, std::string_view message);
     static void Write(LogType type, std::string_view message);
 
+    // How many lines this thread has logged so far: a caller that keeps a result can tell whether
+    // making it said anything (and so must say it again next time).
+    static std::uint64_t LinesOfThisThread();
+
     // Listeners receive every message, on the thread that logged it.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);

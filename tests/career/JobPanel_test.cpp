@@ -8,6 +8,7 @@
 #include "career/EducationLogic.h"
 #include "career/JobCatalogueLoaders.h"
 #include "career/JobPanel.h"
+#include "career/JobRenderQualifications.h"
 #include "career/MarkerWork.h"
 #include "career/QualificationModel.h"
 #include "career/VPButtonsEvent.h"
@@ -21,6 +22,7 @@
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
+#include "core/SliderPanel.h"
 #include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -73,6 +75,7 @@ class JobPanel : public ::testing::Test {
         BuildJobPanel(context);
         context.shell.panel->SetActive(true);
         list = context.shell.list.get();
+        sheet = context.shell.sheet.get();
         world.Run(0.1);
     }
     // Finishes the accountant's stage (program 7 is its college, 8 its bachelor).
@@ -97,6 +100,7 @@ class JobPanel : public ::testing::Test {
 
     kit::KitWorld world;
     lp::GameObject* list = nullptr;
+    SliderPanel* sheet = nullptr;
 };
 
 TEST_F(JobPanel, WithoutEducationTheLadderIsTheWorkerRungAloneAndChosen) {
@@ -143,6 +147,33 @@ TEST_F(JobPanel, RungsAboveTheExperienceOrTheStageAreLockedWithTheirWayThere) {
     world.Run(0.1);
     EXPECT_FALSE(junior->GoToGetExpPanelButton->interactable());
     EXPECT_TRUE(junior->NotInternetExpBlock->activeSelf());
+}
+
+// A minute of work while the sheet is closed leaves its ladder as it was; opening the sheet
+// draws the ladder with the experience gained, and an open sheet follows each minute at once.
+TEST_F(JobPanel, TheLadderFollowsTheExperienceWhenTheSheetIsShown) {
+    Finish(7);
+    SaveExpStruct().SaveData({SaveExp{kAccountant, 120, false}});
+    Build();
+    ASSERT_NE(Row("qualification_junior"), nullptr);
+    ASSERT_FALSE(Row("qualification_junior")->IsFullExpStruct);
+    auto* ladder = list->Find("Qualifications")->GetComponent<JobRenderQualifications>();
+    ASSERT_NE(ladder, nullptr);
+
+    SaveExpStruct().SaveData({SaveExp{kAccountant, 300, false}});
+    ladder->ChangesExpProfession();
+    world.Run(0.1);
+    EXPECT_FALSE(Row("qualification_junior")->IsFullExpStruct) << "closed: drawn when it opens";
+
+    sheet->OpenPanel();
+    world.Run(0.5);
+    ASSERT_NE(Row("qualification_junior"), nullptr);
+    EXPECT_TRUE(Row("qualification_junior")->IsFullExpStruct);
+
+    SaveExpStruct().SaveData({SaveExp{kAccountant, 120, false}});
+    ladder->ChangesExpProfession();
+    world.Run(0.1);
+    EXPECT_FALSE(Row("qualification_junior")->IsFullExpStruct) << "open: drawn at once";
 }
 
 TEST_F(JobPanel, ChoosingALowerOpenRungCapsThePay) {

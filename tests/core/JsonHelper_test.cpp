@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/services/Log.h"
 
 namespace {
 
@@ -92,6 +96,40 @@ TEST(StoredLists, ListsRoundTripAndEmptyOrDamagedTextsReadAsNone) {
     ASSERT_TRUE(noItems);
     EXPECT_TRUE(noItems->empty());
     lp::Services::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A read kept from an earlier one gives the same list, a read that logged logs again each time,
+// and another text is read anew.
+TEST(JsonHelper, RepeatedReadsOfAStoredListGiveTheSameAnswerAndTheSameLogLines) {
+    int lines = 0;
+    const int listener = lp::Log::AddListener([&lines](lp::LogType, const std::string&) { ++lines; });
+    struct Case {
+        const char* text;
+        bool itemsRequired;
+        std::optional<std::size_t> count;
+        bool logs;
+    };
+    for (const Case& c :
+         {Case{R"({"Items":[{"id":1,"name":"a"}]})", true, 1u, false},
+          Case{R"({"Items":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})", true, 2u, false},
+          Case{R"({"Rows":[]})", false, 0u, true}, Case{R"({"Rows":[]})", true, std::nullopt, false},
+          Case{"not json", true, std::nullopt, false}}) {
+        for (int read = 0; read < 3; ++read) {
+            lines = 0;
+            const auto rows = JsonHelper::TryFromJson<Row>(c.text, c.itemsRequired);
+            ASSERT_EQ(rows.has_value(), c.count.has_value()) << c.text << " read " << read;
+            if (rows) {
+                EXPECT_EQ(rows->size(), *c.count) << c.text;
+            }
+            EXPECT_EQ(lines > 0, c.logs) << c.text << " read " << read;
+        }
+    }
+    EXPECT_EQ(JsonHelper::TryFromJson<Row>(R"({"Items":[{"id":1,"name":"a"}]})", true)->front().name, "a");
+    lp::Log::RemoveListener(listener);
 }
 
 }  // namespace

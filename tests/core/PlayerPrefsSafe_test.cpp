@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,40 @@ TEST_F(PlayerPrefsSafeTest, DamagedStringEntriesReadEmptyAndStayAsTheyAre) {
     PlayerPrefsSafe::SetString("PlayerName", "abc");
     store->DeleteKey(H("_PlayerName"));
     EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerName"), "") << "a missing check";
+}
+
+// The game polls some keys every tick; each read still follows every change of the stored pair,
+// made through the store or behind its back, and of the store itself.
+TEST_F(PlayerPrefsSafeTest, RepeatedReadsFollowEveryChangeOfTheStoredPair) {
+    PlayerPrefsSafe::SetString("PlayerName", "abc");
+    const std::string stored = store->GetString(H("PlayerName"));
+    struct Row {
+        const char* change;
+        std::function<void()> make;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"none", [] {}, "abc"},
+        {"the value edited by hand", [&] { store->SetString(H("PlayerName"), Helpers::Encryption("abd")); },
+         ""},
+        {"the value put back", [&] { store->SetString(H("PlayerName"), stored); }, "abc"},
+        {"a write", [] { PlayerPrefsSafe::SetString("PlayerName", "xyz"); }, "xyz"},
+        {"the check edited by hand", [&] { store->SetString(H("_PlayerName"), H("abc")); }, ""},
+        {"a write of the same text again", [] { PlayerPrefsSafe::SetString("PlayerName", "xyz"); }, "xyz"},
+        {"a delete", [] { PlayerPrefsSafe::DeleteKey("PlayerName"); }, ""},
+        {"another store",
+         [] {
+             auto other = std::make_shared<lp::MemoryPrefsStore>();
+             lp::Services::SetPrefs(other);
+             PlayerPrefsSafe::SetString("PlayerName", "other");
+         },
+         "other"},
+    };
+    for (const Row& row : rows) {
+        row.make();
+        EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerName"), row.expected) << row.change;
+        EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerName"), row.expected) << row.change << ", read again";
+    }
 }
 
 TEST_F(PlayerPrefsSafeTest, DamagedNumberEntriesReadZero) {

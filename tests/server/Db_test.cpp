@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "ServerTestSupport.h"
 
@@ -80,3 +82,42 @@ TEST(Db, DamagedFileIsRefusedAndKept) {
 }
 
 }  // namespace
+
+// The store keeps ended statements for the next Prepare of the same text: what one run bound or
+// stepped through never reaches the next, two runs of one text at once stay apart, and a
+// statement that outlives its store still ends cleanly.
+TEST(Db, AKeptStatementStartsAfreshEachTime) {
+    auto db = Db::Open(":memory:");
+    db->Run("CREATE TABLE t(x INTEGER, y TEXT)");
+    const char* insert = "INSERT INTO t(x, y) VALUES(?, ?)";
+    db->Run(insert, 1, "one");
+    // The second run binds only the first value: the second is NULL, not "one" again.
+    db->Prepare(insert).Bind(1, 2).Run();
+    EXPECT_EQ(db->QueryInt("SELECT count(*) FROM t WHERE x = 2 AND y IS NULL"), 1);
+
+    const char* select = "SELECT x FROM t ORDER BY x";
+    {
+        auto first = db->Query(select);
+        ASSERT_TRUE(first.Step());
+        EXPECT_EQ(first.Int(0), 1);
+        // Left in the middle of its rows.
+    }
+    auto outer = db->Query(select);
+    auto inner = db->Query(select);
+    std::vector<std::int64_t> seen;
+    while (outer.Step()) {
+        seen.push_back(outer.Int(0));
+        inner.Reset();
+        int rows = 0;
+        while (inner.Step()) ++rows;
+        EXPECT_EQ(rows, 2);
+    }
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2}));
+    // A write after a statement left mid-way is not held up by it.
+    db->Run("DELETE FROM t WHERE x = ?", 1);
+    EXPECT_EQ(db->QueryInt("SELECT count(*) FROM t"), 1);
+
+    auto late = db->Query(select);
+    db.reset();
+    SUCCEED() << "the statement ends after its store";
+}

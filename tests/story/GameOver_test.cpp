@@ -5,6 +5,7 @@
 
 #include "core/GetPlayerDataFromServer.h"
 #include "core/PlayerPrefsSafe.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player/PlayerAssetManagement.h"
@@ -69,6 +70,17 @@ TEST_F(GameOverTest, TheCheckChoosesTheEndOfLife) {
         EXPECT_EQ(Scene(), row.scene);
         EXPECT_EQ(CheckMoveSceneGameOver::IsDead, std::string(row.scene) != "CheckScene");
     }
+}
+
+// A home scene left running for a week still checks once a second: its clock of ticks counts on.
+TEST_F(GameOverTest, AfterAWeekOfPlayTheCheckStillRuns) {
+    Alive(10, 10);
+    game().LoadScene("CheckScene");
+    auto* check = lp::FindObject("Check")->GetComponent<CheckMoveSceneGameOver>();
+    check->_currentTime = check->_timeCalc = 7 * 24 * 60 * 60;
+    Alive(0, 10);
+    game().Run(1.5);
+    EXPECT_EQ(Scene(), "DialogueWithTheFather_5");
 }
 
 TEST_F(GameOverTest, NothingHappensBeforeTheAssetsAreLoadedAndTheCoverWaits) {

@@ -42,7 +42,7 @@ GameHarness::GameHarness(Options options) : options_(options), log_(std::make_sh
         std::lock_guard lock(log->mutex);
         log->lines.emplace_back(type, line);
     });
-    engine_ = std::make_unique<Engine>(Engine::Options{options_.screenSize});
+    engine_ = std::make_unique<Engine>(Engine::Options{options_.screenSize, options_.fixedStep});
     // The features' links as at a program's start, before a test replaces any of them.
     ConnectFeatures();
 }

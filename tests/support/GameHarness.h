@@ -34,6 +34,8 @@ class GameHarness {
         double frameSeconds = 1.0 / 60.0;
         // Log lines still go to stderr (the harness records them either way).
         bool echoLog = true;
+        // The engine's fixed step (Engine::Options::fixedStep).
+        double fixedStep = Engine::Options{}.fixedStep;
     };
 
     GameHarness();

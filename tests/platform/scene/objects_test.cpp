@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "platform/scene/Objects.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneVersion.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -43,6 +48,31 @@ TEST_F(Objects, FindsChildrenByPathAndActiveObjectsByNameAndTag) {
     EXPECT_EQ(root->Find("A"), nullptr);
     EXPECT_EQ(lp::FindObject("Renamed"), nullptr);
     EXPECT_EQ(root->childCount(), 1);
+}
+
+// The tree's count moves with every change a search by name or tag could see, and only with those.
+TEST_F(Objects, TheTreeCountMovesWithWhatASearchCouldFind) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A", root);
+    GameObject* b = GameObject::Create("B", root);
+    game.RunFrames(1);
+    struct Row {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    };
+    const std::vector<Row> rows = {
+        {"made", [&] { GameObject::Create("C", a); }, true}, {"renamed", [&] { b->SetName("B2"); }, true},
+        {"retagged", [&] { b->SetTag("Enemy"); }, true},     {"moved", [&] { b->SetParent(a); }, true},
+        {"reordered", [&] { b->SetSiblingIndex(0); }, true}, {"destroyed", [&] { lp::Destroy(b); }, true},
+        {"hidden", [&] { a->SetActive(false); }, false},     {"shown", [&] { a->SetActive(true); }, false},
+        {"a frame", [&] { game.RunFrames(1); }, false},
+    };
+    for (const Row& row : rows) {
+        const std::uint64_t before = lp::SceneVersion::tree();
+        row.make();
+        EXPECT_EQ(lp::SceneVersion::tree() != before, row.moves) << row.change;
+    }
 }
 
 TEST_F(Objects, ComponentsInChildrenComeInTreeOrderSelfFirst) {

@@ -65,6 +65,31 @@ TEST_F(Clock, LongFrameRunsAtMostAThirdOfASecondOfTicks) {
     EXPECT_EQ(probe->times.size(), 16u);  // 0.333 s of 0.02 s ticks
 }
 
+// A longer fixed step: one tick each step of play, with the step as its delta, and a frame of
+// any length still catches up to its own time; a step outside (0, 1] s keeps the usual one.
+TEST_F(Clock, ALongerFixedStepTicksAtItsOwnPace) {
+    struct Row {
+        double step;
+        double frame;
+        int frames;
+        std::size_t ticks;
+        float delta;
+    };
+    for (const Row& row :
+         {Row{0.25, 0.25, 8, 8, 0.25f}, Row{0.25, 0.1, 10, 4, 0.25f}, Row{0.125, 0.25, 4, 8, 0.125f},
+          Row{0, 0.1, 1, 5, 0.02f}, Row{2.0, 0.1, 1, 5, 0.02f}}) {
+        lp::GameHarness local{lp::GameHarness::Options{{1080, 1920}, row.frame, false, row.step}};
+        auto* probe = lp::GameObject::Create("P")->AddComponent<FixedProbe>();
+        local.RunFrames(row.frames);
+        ASSERT_EQ(probe->times.size(), row.ticks) << row.step << " in frames of " << row.frame;
+        EXPECT_FLOAT_EQ(lp::Time::fixedDeltaTime(), row.delta);
+        for (std::size_t i = 0; i < probe->times.size(); ++i) {
+            EXPECT_NEAR(probe->times[i], row.delta * static_cast<double>(i + 1), 1e-6) << row.step;
+            EXPECT_FLOAT_EQ(probe->deltas[i], row.delta);
+        }
+    }
+}
+
 struct OrderProbe : lp::Component {
     std::vector<std::string>* order;
     explicit OrderProbe(std::vector<std::string>* o) : order(o) {}
