@@ -326,3 +326,9 @@ void PlayerAssetManagement::ReportExperienceToServer(double experience) {
 void PlayerAssetManagement::PlayCollectMoneySound() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFXMusic(SoundConst::SX_COLLECT_MONEY);
 }
+
+std::string PlayerAssetManagement::StoredLearnStep() const {
+    if (PlayerPrefsSafe::HasKey(PlayerConst::MEMORY_LAST_STEP))
+        return PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP);
+    return _clientsideDataObject.MemoryLastStep.value_or("");
+}

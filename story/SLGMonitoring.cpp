@@ -101,10 +101,7 @@ lp::CanvasGroup* CanvasGroupOf(lp::GameObject* object) {
 
 }  // namespace
 
-std::string SLGMonitoring::StoredStep() {
-    if (PlayerPrefsSafe::HasKey(S::MEMORY_LAST_STEP)) return PlayerPrefsSafe::GetString(S::MEMORY_LAST_STEP);
-    return PlayerAssetManagement::Instance().ClientsideDataObject().MemoryLastStep.value_or("");
-}
+std::string SLGMonitoring::StoredStep() { return PlayerAssetManagement::Instance().StoredLearnStep(); }
 
 std::string SLGMonitoring::MasterClassQuest(int characterId) {
     switch (characterId) {
