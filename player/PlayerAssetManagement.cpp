@@ -330,5 +330,11 @@ void PlayerAssetManagement::PlayCollectMoneySound() {
 std::string PlayerAssetManagement::StoredLearnStep() const {
     if (PlayerPrefsSafe::HasKey(PlayerConst::MEMORY_LAST_STEP))
         return PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP);
+    // The stored asset record may not be restored yet.
+    if (const auto record = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SavePlayerAsset>(
+            PlayerConst::PLAYER_ASSETS_DATA))
+        if (GetDataJsonFormatInPlayerPrefs::ConvertData(record->_clientsideData))
+            if (const auto clientside = lp::ParseRecord<ClientsideDataModel>(record->_clientsideData))
+                if (clientside->MemoryLastStep) return *clientside->MemoryLastStep;
     return _clientsideDataObject.MemoryLastStep.value_or("");
 }

@@ -38,12 +38,13 @@ constexpr float kFooterButton = 190;
 constexpr lp::Vector2 kHeaderIcon{0.09f, 0.955f};
 
 // A hidden bouncing arrow: the host shows and hides it, "Arrow" moves towards "EndPos".
-lp::GameObject* Arrow(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
-                      bool pointsUp, const std::string& hint = "") {
+lp::GameObject* Arrow(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                      lp::Vector2 position, bool pointsUp, const std::string& hint = "") {
     lp::GameObject* host = storyui::Rect(name, parent, anchor, {120, 120}, position);
     lp::Image* picture = storyui::Image("Arrow", host, {0.5f, 0.5f}, {110, 110}, lp::Color::clear());
     picture->SetRaycastTarget(false);
-    if (storyui::ShowPicture(picture, pointsUp ? kArrowUp : kArrowDown)) picture->SetColor(lp::Color::white());
+    if (storyui::ShowPicture(picture, pointsUp ? kArrowUp : kArrowDown))
+        picture->SetColor(lp::Color::white());
     storyui::Rect("EndPos", host, {0.5f, 0.5f}, {1, 1}, {0, pointsUp ? -40.0f : 40.0f});
     auto* move = host->AddComponent<MoveArrow>();
     move->_moveObj = picture->gameObject();
@@ -64,8 +65,10 @@ lp::GameObject* Arrow(const std::string& name, lp::GameObject* parent, lp::Vecto
 // A highlighted copy of a home button at the real one's place, with its picture and label.
 lp::GameObject* ButtonCopy(const std::string& name, lp::GameObject* parent, lp::Vector2 position,
                            const std::string& acronym) {
-    lp::Image* image = storyui::Image(name, parent, {0.5f, 0}, {kFooterButton, kFooterButton}, kHighlight, position);
-    lp::Image* icon = storyui::Image("Icon", image->gameObject(), {0.5f, 0.6f}, {104, 104}, lp::Color::clear());
+    lp::Image* image =
+        storyui::Image(name, parent, {0.5f, 0}, {kFooterButton, kFooterButton}, kHighlight, position);
+    lp::Image* icon =
+        storyui::Image("Icon", image->gameObject(), {0.5f, 0.6f}, {104, 104}, lp::Color::clear());
     icon->SetRaycastTarget(false);
     if (storyui::ShowPicture(icon, homeframe::kButtonPictures + acronym)) icon->SetColor(lp::Color::white());
     storyui::LocalizedText("Label", image->gameObject(), {0.5f, 0.14f}, {206, 50}, 26, homeframe::kPanelTable,
@@ -108,7 +111,8 @@ void BuildOverlay(lp::GameObject* canvas, SLGMonitoring* tutorial, FooterActivit
     footer->GetComponent<lp::RectTransform>()->Stretch();
     lp::GameObject* activity = storyui::Rect("ActivityBlock", footer, {0.5f, 0.5f}, {0, 0});
     activity->GetComponent<lp::RectTransform>()->Stretch();
-    lp::GameObject* work = storyui::Rect("Work", activity, {0.5f, 0}, {kFooterButton, kFooterButton}, kWorkButton);
+    lp::GameObject* work =
+        storyui::Rect("Work", activity, {0.5f, 0}, {kFooterButton, kFooterButton}, kWorkButton);
     lp::GameObject* workButton = ButtonCopy("BtnActiveImage", work, {0, 0}, "scene_job");
     workButton->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {kFooterButton, kFooterButton});
     const lp::Ref<FooterActivityBlock> footerRef = footerCopy;
@@ -156,7 +160,8 @@ void BuildCopies(const HomeSceneParts& home, SLGMonitoring* tutorial, FooterActi
                                   &HomePanelNames::ProfilePlayerPanel, &HomePanelNames::SkillPanel,
                                   &HomePanelNames::MasterClassPanel};
     for (const std::string* name : names) MakeHomePanelShell(container, *name);
-    for (const std::string* name : names) HomePanelRegistry::Build(*name, HomePanelContext{learn.Shell(*name), learn, true});
+    for (const std::string* name : names)
+        HomePanelRegistry::Build(*name, HomePanelContext{learn.Shell(*name), learn, true});
 
     tutorial->_learnHomePanels = container;
     tutorial->_homePanels = home.homePanels;
@@ -184,10 +189,12 @@ void BuildLevelUpArrows(const HomeSceneParts& home, SLGMonitoring* tutorial) {
     const HomePanelShell level = home.Shell(HomePanelNames::NewLevelPanel);
     lp::GameObject* body = level.body ? level.body.get() : level.panel.get();
     if (body == nullptr) return;
-    tutorial->_arrowInNewLevelPanelFood = Arrow("ArrowInNewLevelPanelFood", body, {0.5f, 0.5f}, {-300, 0}, false);
+    tutorial->_arrowInNewLevelPanelFood =
+        Arrow("ArrowInNewLevelPanelFood", body, {0.5f, 0.5f}, {-300, 0}, false);
     tutorial->_arrowInNewLevelPanelTransport =
         Arrow("ArrowInNewLevelPanelTransport", body, {0.5f, 0.5f}, {0, 0}, false);
-    tutorial->_arrowInNewLevelPanelHouse = Arrow("ArrowInNewLevelPanelHouse", body, {0.5f, 0.5f}, {300, 0}, false);
+    tutorial->_arrowInNewLevelPanelHouse =
+        Arrow("ArrowInNewLevelPanelHouse", body, {0.5f, 0.5f}, {300, 0}, false);
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ void CloseSheet(lp::GameObject* panel) {
 }
 
 void SetInteractable(lp::GameObject* object, bool on) {
-    if (lp::Button* button = object ? object->GetComponent<lp::Button>() : nullptr) button->SetInteractable(on);
+    if (lp::Button* button = object ? object->GetComponent<lp::Button>() : nullptr)
+        button->SetInteractable(on);
 }
 
 // Depth first, in child order.
@@ -87,7 +88,8 @@ void Collect(lp::GameObject* root, const std::function<bool(const lp::GameObject
 
 lp::GameObject* FindDeep(lp::GameObject* root, const std::string& name) {
     std::vector<lp::GameObject*> found;
-    Collect(root, [&name](const lp::GameObject& object) { return object.name() == name; }, found);
+    Collect(
+        root, [&name](const lp::GameObject& object) { return object.name() == name; }, found);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -186,8 +188,8 @@ void SLGMonitoring::CoinFlyIn() {
 
 void SLGMonitoring::Start() {
     LinkEntries();
-    for (const auto* arrow : {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport,
-                              &_arrowInNewLevelPanelHouse})
+    for (const auto* arrow :
+         {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport, &_arrowInNewLevelPanelHouse})
         SetShown(arrow->get(), false);
     _startRoutine = StartRoutine(WaitAndResume());
 }
@@ -205,8 +207,8 @@ void SLGMonitoring::Resume() {
     const std::string& step = _learnLastStep;
     if (step == S::MEMORY_LAST_STEP_FINISH) {
         _isFinished = true;
-        for (const auto* arrow : {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport,
-                                  &_arrowInNewLevelPanelHouse})
+        for (const auto* arrow :
+             {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport, &_arrowInNewLevelPanelHouse})
             SetShown(arrow->get(), false);
         DeactivateLearnGame();
         return;
@@ -232,7 +234,9 @@ void SLGMonitoring::Resume() {
             std::vector<lp::GameObject*> rows;
             Collect(
                 self->_learnContentVacanciesPanel.get(),
-                [](const lp::GameObject& object) { return object.name().find("Vacancy_") != std::string::npos; },
+                [](const lp::GameObject& object) {
+                    return object.name().find("Vacancy_") != std::string::npos;
+                },
                 rows);
             if (rows.size() < 2) {
                 lp::Log::Warning("SLGMonitoring: the tutorial vacancies show no second vacancy");
@@ -269,7 +273,8 @@ void SLGMonitoring::Resume() {
         InvokeAfter(kResumeDelay, [self] {
             if (!self) return;
             const int character = PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID);
-            const std::string block = "Panel/Wrapper/Content/LifestyleBlock/" + LifestyleBlock(character) + "/BlockImage";
+            const std::string block =
+                "Panel/Wrapper/Content/LifestyleBlock/" + LifestyleBlock(character) + "/BlockImage";
             lp::GameObject* profile = self->LearnPanel(HomePanelNames::ProfilePlayerPanel);
             Click(profile ? profile->Find(block) : nullptr, block);
             self->SetCurrentStep(S::STEP_OPEN_SKILL);
@@ -278,7 +283,8 @@ void SLGMonitoring::Resume() {
         Click(_stepsLearnGame ? _stepsLearnGame->Find("Header/Player") : nullptr, "Header/Player");
         SetShown(HomePanel(HomePanelNames::ProfilePlayerPanel), false);
         SetShown(LearnPanel(HomePanelNames::ProfilePlayerPanel), false);
-        for (lp::GameObject* skill : {HomePanel(HomePanelNames::SkillPanel), LearnPanel(HomePanelNames::SkillPanel)})
+        for (lp::GameObject* skill :
+             {HomePanel(HomePanelNames::SkillPanel), LearnPanel(HomePanelNames::SkillPanel)})
             if (lp::CanvasGroup* group = CanvasGroupOf(skill)) group->SetAlpha(0);
         InvokeAfter(kResumeDelay, [self] {
             if (!self) return;
@@ -290,7 +296,8 @@ void SLGMonitoring::Resume() {
                 lp::GameObject* skill = self->LearnPanel(HomePanelNames::SkillPanel);
                 lp::GameObject* list = skill ? skill->Find(LearnListPath()) : nullptr;
                 lp::GameObject* card = list ? FindDeep(list, "Skill_1") : nullptr;
-                Click(card ? card->Find("Buttons/ImprovementBtn") : nullptr, "Skill_1/Buttons/ImprovementBtn");
+                Click(card ? card->Find("Buttons/ImprovementBtn") : nullptr,
+                      "Skill_1/Buttons/ImprovementBtn");
             });
         });
     } else {
@@ -306,7 +313,8 @@ lp::Routine SLGMonitoring::StartLearnRoutine() {
     CoinFlyIn();
     // The starting capital, never taken from a player who has more.
     PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
-    if (assets.PlayerMoney < PlayerConst::MONEY) assets.AddMoney(PlayerConst::MONEY - assets.PlayerMoney, true);
+    if (assets.PlayerMoney < PlayerConst::MONEY)
+        assets.AddMoney(PlayerConst::MONEY - assets.PlayerMoney, true);
     co_await lp::WaitForSeconds(kThoughtsDelay);
     SetCurrentStep(S::STEP_THOUGHTS_1);
     lp::SceneManager::LoadScene(Global::CHARACTER_THOUGHTS_SCENE_1);
@@ -465,14 +473,18 @@ void SLGMonitoring::OpenProfile() {
     SetShown(_panelArrows ? _panelArrows->Find("ArrowProfile") : nullptr, false);
     const std::string block = "Panel/Wrapper/Content/LifestyleBlock/" +
                               LifestyleBlock(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID));
-    if (lp::GameObject* lifestyle = profile ? profile->Find(block) : nullptr) {
+    lp::GameObject* lifestyle = profile ? profile->Find(block) : nullptr;
+    DeactivateLearnGame();
+    if (lifestyle != nullptr) {
         SetShown(lifestyle->Find("IndexArrowImageBlock"), true);
         lifestyle->SetActive(true);
+        SetShown(_stepsLearnGame.get(), true);
     } else {
+        // Without the profile's copy there is nothing to lead to: the home screen stays usable
+        // and the tutorial ends with the level.
         lp::Log::Warning("SLGMonitoring: the tutorial profile has no block " + block);
+        SetShown(profile, false);
     }
-    DeactivateLearnGame();
-    SetShown(_stepsLearnGame.get(), true);
     SetCurrentStep(S::STEP_OPEN_PROFILE);
 }
 
@@ -488,7 +500,8 @@ void SLGMonitoring::CloseProfileOpenSkill(int categoryId) {
 }
 
 void SLGMonitoring::CloseSkillOpenMasterClass() {
-    for (lp::GameObject* skill : {LearnPanel(HomePanelNames::SkillPanel), HomePanel(HomePanelNames::SkillPanel)}) {
+    for (lp::GameObject* skill :
+         {LearnPanel(HomePanelNames::SkillPanel), HomePanel(HomePanelNames::SkillPanel)}) {
         SetShown(skill, false);
         CloseSheet(skill);
         // A resume at the master class hid the skill panels while it passed them: seen next time.
@@ -504,7 +517,8 @@ void SLGMonitoring::ClickStudyBtn() {
     lp::GameObject* masterClass = LearnPanel(HomePanelNames::MasterClassPanel);
     lp::GameObject* list = masterClass ? masterClass->Find(LearnListPath()) : nullptr;
     std::vector<lp::GameObject*> arrows;
-    Collect(list, [](const lp::GameObject& object) { return object.name() == "ArrowFastLearnBtn"; }, arrows);
+    Collect(
+        list, [](const lp::GameObject& object) { return object.name() == "ArrowFastLearnBtn"; }, arrows);
     for (lp::GameObject* arrow : arrows) CanvasGroupOf(arrow)->SetAlpha(1);
 }
 

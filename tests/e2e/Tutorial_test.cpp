@@ -32,7 +32,8 @@ const std::string kButtons = "LearnGameCanvas/HomeSceneBtns/";
 const std::string kWork = kButtons + "Footer/ActivityBlock/Work/BtnActiveImage";
 const std::string kGoals = kButtons + "Content/Buttons/Goals";
 const std::string kList = "/" + HomePanelShell::kListPath;
-const std::string kCopyVacancies = "LearnHomePanels/VacanciesPanel" + kList + "/VacanciesContent/CompanyContent";
+const std::string kCopyVacancies =
+    "LearnHomePanels/VacanciesPanel" + kList + "/VacanciesContent/CompanyContent";
 const std::string kVacancies = "HomePanels/VacanciesPanel" + kList + "/VacanciesContent/CompanyContent";
 const std::string kModal = "HomePanels/VacanciesPanel/Panel/Wrapper/GoToWorkConfirmModal";
 const std::string kCopyCards = "LearnHomePanels/QuestsPanel" + kList + "/QuestCards";
@@ -48,8 +49,9 @@ std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step) {
     player.level = 1;
     player.characterId = 2;
     const std::string id = lp::testing::SeedResumedPlayer(game, player);
-    auto stored = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerAssetManagement::SavePlayerAsset>(
-        PlayerConst::PLAYER_ASSETS_DATA);
+    auto stored =
+        GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerAssetManagement::SavePlayerAsset>(
+            PlayerConst::PLAYER_ASSETS_DATA);
     stored->_clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":")" + step + "\"}";
     GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, *stored);
     PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, step);
@@ -94,7 +96,8 @@ TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
     ASSERT_FALSE(uid.empty());
     EXPECT_TRUE(game.IsActive(kOverlay));
     ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_1", 8));
-    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the capital is kept, not granted twice";
+    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000)
+        << "the capital is kept, not granted twice";
     EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_1"));
     Continue("HomeScene");
     EXPECT_EQ(Step(), "Step_SLGJob");

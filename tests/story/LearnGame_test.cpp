@@ -46,7 +46,6 @@ class LearnGameTest : public storytest::HomeTest {
         HomeTest::TearDown();
     }
 
-
  public:
     // The table rows below check through these.
     using StoryTest::clientside;
@@ -71,7 +70,8 @@ class LearnGameTest : public storytest::HomeTest {
         return Component<SliderPanel>(path + "/" + HomePanelShell::kSheetPath);
     }
 
-    static lp::GameObject* Tappable(const std::string& name, lp::GameObject* parent, std::function<void()> call) {
+    static lp::GameObject* Tappable(const std::string& name, lp::GameObject* parent,
+                                    std::function<void()> call) {
         lp::GameObject* object = uikit::Rect(name, parent, {0.5f, 0.5f}, {100, 100});
         object->AddComponent<lp::Button>()->onClick.AddListener(std::move(call));
         return object;
@@ -81,8 +81,8 @@ class LearnGameTest : public storytest::HomeTest {
     void RegisterCopies() {
         HomePanelRegistry::Register(HomePanelNames::VacanciesPanel, [this](const HomePanelContext& context) {
             if (!context.isLearn) {
-                lp::GameObject* modal = uikit::Rect("GoToWorkConfirmModal", context.shell.body.get(), {0.5f, 0.5f},
-                                                    {600, 400});
+                lp::GameObject* modal =
+                    uikit::Rect("GoToWorkConfirmModal", context.shell.body.get(), {0.5f, 0.5f}, {600, 400});
                 uikit::MakePopup(modal);
                 lp::GameObject* buttons = uikit::Rect("Content", modal, {0.5f, 0.5f}, {600, 400});
                 buttons = uikit::Rect("ConfirmBlock", buttons, {0.5f, 0.5f}, {600, 400});
@@ -115,7 +115,8 @@ class LearnGameTest : public storytest::HomeTest {
             for (const auto& row : rows) {
                 lp::GameObject* block = uikit::Rect(row.name, blocks, {0.5f, 0.5f}, {200, 200});
                 const int category = row.category;
-                Tappable("BlockImage", block, [category] { LearnGameLinks::Get().CloseProfileOpenSkill(category); });
+                Tappable("BlockImage", block,
+                         [category] { LearnGameLinks::Get().CloseProfileOpenSkill(category); });
                 uikit::Rect("IndexArrowImageBlock", block, {0.5f, 0.5f}, {50, 50})->SetActive(false);
             }
         });
@@ -127,13 +128,17 @@ class LearnGameTest : public storytest::HomeTest {
         });
         HomePanelRegistry::Register(HomePanelNames::MasterClassPanel, [](const HomePanelContext& context) {
             if (!context.isLearn) return;
-            lp::GameObject* card = uikit::Rect("MasterClass_1", context.shell.list.get(), {0.5f, 0.5f}, {800, 200});
-            uikit::Rect("ArrowFastLearnBtn", card, {0.5f, 0.5f}, {60, 60})->AddComponent<lp::CanvasGroup>()->SetAlpha(0);
+            lp::GameObject* card =
+                uikit::Rect("MasterClass_1", context.shell.list.get(), {0.5f, 0.5f}, {800, 200});
+            uikit::Rect("ArrowFastLearnBtn", card, {0.5f, 0.5f}, {60, 60})
+                ->AddComponent<lp::CanvasGroup>()
+                ->SetAlpha(0);
         });
     }
 
     float FastLearnArrowAlpha() {
-        auto* group = Component<lp::CanvasGroup>(kCopies + "MasterClassPanel" + kList + "/MasterClass_1/ArrowFastLearnBtn");
+        auto* group = Component<lp::CanvasGroup>(kCopies + "MasterClassPanel" + kList +
+                                                 "/MasterClass_1/ArrowFastLearnBtn");
         return group ? group->alpha() : -1;
     }
 
@@ -158,7 +163,8 @@ TEST_F(LearnGameTest, EachStoredStepResumesAtItsFirstAction) {
              EXPECT_TRUE(t.game().IsActive(kOverlay)) << "the start routine dims the screen";
              EXPECT_EQ(t.Step(), "");
          }},
-        {"Step_CharacterThoughtsScene_1", 0.5, [](LearnGameTest& t) { EXPECT_TRUE(t.game().IsActive(kOverlay)); }},
+        {"Step_CharacterThoughtsScene_1", 0.5,
+         [](LearnGameTest& t) { EXPECT_TRUE(t.game().IsActive(kOverlay)); }},
         {"Step_SLGJob", 0.5,
          [](LearnGameTest& t) {
              EXPECT_TRUE(t.game().IsActive(kWork));
@@ -167,7 +173,8 @@ TEST_F(LearnGameTest, EachStoredStepResumesAtItsFirstAction) {
          }},
         {"Step_SLGJobOrVacancies", 0.5,
          [](LearnGameTest& t) {
-             EXPECT_TRUE(t.Sheet("HomePanels/VacanciesPanel")->IsOpen()) << "the work button opened the vacancies";
+             EXPECT_TRUE(t.Sheet("HomePanels/VacanciesPanel")->IsOpen())
+                 << "the work button opened the vacancies";
              EXPECT_TRUE(t.game().IsActive(kCopies + "VacanciesPanel"));
              EXPECT_TRUE(t.Sheet(kCopies + "VacanciesPanel")->IsOpen());
              EXPECT_FALSE(t.game().IsActive(kWork));
@@ -178,7 +185,8 @@ TEST_F(LearnGameTest, EachStoredStepResumesAtItsFirstAction) {
              EXPECT_EQ(t.hired, std::vector<std::string>{"Vacancy_2"}) << "the second vacancy's button";
              const std::string modal = "HomePanels/VacanciesPanel/Panel/Wrapper/GoToWorkConfirmModal";
              EXPECT_TRUE(t.game().IsActive(modal + "/Content/ArrowGoToJob"));
-             EXPECT_FALSE(t.Component<lp::Button>(modal + "/Content/ConfirmBlock/Buttons/ButtonCancel")->interactable());
+             EXPECT_FALSE(t.Component<lp::Button>(modal + "/Content/ConfirmBlock/Buttons/ButtonCancel")
+                              ->interactable());
              EXPECT_FALSE(t.Component<lp::Button>(modal + "/BtnClose")->interactable());
              EXPECT_FALSE(t.game().IsActive(kCopies + "VacanciesPanel"));
              EXPECT_EQ(t.Step(), "Step_LearnModalGoToJob");
@@ -222,7 +230,8 @@ TEST_F(LearnGameTest, EachStoredStepResumesAtItsFirstAction) {
          }},
         {"Step_OpenProfile", 0.5,
          [](LearnGameTest& t) {
-             const std::string block = kCopies + "ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
+             const std::string block =
+                 kCopies + "ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
              EXPECT_TRUE(t.game().IsActive(block + "/IndexArrowImageBlock"));
              EXPECT_TRUE(t.Sheet(kCopies + "ProfilePlayerPanel")->IsOpen());
              EXPECT_FALSE(t.game().IsActive("LearnGameCanvas/PanelArrows/ArrowProfile"));
