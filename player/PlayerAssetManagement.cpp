@@ -333,7 +333,8 @@ std::string PlayerAssetManagement::StoredLearnStep() const {
     // The stored asset record may not be restored yet.
     if (const auto record = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SavePlayerAsset>(
             PlayerConst::PLAYER_ASSETS_DATA))
-        if (GetDataJsonFormatInPlayerPrefs::ConvertData(record->_clientsideData))
+        // The older form held only a scene name and no step.
+        if (record->_clientsideData.find('{') != std::string::npos)
             if (const auto clientside = lp::ParseRecord<ClientsideDataModel>(record->_clientsideData))
                 if (clientside->MemoryLastStep) return *clientside->MemoryLastStep;
     return _clientsideDataObject.MemoryLastStep.value_or("");

@@ -187,6 +187,10 @@ void SLGMonitoring::CoinFlyIn() {
 // ---- Resume ----
 
 void SLGMonitoring::Start() {
+    const std::string* copies[] = {&HomePanelNames::VacanciesPanel, &HomePanelNames::QuestsPanel,
+                                   &HomePanelNames::ProfilePlayerPanel, &HomePanelNames::SkillPanel,
+                                   &HomePanelNames::MasterClassPanel};
+    for (int i = 0; i < 5; ++i) _copies[i].name = copies[i];
     LinkEntries();
     for (const auto* arrow :
          {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport, &_arrowInNewLevelPanelHouse})
@@ -522,8 +526,47 @@ void SLGMonitoring::ClickStudyBtn() {
     for (lp::GameObject* arrow : arrows) CanvasGroupOf(arrow)->SetAlpha(1);
 }
 
+void SLGMonitoring::WatchCopies() {
+    for (CopyState& copy : _copies) {
+        if (copy.name == nullptr) continue;
+        SliderPanel* sheet = SheetOf(LearnPanel(*copy.name));
+        const bool open = sheet && sheet->IsOpen();
+        const bool closed = copy.wasOpen && !open;
+        copy.wasOpen = open;
+        if (closed) CopyClosed(*copy.name);
+    }
+}
+
+void SLGMonitoring::CopyClosed(const std::string& name) {
+    const std::string step = StoredStep();
+    lp::GameObject* copy = LearnPanel(name);
+    auto shown = [this](const std::string& other) {
+        lp::GameObject* panel = LearnPanel(other);
+        return panel && panel->activeInHierarchy();
+    };
+    if (name == HomePanelNames::VacanciesPanel && step == S::STEP_SLG_JOB_OR_VACANCIES) {
+        SetShown(copy, false);
+        LogicOpenSLGJob();
+    } else if (name == HomePanelNames::QuestsPanel &&
+               (step == S::STEP_TARGET_PANEL || step == S::STEP_TARGET_PANEL_2)) {
+        StopKeepers();
+        SetShown(copy, false);
+        LogicOpenTargetBtn(step == S::STEP_TARGET_PANEL ? "" : "2");
+    } else if (name == HomePanelNames::ProfilePlayerPanel && step == S::STEP_OPEN_PROFILE) {
+        SetShown(copy, false);
+        SetCurrentStep(S::STEP_SHOW_ARROW_TO_PROFILE);
+        ShowArrowToProfile();
+    } else if (step == S::STEP_OPEN_SKILL &&
+               ((name == HomePanelNames::SkillPanel && !shown(HomePanelNames::MasterClassPanel)) ||
+                (name == HomePanelNames::MasterClassPanel && !shown(HomePanelNames::SkillPanel)))) {
+        SetShown(copy, false);
+        OpenProfile();
+    }
+}
+
 void SLGMonitoring::FixedUpdate() {
     if (!_resumed || _isFinished) return;
+    WatchCopies();
     // The hire may come back from the job feature without a call: it is seen here as well.
     if (!_isHidingModal && StoredStep() == S::STEP_LEARN_MODAL_GO_TO_JOB &&
         JobDictionary::Instance().CurrentRecord() != nullptr)

@@ -93,6 +93,9 @@ class SLGMonitoring : public lp::Component {
     lp::Routine StartLearnRoutine();
     lp::Routine MoneyWatch();
     lp::Routine HideModalThenTargets();
+    // A copy's sheet closed by the player leads back to the highlight of its step.
+    void WatchCopies();
+    void CopyClosed(const std::string& name);
     void StartCardKeeper(const std::string& card, double interval);
     void StopKeepers();
     // Fills the tutorial's entries of LearnGameLinks with this scene's operations.
@@ -108,4 +111,9 @@ class SLGMonitoring : public lp::Component {
     lp::RoutineHandle _startRoutine;
     bool _resumed = false;
     bool _isHidingModal = false;
+    struct CopyState {
+        const std::string* name;
+        bool wasOpen = false;
+    };
+    CopyState _copies[5];
 };

@@ -405,6 +405,42 @@ TEST_F(LearnGameTest, TheHireAtTheGoToJobStepGoesOnToTheQuestsButton) {
     EXPECT_EQ(Step(), "Step_TargetBtn");
 }
 
+TEST_F(LearnGameTest, ACopyClosedByThePlayerLeadsBackToItsHighlight) {
+    const struct {
+        const char* step;
+        double seconds;  // until the copy is open
+        const char* copy;
+        const char* shown;
+        const char* stepAfter;
+    } rows[] = {
+        {"Step_SLGJobOrVacancies", 0.5, "VacanciesPanel", "HomeSceneBtns/Footer/ActivityBlock/Work",
+         "Step_SLGJob"},
+        {"Step_TargetPanel", 1.3, "QuestsPanel", "HomeSceneBtns/Content/Buttons/Goals", "Step_TargetBtn"},
+        {"Step_TargetPanel2", 0.5, "QuestsPanel", "HomeSceneBtns/Content/Buttons/Goals", "Step_TargetBtn2"},
+        {"Step_OpenProfile", 0.5, "ProfilePlayerPanel", "PanelArrows/ArrowProfile",
+         "Step_ShowArrowToProfile"},
+        {"Step_OpenSkill", 1.3, "SkillPanel", "", "Step_OpenProfile"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.step);
+        Open(row.step);
+        game().Run(row.seconds);
+        if (std::string(row.step) == "Step_TargetPanel2") {
+            ASSERT_TRUE(game().Tap(kGoals));
+            game().Run(0.5);
+        }
+        ASSERT_TRUE(Sheet(kCopies + row.copy)->IsOpen());
+        Sheet(kCopies + row.copy)->ClosePanel();
+        game().Run(1);
+        EXPECT_EQ(Step(), row.stepAfter);
+        if (*row.shown != '\0') {
+            EXPECT_TRUE(game().IsActive("LearnGameCanvas/" + std::string(row.shown)));
+        } else {
+            EXPECT_TRUE(Sheet(kCopies + "ProfilePlayerPanel")->IsOpen()) << "back at the profile";
+        }
+    }
+}
+
 TEST_F(LearnGameTest, TheEntriesDoNothingOnceTheSceneIsGone) {
     Open("Step_TargetPanel");
     game().Run(0.1);
