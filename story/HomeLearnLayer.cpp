@@ -39,7 +39,8 @@ constexpr lp::Vector2 kHeaderIcon{0.09f, 0.955f};
 
 // A hidden bouncing arrow: the host shows and hides it, "Arrow" moves towards "EndPos".
 lp::GameObject* Arrow(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
-                      lp::Vector2 position, bool pointsUp, const std::string& hint = "") {
+                      lp::Vector2 position, bool pointsUp, const std::string& hint = "",
+                      float hintShift = 0) {
     lp::GameObject* host = storyui::Rect(name, parent, anchor, {120, 120}, position);
     lp::Image* picture = storyui::Image("Arrow", host, {0.5f, 0.5f}, {110, 110}, lp::Color::clear());
     picture->SetRaycastTarget(false);
@@ -50,8 +51,8 @@ lp::GameObject* Arrow(const std::string& name, lp::GameObject* parent, lp::Vecto
     move->_moveObj = picture->gameObject();
     move->_endMovePosT = host->Find("EndPos");
     if (!hint.empty()) {
-        lp::Image* balloon =
-            storyui::Image("Hint", host, {0.5f, 0.5f}, {460, 110}, kHint, {0, pointsUp ? -150.0f : 150.0f});
+        lp::Image* balloon = storyui::Image("Hint", host, {0.5f, 0.5f}, {460, 110}, kHint,
+                                            {hintShift, pointsUp ? -150.0f : 150.0f});
         balloon->SetRaycastTarget(false);
         storyui::LocalizedText("Text", balloon->gameObject(), {0.5f, 0.5f}, {440, 100}, 30, kTable, hint)
             ->gameObject()
@@ -124,7 +125,7 @@ void BuildOverlay(lp::GameObject* canvas, SLGMonitoring* tutorial, FooterActivit
 
     lp::GameObject* content = storyui::Rect("Content", buttons, {0.5f, 0.5f}, {0, 0});
     content->GetComponent<lp::RectTransform>()->Stretch();
-    Arrow("ArrowJob", content, {0.5f, 0}, {kWorkButton.x + 20, kWorkButton.y + 190}, false, "hint_job");
+    Arrow("ArrowJob", content, {0.5f, 0}, {kWorkButton.x + 20, kWorkButton.y + 190}, false, "hint_job", 150);
     lp::GameObject* row = storyui::Rect("Buttons", content, {0.5f, 0.5f}, {0, 0});
     row->GetComponent<lp::RectTransform>()->Stretch();
     lp::GameObject* goals = ButtonCopy("Goals", row, kQuestsButton, "scene_quests");
@@ -136,7 +137,7 @@ void BuildOverlay(lp::GameObject* canvas, SLGMonitoring* tutorial, FooterActivit
 
     lp::GameObject* arrows = storyui::Rect("PanelArrows", canvas, {0.5f, 0.5f}, {0, 0});
     arrows->GetComponent<lp::RectTransform>()->Stretch();
-    Arrow("ArrowProfile", arrows, kHeaderIcon, {40, -170}, true, "hint_profile");
+    Arrow("ArrowProfile", arrows, kHeaderIcon, {40, -170}, true, "hint_profile", 170);
 
     tutorial->_stepsLearnGame = overlay;
     tutorial->_learnHeader = header;
