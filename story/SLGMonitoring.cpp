@@ -190,7 +190,10 @@ void SLGMonitoring::Start() {
     const std::string* copies[] = {&HomePanelNames::VacanciesPanel, &HomePanelNames::QuestsPanel,
                                    &HomePanelNames::ProfilePlayerPanel, &HomePanelNames::SkillPanel,
                                    &HomePanelNames::MasterClassPanel};
-    for (int i = 0; i < 5; ++i) _copies[i].name = copies[i];
+    for (int i = 0; i < 5; ++i) {
+        _copies[i].name = copies[i];
+        _copies[i].sheet = SheetOf(LearnPanel(*copies[i]));
+    }
     LinkEntries();
     for (const auto* arrow :
          {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport, &_arrowInNewLevelPanelHouse})
@@ -529,8 +532,7 @@ void SLGMonitoring::ClickStudyBtn() {
 void SLGMonitoring::WatchCopies() {
     for (CopyState& copy : _copies) {
         if (copy.name == nullptr) continue;
-        SliderPanel* sheet = SheetOf(LearnPanel(*copy.name));
-        const bool open = sheet && sheet->IsOpen();
+        const bool open = copy.sheet && copy.sheet->IsOpen();
         const bool closed = copy.wasOpen && !open;
         copy.wasOpen = open;
         if (closed) CopyClosed(*copy.name);

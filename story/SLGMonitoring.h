@@ -112,7 +112,8 @@ class SLGMonitoring : public lp::Component {
     bool _resumed = false;
     bool _isHidingModal = false;
     struct CopyState {
-        const std::string* name;
+        const std::string* name = nullptr;
+        lp::Ref<SliderPanel> sheet;
         bool wasOpen = false;
     };
     CopyState _copies[5];
