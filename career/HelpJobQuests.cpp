@@ -34,5 +34,6 @@ void HelpJobQuests::EntryStage() {
 
 void HelpJobQuests::OnDestroy() {
     if (_isSubscriptionOne && _dismissalJob) _dismissalJob->onClick.RemoveListener(_dismissalHook);
-    if (_isSubscriptionTwo && _confirmDismissalJob) _confirmDismissalJob->onClick.RemoveListener(_confirmHook);
+    if (_isSubscriptionTwo && _confirmDismissalJob)
+        _confirmDismissalJob->onClick.RemoveListener(_confirmHook);
 }

@@ -63,7 +63,8 @@ lp::Routine HelpVacancyQuests::StartOneStage(int professionId) {
 
     VPSelectProfession* tile = nullptr;
     if (self->_contentProfession)
-        for (VPSelectProfession* card : self->_contentProfession->GetComponentsInChildren<VPSelectProfession>()) {
+        for (VPSelectProfession* card :
+             self->_contentProfession->GetComponentsInChildren<VPSelectProfession>()) {
             lp::Log::Info("Quest_debug: FindVacancy: " + card->gameObject()->name());
             if (card->gameObject()->name() == acronym) {
                 tile = card;

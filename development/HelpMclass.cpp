@@ -38,5 +38,6 @@ lp::Routine HelpMclass::FindSkill(int findMClass) {
     if (self->_moveContentPoint) self->_moveContentPoint->MovePosYS<MasterClassUI>(name);
     co_await lp::WaitForSeconds(kScrollWait);
     if (!row || !row->StudyBtn) co_return;
-    if (lp::GameObject* arrow = row->StudyBtn->gameObject()->Find(IndexArrowImageBlock)) arrow->SetActive(true);
+    if (lp::GameObject* arrow = row->StudyBtn->gameObject()->Find(IndexArrowImageBlock))
+        arrow->SetActive(true);
 }

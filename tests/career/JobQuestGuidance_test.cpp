@@ -164,7 +164,8 @@ TEST_F(JobQuestGuidance, AnEmployedPlayerIsLedOutOfTheJobThenToTheVacancies) {
     ASSERT_TRUE(Shown(leaveArrow));
     EXPECT_FALSE(Shown(confirmArrow));
     world.Run(2);
-    EXPECT_FALSE(Shown(InVacancies("ProfessionContent/profession_janitor/Selected"))) << "no vacancy guidance yet";
+    EXPECT_FALSE(Shown(InVacancies("ProfessionContent/profession_janitor/Selected")))
+        << "no vacancy guidance yet";
 
     Press(job.list.get(), "Header/DismissalButton");
     EXPECT_FALSE(Shown(leaveArrow));
