@@ -100,7 +100,7 @@ void MClassOpenPanel::OpenMasterClass(int mclass_level_id, bool isLearn) {
     RenderMasterClass(_oldLifeStyleId);
     if (isLearn) return;
     FeatureLinks::Get().Viziting("scene_profile_master_classes", true);
-    if (HelpMclass* help = _helpMclass.get()) help->CheckFindMClass(_contentMClass.get());
+    if (HelpMclass* help = _helpMclass.get()) help->CheckFindMClass();
     if (IFooterActivityBlock* footer = _footerActivityBlock.get()) footer->CloseAllPanelOtherScene();
 }
 

@@ -98,7 +98,7 @@ void OpenSkillPanel::OpenSkillPanels(int categoryId) {
     if (_panel) _panel->SetActive(true);
     _oldCategoryId = categoryId;
     UpdateDataInCategory();
-    if (_openHelpSkill) _openHelpSkill->CheckFindSkill(_contentSkill.get());
+    if (_openHelpSkill) _openHelpSkill->CheckFindSkill();
 }
 
 std::vector<SkillModel::Data> OpenSkillPanel::GetSkillCurrentCategory(int categoryId) {

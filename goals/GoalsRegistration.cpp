@@ -6,6 +6,7 @@
 #include "goals/CalculateProgressAchievements.h"
 #include "goals/CheckingEndTargetsPlayer.h"
 #include "goals/MarkerQuests.h"
+#include "goals/MenuGuidance.h"
 #include "goals/OpenQuests.h"
 #include "goals/QuestsPanelBuilder.h"
 #include "goals/RatingPanel.h"
@@ -59,4 +60,7 @@ void RegisterGoals() {
     HomePanelRegistry::Register(HomePanelNames::TaskPanel, BuildTaskPanel);
     HomePanelRegistry::Register(HomePanelNames::RatingPanel, BuildRatingAndRandomEvents);
     HomePanelRegistry::Register(HomePanelNames::QuestsPanel, BuildQuestsPanel);
+    // The menu's builder, with the system quests' guidance on its sheets.
+    HomePanelRegistry::Register(HomePanelNames::Menu, BuildMenuWithQuestGuidance);
+    links.GoToSystemQuest = GoToSystemQuest;
 }
