@@ -95,6 +95,12 @@ lp::GameObject* FindDeep(lp::GameObject* root, const std::string& name) {
 
 std::string LearnListPath() { return HomePanelShell::kListPath; }
 
+// The confirmation's cancel: its own place, or the home screen's plain close button.
+lp::GameObject* CancelButton(lp::GameObject* modal) {
+    if (lp::GameObject* cancel = modal->Find("Content/ConfirmBlock/Buttons/ButtonCancel")) return cancel;
+    return modal->Find("CloseButton");
+}
+
 lp::CanvasGroup* CanvasGroupOf(lp::GameObject* object) {
     if (object == nullptr) return nullptr;
     auto* group = object->GetComponent<lp::CanvasGroup>();
@@ -356,7 +362,7 @@ void SLGMonitoring::LogicOpenLearnModalGoToJob() {
     CloseSheet(vacancies);
     SetShown(vacancies, false);
     if (lp::GameObject* modal = GoToWorkModal()) {
-        SetInteractable(modal->Find("Content/ConfirmBlock/Buttons/ButtonCancel"), false);
+        SetInteractable(CancelButton(modal), false);
         SetShown(modal->Find("Content/ArrowGoToJob"), true);
         SetInteractable(modal->Find("BtnClose"), false);
     }
@@ -371,7 +377,7 @@ void SLGMonitoring::LogicHideLearnModalGoToJob() {
     SetShown(vacancies, false);
     CloseSheet(vacancies);
     if (lp::GameObject* modal = GoToWorkModal()) {
-        SetInteractable(modal->Find("Content/ConfirmBlock/Buttons/ButtonCancel"), true);
+        SetInteractable(CancelButton(modal), true);
         if (auto* fade = modal->GetComponent<OpenPopupAnimation>()) fade->Close(kModalFade);
         SetShown(modal->Find("Content/ArrowGoToJob"), false);
         SetInteractable(modal->Find("BtnClose"), true);

@@ -1,8 +1,9 @@
-// The first-steps tutorial played on the booted game against the in-process stand-in server: a
-// new life from the home scene through the starting money, the first thought, the janitor hire,
-// the job quest's reward booked by the server, the second and third thoughts, the profile, a
-// skill and the master class, to level 2 and "finish"; each step reaches the server in the
-// client-side data of "setUser"; a restart resumes at the stored step.
+// The first-steps tutorial played by taps on the booted game against the in-process stand-in
+// server: a new life from the father's first dialogue to the home scene, the starting money, the
+// first thought, the janitor hired through the tutorial's vacancies, the job quest's reward booked
+// by the server, the second and third thoughts, the master-class quest, the profile, a skill and
+// its master class, to level 2 and "finish"; each step reaches the server in the client-side data
+// of "setUser"; a restart resumes at the stored step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,7 +78,7 @@ class TutorialE2E : public ::testing::Test {
         object->GetComponent<lp::Button>()->Invoke();
     }
     void Continue(const std::string& next) {
-        game.Run(3);
+        game.Run(2.5);
         ASSERT_TRUE(game.Tap("Canvas/Button"));
         ASSERT_TRUE(game.RunUntilScene(next, 2));
     }
@@ -92,17 +93,32 @@ class TutorialE2E : public ::testing::Test {
 };
 
 TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
-    uid = StartNewLifeAtHome(game, "");
+    lp::GameHarness::GameOptions options;
+    options.backend = lp::GameHarness::Backend::InProcessServer;
+    game.BootGame(options);
+    ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
+    Continue("DialogueWithTheFather_2");
+    Continue("ChoosingTheAppearanceScene");
+    Continue("CharacterSelectionScene");
+    game.Run(2);
+    ASSERT_TRUE(game.Tap("Canvas/NextButton"));  // the first character, 2
+    ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_3", 5));
+    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the starting capital";
+    Continue("DialogueWithTheFather_4");
+    Continue("HomeScene");
+    uid = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
     ASSERT_FALSE(uid.empty());
+
+    // The start: coins, the capital kept, the first thought.
+    game.Run(0.5);
     EXPECT_TRUE(game.IsActive(kOverlay));
     ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_1", 8));
-    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000)
-        << "the capital is kept, not granted twice";
+    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the capital is not granted twice";
     EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_1"));
     Continue("HomeScene");
     EXPECT_EQ(Step(), "Step_SLGJob");
 
-    // The job: the highlighted work button, the tutorial's vacancies, the real confirmation.
+    // The job: the highlighted work button, the tutorial's vacancies, the home screen's confirmation.
     game.Run(6);  // the connection and the catalogues
     EXPECT_TRUE(ServerHolds("Step_SLGJob"));
     ASSERT_TRUE(game.Tap(kWork));
@@ -114,16 +130,17 @@ TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
         if (row->activeSelf() && row->name().starts_with("Vacancy_")) rows.push_back(row->name());
     ASSERT_EQ(rows.size(), 2u) << "two vacancies, the first locked";
     Press(kCopyVacancies + "/" + rows[1] + "/BtnGetAJob");
-    if (Step() != "Step_LearnModalGoToJob") LearnGameLinks::Get().LogicOpenLearnModalGoToJob();
     EXPECT_EQ(Step(), "Step_LearnModalGoToJob");
-    if (!game.Find(kModal)->GetComponent<OpenPopupAnimation>()->IsOpenInfo())
-        Press(kVacancies + "/" + rows[1] + "/BtnGetAJob");
+    EXPECT_FALSE(game.IsActive("LearnHomePanels/VacanciesPanel"));
     game.Run(1.5);
+    EXPECT_TRUE(game.Find(kModal)->GetComponent<OpenPopupAnimation>()->IsOpenInfo());
     EXPECT_TRUE(game.IsActive(kModal + "/Content/ArrowGoToJob"));
-    Press(kModal + "/ConfirmButton");
+    EXPECT_FALSE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
+    ASSERT_TRUE(game.Tap(kModal + "/ConfirmButton"));
     game.Run(1);
     ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr) << "hired";
     EXPECT_FALSE(game.IsActive("HomePanels/JobPanel")) << "the job sheet stays closed";
+    EXPECT_TRUE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
     game.Run(3.5);
 
     // The job quest: its reward booked by the server and applied.
@@ -136,7 +153,7 @@ TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
     ASSERT_TRUE(game.IsActive(card + "/PickupBtn")) << "the hire completed the quest";
     const int money = PlayerAssetManagement::Instance().PlayerMoney;
     Press(card + "/PickupBtn");
-    if (Step() != "Step_GetReward") LearnGameLinks::Get().LogicGetReward();
+    game.Run(0.5);
     EXPECT_EQ(Step(), "Step_GetReward");
     ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_2", 15));
     EXPECT_GT(PlayerAssetManagement::Instance().PlayerMoney, money);
@@ -145,18 +162,21 @@ TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
     Continue("HomeScene");
     EXPECT_EQ(Step(), "Step_TargetBtn2");
 
-    // The master-class quest, the profile, a skill and the master class.
+    // The master-class quest leads on to the profile.
     game.Run(1);
     ASSERT_TRUE(game.Tap(kGoals));
     game.Run(1);
     EXPECT_EQ(Step(), "Step_TargetPanel2");
-    EXPECT_TRUE(game.IsActive(kCopyCards + "/quest_take_master_class_healthy_fast_food_01"));
-    LearnGameLinks::Get().HideTargetPanels();  // as the quest's guidance does
+    const std::string masterClassQuest = kCopyCards + "/quest_take_master_class_healthy_fast_food_01";
+    ASSERT_TRUE(game.IsActive(masterClassQuest));
+    Press(masterClassQuest + "/StartBtn");
+    game.Run(1);
     EXPECT_EQ(Step(), "Step_ShowArrowToProfile");
     EXPECT_TRUE(game.IsActive("LearnGameCanvas/PanelArrows/ArrowProfile"));
-    game.Run(1);
     ASSERT_TRUE(game.Tap(kOverlay + "/Header/Player"));
     EXPECT_EQ(Step(), "Step_OpenProfile");
+
+    // The character's lifestyle block, its skill and the master class.
     const std::string block =
         "LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition/BlockImage";
     if (game.Exists(block)) {
@@ -164,12 +184,28 @@ TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
     } else {
         LearnGameLinks::Get().CloseProfileOpenSkill(1);  // the profile's copy is not in this build
     }
+    game.Run(1);
     EXPECT_EQ(Step(), "Step_OpenSkill");
-    EXPECT_TRUE(game.IsActive("LearnHomePanels/SkillPanel"));
-    LearnGameLinks::Get().CloseSkillOpenMasterClass();
-    LearnGameLinks::Get().ClickStudyBtn();
-    LearnGameLinks::Get().ClickStudyBtn();
-    EXPECT_EQ(PlayerPrefsSafe::GetString("StepsLearnGameData"), R"({"_countClickStudyBtn":2})");
+    const std::string skills = "LearnHomePanels/SkillPanel" + kList;
+    ASSERT_TRUE(game.IsActive(skills + "/Skill_1/Buttons/ImprovementBtn"));
+    Press(skills + "/Skill_1/Buttons/ImprovementBtn");
+    game.Run(1.5);
+    EXPECT_FALSE(game.IsActive("LearnHomePanels/SkillPanel"));
+    ASSERT_TRUE(game.IsActive("LearnHomePanels/MasterClassPanel"));
+    // The card is drawn again after a tap: its study button is looked up each time.
+    const auto tapStudy = [this] {
+        for (lp::Button* button :
+             game.Find("LearnHomePanels/MasterClassPanel" + kList)->GetComponentsInChildren<lp::Button>())
+            if (button->gameObject()->name() == "StudyBtn") {
+                button->Invoke();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(tapStudy());
+    game.Run(0.5);
+    EXPECT_EQ(PlayerPrefsSafe::GetString("StepsLearnGameData"), R"({"_countClickStudyBtn":1})");
+    EXPECT_FALSE(tapStudy()) << "the master class is being studied";
 
     // Level 2 ends it, in the store and on the server.
     PlayerAssetManagement::Instance().AddExperience(150, true, false);
