@@ -204,7 +204,7 @@ void SLGMonitoring::Start() {
     for (const auto* arrow :
          {&_arrowInNewLevelPanelFood, &_arrowInNewLevelPanelTransport, &_arrowInNewLevelPanelHouse})
         SetShown(arrow->get(), false);
-    _startRoutine = StartRoutine(WaitAndResume());
+    StartRoutine(WaitAndResume());
 }
 
 lp::Routine SLGMonitoring::WaitAndResume() {
