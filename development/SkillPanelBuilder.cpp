@@ -5,7 +5,6 @@
 #include "core/HomePanelRegistry.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/UiKit.h"
-#include "development/ControllerHelpRedCircle.h"
 #include "development/DevelopmentUi.h"
 #include "development/EntryUpdateSkill.h"
 #include "development/GetPropertyIcon.h"
@@ -136,7 +135,6 @@ void BuildSkillPanel(const HomePanelContext& context) {
     panel->_contentSkill = list;
     panel->_footer = context.home.footer;
     panel->_openHelpSkill = panelObject->AddComponent<HelpSkill>();
-    panel->_controllerHelpRedCircle = panelObject->AddComponent<ControllerHelpRedCircle>();
     auto* icons = panelObject->AddComponent<GetPropertyIcon>();
     for (int type : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
         icons->_icons[type] = "HomeScene/PropertyType/property_type_" + std::to_string(type);
