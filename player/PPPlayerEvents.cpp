@@ -301,23 +301,27 @@ void PPPlayerEvents::AchievementsPlayer(const UserProfileModel& responseData) {
     lp::GameObject* area = _profilePlayerPanelTabsContent2AllElements.get();
     lp::GameObject* scroll = area ? area->Find("ScrollBlock") : nullptr;
     lp::GameObject* noData = area ? area->Find("NoDataText") : nullptr;
-    if (!responseData.data || responseData.data->achievements.empty()) {
-        Show(scroll, false);
-        Show(noData, true);
-        return;
-    }
     for (const lp::Ref<lp::GameObject>& cell : _createAllAchievemetns) {
         if (!cell) continue;
         cell->SetActive(false);
         lp::Destroy(cell.get());
     }
     _createAllAchievemetns.clear();
+    // Rows of stage 0 alone earn no cell: the tab then says there is nothing yet.
+    const std::vector<const AchievementsModel::Data*> best =
+        responseData.data ? BestAchievements(responseData.data->achievements)
+                          : std::vector<const AchievementsModel::Data*>{};
+    if (best.empty()) {
+        Show(scroll, false);
+        Show(noData, true);
+        return;
+    }
     Show(scroll, true);
     Show(noData, false);
     lp::GameObject* cellTemplate = _profilePlayerPanelTabContent1ContentCellTemplate.get();
     lp::GameObject* parent = _profilePlayerPanelTabsContent2.get();
     if (cellTemplate == nullptr || parent == nullptr) return;
-    for (const AchievementsModel::Data* row : BestAchievements(responseData.data->achievements)) {
+    for (const AchievementsModel::Data* row : best) {
         lp::GameObject* cell = lp::Instantiate(cellTemplate, parent);
         _createAllAchievemetns.emplace_back(cell);
         cell->SetName(row->acategory_acronym);
