@@ -12,7 +12,9 @@
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/LearnGameLinks.h"
 #include "development/ControllerHelpRedCircle.h"
+#include "development/EventClickToSkillCategory.h"
 #include "development/ProfilePanelBuilder.h"
 #include "development/SkillDirectory.h"
 #include "goals/AchievementsDirectory.h"
@@ -389,6 +391,74 @@ TEST_F(ProfileSheet, RenamesOnlyWhenTheServerAccepts) {
     }
     lp::Log::RemoveListener(listener);
     links.EndQuestSystemTarget = keep;
+}
+
+TEST_F(ProfileSheet, TheQuestGuidancePointsAtTheNicknameAndAtACategory) {
+    PlayerLinks::Get().OpenProfileChangesCharacterName();
+    world.Frame();
+    ASSERT_TRUE(shell.panel->activeSelf());
+    EXPECT_TRUE(Shown("Head/NameBlock/IndexArrowImageBlock"));
+    editor->OpenEdit();
+    EXPECT_FALSE(Shown("Head/NameBlock/IndexArrowImageBlock"));
+
+    PPPlayerEvents::Links::Get().FindCategory(5);
+    world.Run(0.5);
+    EXPECT_FALSE(Shown("LifestyleBlock/Fun/IndexArrowImageBlock")) << "it waits for the sheet";
+    world.Run(0.4);
+    EXPECT_TRUE(Shown("LifestyleBlock/Fun/IndexArrowImageBlock"));
+    // Without a skill panel in this world the tap only takes the arrow away.
+    At("LifestyleBlock/Fun")->GetComponent<EventClickToSkillCategory>()->Click();
+    EXPECT_FALSE(Shown("LifestyleBlock/Fun/IndexArrowImageBlock"));
+}
+
+TEST_F(ProfileSheet, TheTutorialsCopyHandsCategoryTapsToTheTutorialAndStaysOffline) {
+    const HomePanelShell copy = MakeHomePanelShell(canvas, "LearnProfile");
+    HomePanelContext context;
+    context.shell = copy;
+    context.home.homePanels = canvas;
+    context.isLearn = true;
+    BuildProfilePanel(context);
+    EXPECT_EQ(PPPlayerEvents::Instance(), sheet) << "the copy is never the scene's sheet";
+    auto* learn = copy.panel->GetComponent<PPPlayerEvents>();
+    ASSERT_NE(learn, nullptr);
+
+    std::vector<int> taps;
+    auto& links = LearnGameLinks::Get();
+    const auto keep = links.CloseProfileOpenSkill;
+    links.CloseProfileOpenSkill = [&](int categoryId) { taps.push_back(categoryId); };
+    learn->OpenProfilePlayerPanel();
+    world.Frame();
+    EXPECT_TRUE(copy.panel->activeSelf());
+    EXPECT_EQ(copy.panel->Find("Panel/Wrapper/Content/Head/NameBlock/NameText")->GetComponent<lp::Text>()->text(),
+              "Hero");
+    copy.panel->Find("Panel/Wrapper/Content/LifestyleBlock/Sleep_Schedule")
+        ->GetComponent<EventClickToSkillCategory>()
+        ->Click();
+    links.CloseProfileOpenSkill = keep;
+    EXPECT_EQ(taps, std::vector<int>{3});
+    EXPECT_TRUE(world.http->Of("getUserProfile").empty());
+    EXPECT_TRUE(world.http->Of("regVisit").empty());
+}
+
+TEST_F(ProfileSheet, HelpPopupsCloseTogetherTwoSecondsAfterTheLastOpening) {
+    shell.panel->SetActive(true);
+    world.Frame();
+    const auto popup = [&](const char* name) {
+        return At(std::string("HelpBlocks/") + name)->GetComponent<OpenPopupAnimation>();
+    };
+    const auto events = [&](const char* name) {
+        return At(std::string("LifestyleBlock/") + name)->GetComponent<PPLifestyleBlockEvents>();
+    };
+    events("Nutrition")->OpenHelpBlock();
+    EXPECT_TRUE(popup("Nutrition")->IsOpenInfo());
+    world.Run(1);
+    events("Fun")->OpenHelpBlock();
+    EXPECT_FALSE(popup("Nutrition")->IsOpenInfo()) << "the first closes at once";
+    EXPECT_TRUE(popup("Fun")->IsOpenInfo());
+    world.Run(1.9);
+    EXPECT_TRUE(popup("Fun")->IsOpenInfo());
+    world.Run(0.2);
+    EXPECT_FALSE(popup("Fun")->IsOpenInfo()) << "2 s after the last opening";
 }
 
 }  // namespace
