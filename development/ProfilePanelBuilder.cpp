@@ -51,8 +51,8 @@ lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 
     return image;
 }
 
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size, float font,
-                lp::Vector2 position = {}, lp::TextAlign align = lp::TextAlign::MiddleLeft) {
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float font, lp::Vector2 position = {}, lp::TextAlign align = lp::TextAlign::MiddleLeft) {
     lp::Text* text = uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
     text->SetAlignment(align);
     return text;
@@ -94,8 +94,8 @@ lp::GameObject* EffectLines(lp::GameObject* parent, const std::string& name, lp:
 
 // A vertical scroll list like the sheets' own: ScrollBlock/Mask/Content.
 lp::GameObject* ScrollList(lp::GameObject* parent, lp::Vector2 size, lp::Vector2 position) {
-    lp::GameObject* scrollBlock = uikit::Image("ScrollBlock", parent, {0.5f, 1.0f}, size, lp::Color::clear(), position)
-                                      ->gameObject();
+    lp::GameObject* scrollBlock =
+        uikit::Image("ScrollBlock", parent, {0.5f, 1.0f}, size, lp::Color::clear(), position)->gameObject();
     lp::GameObject* mask = lp::GameObject::Create("Mask", scrollBlock);
     mask->AddComponent<lp::RectTransform>()->Stretch();
     mask->AddComponent<lp::RectMask2D>();
@@ -138,27 +138,25 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
     editor._indexArrowProfile = Arrow(name, {1.0f, 0.5f}, {-60, -80});
 
     // The editor: the input with its save and cancel buttons, over the name.
-    lp::GameObject* input = uikit::Image("InputProfileBlock", head, {0.0f, 1.0f}, {720, 200}, kCard, {640, -120})
-                                ->gameObject();
-    lp::InputField* field = uikit::InputBox("InputName", input, {0.5f, 1.0f}, {660, 80}, kTable,
-                                            "name_placeholder");
+    lp::GameObject* input =
+        uikit::Image("InputProfileBlock", head, {0.0f, 1.0f}, {720, 200}, kCard, {640, -120})->gameObject();
+    lp::InputField* field =
+        uikit::InputBox("InputName", input, {0.5f, 1.0f}, {660, 80}, kTable, "name_placeholder");
     field->gameObject()->GetComponent<lp::RectTransform>()->Place({0.5f, 1.0f}, {660, 80}, {0, -55});
     field->onValueChanged.AddListener([edit](const std::string& text) {
         if (edit) edit->SetName(text);
     });
     editor._inputText = field;
-    uikit::LocalizedButton(
-        "SaveBtn", input, {0.3f, 0.0f}, {300, 70}, kTable, "save_name",
-        [edit] {
-            if (edit) lp::Spawn(edit->SaveProfileName());
-        },
-        uikit::kButton, {0, 55});
-    uikit::LocalizedButton(
-        "CancelBtn", input, {0.75f, 0.0f}, {260, 70}, kTable, "cancel_name",
-        [input = lp::Ref<lp::GameObject>(input)] {
-            if (input) input->SetActive(false);
-        },
-        uikit::kSecondButton, {0, 55});
+    uikit::LocalizedButton("SaveBtn", input, {0.3f, 0.0f}, {300, 70}, kTable, "save_name",
+                           [edit] {
+                               if (edit) lp::Spawn(edit->SaveProfileName());
+                           },
+                           uikit::kButton, {0, 55});
+    uikit::LocalizedButton("CancelBtn", input, {0.75f, 0.0f}, {260, 70}, kTable, "cancel_name",
+                           [input = lp::Ref<lp::GameObject>(input)] {
+                               if (input) input->SetActive(false);
+                           },
+                           uikit::kSecondButton, {0, 55});
     input->SetActive(false);
     editor._inputProfileBlock = input;
 
@@ -198,7 +196,8 @@ ControllerHelpRedCircle* BuildLifestyleBlock(lp::GameObject* content, PPPlayerEv
 
         auto* pair = block->AddComponent<HelpProfileCircle>();
         pair->CategorySkill = category;
-        pair->_redCircle = uikit::Image("RedCircle", block, {1.0f, 1.0f}, {30, 30}, kRed, {-20, -20})->gameObject();
+        pair->_redCircle =
+            uikit::Image("RedCircle", block, {1.0f, 1.0f}, {30, 30}, kRed, {-20, -20})->gameObject();
         pair->_yellowCircle =
             uikit::Image("YellowCircle", block, {0.0f, 1.0f}, {30, 30}, kYellow, {20, -20})->gameObject();
         for (const auto& circle : {pair->_redCircle, pair->_yellowCircle}) {
@@ -221,7 +220,8 @@ ControllerHelpRedCircle* BuildLifestyleBlock(lp::GameObject* content, PPPlayerEv
             if (eventsRef) eventsRef->CloseHelpBlock();
         });
         lp::GameObject* helpButton =
-            uikit::Image("HelpBtn", block, {1.0f, 0.0f}, {44, 44}, uikit::kSecondButton, {-22, 22})->gameObject();
+            uikit::Image("HelpBtn", block, {1.0f, 0.0f}, {44, 44}, uikit::kSecondButton, {-22, 22})
+                ->gameObject();
         uikit::Text("Label", helpButton, {0.5f, 0.5f}, {44, 44}, "?", 30);
         helpButton->AddComponent<lp::Button>()->onClick.AddListener([eventsRef] {
             if (eventsRef) eventsRef->OpenHelpBlock();
@@ -239,8 +239,8 @@ void BuildTabs(lp::GameObject* content, PPPlayerEvents& sheet) {
     const char* keys[] = {"tab_lifestyles", "tab_achievements", "tab_awards"};
     lp::Ref<lp::GameObject> ProfileTabsEvent::*fields[] = {&ProfileTabsEvent::_tab1, &ProfileTabsEvent::_tab2,
                                                            &ProfileTabsEvent::_tab3};
-    lp::Ref<lp::GameObject> ProfileTabsEvent::*contents[] = {&ProfileTabsEvent::_content1, &ProfileTabsEvent::_content2,
-                                                             &ProfileTabsEvent::_content3};
+    lp::Ref<lp::GameObject> ProfileTabsEvent::*contents[] = {
+        &ProfileTabsEvent::_content1, &ProfileTabsEvent::_content2, &ProfileTabsEvent::_content3};
     const lp::Ref<ProfileTabsEvent> tabsRef(events);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "tab" + std::to_string(i + 1);
@@ -252,14 +252,14 @@ void BuildTabs(lp::GameObject* content, PPPlayerEvents& sheet) {
             if (tabsRef) tabsRef->OpenTab(name);
         });
         events->*fields[i] = tab->gameObject();
-        lp::GameObject* area = uikit::Rect("Content" + std::to_string(i + 1), content, {0.5f, 1.0f}, {1080, 780},
-                                           {0, -1090});
+        lp::GameObject* area =
+            uikit::Rect("Content" + std::to_string(i + 1), content, {0.5f, 1.0f}, {1080, 780}, {0, -1090});
         events->*contents[i] = area;
     }
 
     // Tab 1: the lifestyle in force per category with its effects, then the totals.
-    lp::GameObject* info = uikit::Rect("InfoBlocks", content->Find("Content1"), {0.5f, 1.0f}, {1000, 660},
-                                       {0, -330});
+    lp::GameObject* info =
+        uikit::Rect("InfoBlocks", content->Find("Content1"), {0.5f, 1.0f}, {1000, 660}, {0, -330});
     for (int category = 1; category <= 6; ++category) {
         const float y = -52.0f - 110.0f * static_cast<float>(category - 1);
         lp::GameObject* row =
@@ -271,12 +271,14 @@ void BuildTabs(lp::GameObject* content, PPPlayerEvents& sheet) {
         EffectLines(row, "DataBlock", {1.0f, 0.5f}, {-250, 0});
     }
     sheet._profilePlayerPanelInfoBlocks = info;
-    lp::GameObject* totals = uikit::Rect("TotalRow", content->Find("Content1"), {0.5f, 1.0f}, {1000, 80}, {0, -710});
+    lp::GameObject* totals =
+        uikit::Rect("TotalRow", content->Find("Content1"), {0.5f, 1.0f}, {1000, 80}, {0, -710});
     Caption("Caption", totals, {0.0f, 0.5f}, {420, 60}, "totals", {230, 0}, 32);
     sheet._profilePlayerPanelTotalDataBlock = EffectLines(totals, "TotalDataBlock", {1.0f, 0.5f}, {-250, 0});
 
     // Tab 2: the best achievement per category.
-    lp::GameObject* all = uikit::Rect("AllElements", content->Find("Content2"), {0.5f, 1.0f}, {1080, 780}, {0, -390});
+    lp::GameObject* all =
+        uikit::Rect("AllElements", content->Find("Content2"), {0.5f, 1.0f}, {1080, 780}, {0, -390});
     uikit::LocalizedText("NoDataText", all, {0.5f, 1.0f}, {900, 80}, kTable, "no_achievements", 32,
                          uikit::kMutedText, {0, -80});
     lp::GameObject* cells = ScrollList(all, {1000, 760}, {0, -390});
@@ -294,8 +296,8 @@ void BuildTabs(lp::GameObject* content, PPPlayerEvents& sheet) {
     all->Find("ScrollBlock")->SetActive(false);
 
     // Tab 3: awards, which no part of the game hands out yet.
-    uikit::LocalizedText("NoDataText", content->Find("Content3"), {0.5f, 1.0f}, {900, 80}, kTable, "no_awards", 32,
-                         uikit::kMutedText, {0, -80});
+    uikit::LocalizedText("NoDataText", content->Find("Content3"), {0.5f, 1.0f}, {900, 80}, kTable,
+                         "no_awards", 32, uikit::kMutedText, {0, -80});
 }
 
 // Clears the skill panel's guidance target set from the profile once the profile is hidden.

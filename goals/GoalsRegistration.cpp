@@ -32,12 +32,14 @@ void LinkProfile() {
         std::vector<AchievementsModel::Data> rows;
         for (const auto& [id, held] : directory.UserAchievements) {
             const AchievementsModel::Data* row = directory.AllAchievements.Find(id);
-            if (row == nullptr) throw std::out_of_range("no catalogue row of achievement " + std::to_string(id));
+            if (row == nullptr)
+                throw std::out_of_range("no catalogue row of achievement " + std::to_string(id));
             rows.push_back(*row);
         }
         return rows;
     };
-    profile.AddGuidance = [](PPPlayerEvents& sheet, lp::GameObject* lifestyleBlock, lp::GameObject* nicknameArrow) {
+    profile.AddGuidance = [](PPPlayerEvents& sheet, lp::GameObject* lifestyleBlock,
+                             lp::GameObject* nicknameArrow) {
         lp::GameObject* panel = sheet.gameObject();
         panel->AddComponent<HelpProfile>()->_profilePlayerPanelLifestyleBlock = lifestyleBlock;
         auto* rename = panel->AddComponent<OpenProfileChangesCharacterName>();

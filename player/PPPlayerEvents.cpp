@@ -164,7 +164,8 @@ UserProfileModel PPPlayerEvents::BuildLocalProfile() {
     profile.money = assets.PlayerMoney;
     // Nothing counts the play time on the device; the server's answer brings it.
     profile.game_minutes = std::max(1, PlayerPrefsSafe::GetInt("SavePlayerTime"));
-    profile.last_visit = ConvertTime::MomentText(GameSettings::getTimeValue() - lp::TimeSpan::FromSeconds(60));
+    profile.last_visit =
+        ConvertTime::MomentText(GameSettings::getTimeValue() - lp::TimeSpan::FromSeconds(60));
     profile.country_icon_name = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_FLAG);
 
     const auto& lifestyles = LifeStylesDictionary::Instance();
@@ -219,12 +220,13 @@ void PPPlayerEvents::RenderProfileData(const UserProfileModel::Profile& personDa
         lp::Log::Error(std::string("PPPlayerEvents: the level cannot be shown: ") + error.what());
     }
 
-    const std::string money = kMoneyTag + ExtensionChangesCurrencyInLocalizationText::LocNoAcronym(personData.money);
+    const std::string money =
+        kMoneyTag + ExtensionChangesCurrencyInLocalizationText::LocNoAcronym(personData.money);
     SetText(_profilePlayerPanelTotalWealth.get(), money);
     SetText(_profilePlayerPanelTotalMomey.get(), money);
     const long long seconds = static_cast<long long>(std::max(0, personData.game_minutes)) * 60;
-    SetText(_profilePlayerPanelGameMinutes.get(),
-            ConvertTime::Convert(static_cast<int>(std::min<long long>(seconds, std::numeric_limits<int>::max()))));
+    SetText(_profilePlayerPanelGameMinutes.get(), ConvertTime::Convert(static_cast<int>(std::min<long long>(
+                                                      seconds, std::numeric_limits<int>::max()))));
     // An unreadable last visit reads as the device's own, a minute ago.
     const lp::DateTime now = GameSettings::getTimeValue();
     const lp::DateTime lastVisit =
@@ -232,7 +234,8 @@ void PPPlayerEvents::RenderProfileData(const UserProfileModel::Profile& personDa
     SetText(_profilePlayerPanelLastVisit.get(),
             ProfileLocalization::GetLocalizationInTimeLastVizitInGame(now - lastVisit));
 
-    if (responseData.data && !responseData.data->lifestyle.empty()) RenderLifestyles(responseData.data->lifestyle);
+    if (responseData.data && !responseData.data->lifestyle.empty())
+        RenderLifestyles(responseData.data->lifestyle);
     AchievementsPlayer(responseData);
 }
 
@@ -247,7 +250,8 @@ void PPPlayerEvents::RenderLifestyles(const std::vector<UserProfileModel::Lifest
                                          ? PlayerLinks::Get().GetMaxCategoryMClass(lifestyle.lifestyle_id)
                                          : PlayerActive{};
         const PlayerActive property = CalculateProperty::CalculateData(lifestyle.lifestyle_id);
-        const float health = lifestyle.health + static_cast<float>(classes.Health) + static_cast<float>(property.Health);
+        const float health =
+            lifestyle.health + static_cast<float>(classes.Health) + static_cast<float>(property.Health);
         const double freeTime = classes.FreeTime + lifestyle.free_time + property.FreeTime;
         const double money = classes.Money + lifestyle.money + property.Money;
         _totalLifeValue += health;
@@ -261,11 +265,13 @@ void PPPlayerEvents::RenderLifestyles(const std::vector<UserProfileModel::Lifest
         lp::GameObject* picture =
             _profilePlayerPanelLifestyleBlock ? _profilePlayerPanelLifestyleBlock->Find(block) : nullptr;
         ShowNamedPicture(ImageAt(picture, "BlockImage"), kLifestyleIcons, lifestyle.icon_name);
-        lp::GameObject* info = _profilePlayerPanelInfoBlocks ? _profilePlayerPanelInfoBlocks->Find(block) : nullptr;
+        lp::GameObject* info =
+            _profilePlayerPanelInfoBlocks ? _profilePlayerPanelInfoBlocks->Find(block) : nullptr;
         // A lifestyle the catalogue lacks keeps the title it had.
         if (const ResponseLifestylesModel::Data* row = GetLifestyleData(lifestyle.lifestyle_id))
-            SetText(TextAt(info, "TitleText"), SelectLanguage::GetLocText(row->lifestyle_name_ru, row->lifestyle_name_en,
-                                                                          row->lifestyle_name_pt));
+            SetText(TextAt(info, "TitleText"),
+                    SelectLanguage::GetLocText(row->lifestyle_name_ru, row->lifestyle_name_en,
+                                               row->lifestyle_name_pt));
         lp::GameObject* data = info ? info->Find("DataBlock") : nullptr;
         EffectLine(data, "Life", health != 0.0f, FloatText(health));
         EffectLine(data, "Time", freeTime != 0.0, DoubleText(freeTime));
@@ -292,8 +298,9 @@ std::vector<const AchievementsModel::Data*> PPPlayerEvents::BestAchievements(
                 pick = &other;
         if (pick != nullptr) best.push_back(pick);
     }
-    std::stable_sort(best.begin(), best.end(),
-                     [](const auto* a, const auto* b) { return a->achievement_stage > b->achievement_stage; });
+    std::stable_sort(best.begin(), best.end(), [](const auto* a, const auto* b) {
+        return a->achievement_stage > b->achievement_stage;
+    });
     return best;
 }
 
@@ -328,11 +335,13 @@ void PPPlayerEvents::AchievementsPlayer(const UserProfileModel& responseData) {
         if (auto* image = cell->GetComponent<lp::Image>()) image->SetEnabled(true);
         if (lp::GameObject* iconInfo = cell->Find("IconInfo")) {
             iconInfo->SetActive(true);
-            ShowNamedPicture(iconInfo->GetComponent<lp::Image>(), "HomeScene/Achievements/", row->acategory_icon_name);
+            ShowNamedPicture(iconInfo->GetComponent<lp::Image>(), "HomeScene/Achievements/",
+                             row->acategory_icon_name);
         }
         SetText(TextAt(cell, "StageImage/Value"), row->achievement_stage_roman);
         SetText(TextAt(cell, "Tooltip/Text"),
-                SelectLanguage::GetLocText(row->achievement_name_ru, row->achievement_name_en, row->achievement_name_pt));
+                SelectLanguage::GetLocText(row->achievement_name_ru, row->achievement_name_en,
+                                           row->achievement_name_pt));
         cell->SetActive(true);
     }
 }

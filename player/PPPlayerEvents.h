@@ -35,7 +35,8 @@ class PPPlayerEvents : public lp::Component {
         std::function<std::vector<AchievementsModel::Data>()> HeldAchievements;
         // Puts the quest guidance on a built home sheet: the category arrows over the lifestyle
         // block and the rename guidance with the arrow at the nickname.
-        std::function<void(PPPlayerEvents& sheet, lp::GameObject* lifestyleBlock, lp::GameObject* nicknameArrow)>
+        std::function<void(PPPlayerEvents& sheet, lp::GameObject* lifestyleBlock,
+                           lp::GameObject* nicknameArrow)>
             AddGuidance;
         // Points at a lifestyle category's button on the home sheet (after it is opened).
         std::function<void(int categoryId)> FindCategory;

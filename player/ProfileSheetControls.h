@@ -62,8 +62,8 @@ class ProfileTabsEvent : public lp::Component {
 // Closes the six help popups, each a child named by its category block, together.
 class ControllerOpenHelpBlock : public lp::Component {
  public:
-    std::array<std::string, 6> _lifestyleNames = {"Nutrition",         "Transportations_Mode", "Sleep_Schedule",
-                                                  "Physical_Activity", "Fun",                  "Housing"};
+    std::array<std::string, 6> _lifestyleNames = {
+        "Nutrition", "Transportations_Mode", "Sleep_Schedule", "Physical_Activity", "Fun", "Housing"};
     int TimeClose = 2;
     bool _isClose = false;
     float _currentTime = 0.0f;

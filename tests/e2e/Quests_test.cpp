@@ -110,7 +110,8 @@ TEST_F(QuestsE2E, ASkillQuestsStartButtonLeadsToItsSkill) {
     game.Find(card + "/StartBtn")->GetComponent<lp::Button>()->Invoke();
     game.Run(1.5);
     // Through the profile: the skill's category button is pointed at and opens the skill panel.
-    const std::string category = "HomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
+    const std::string category =
+        "HomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
     ASSERT_TRUE(game.IsActive(category + "/IndexArrowImageBlock"));
     ASSERT_TRUE(game.Tap(category + "/BlockImage"));
     game.Run(1.5);

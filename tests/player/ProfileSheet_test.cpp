@@ -11,8 +11,8 @@
 #include "core/ConvertTime.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
-#include "core/PlayerPrefsSafe.h"
 #include "core/LearnGameLinks.h"
+#include "core/PlayerPrefsSafe.h"
 #include "development/ControllerHelpRedCircle.h"
 #include "development/EventClickToSkillCategory.h"
 #include "development/ProfilePanelBuilder.h"
@@ -197,13 +197,15 @@ TEST_F(ProfileSheet, TheOfflineProfileDrawsLifestylesHidesZeroLinesAndTakesHeldA
     EXPECT_TRUE(Shown("Content1/InfoBlocks/Nutrition/DataBlock/Money"));
     EXPECT_TRUE(Shown("Content1/InfoBlocks/Nutrition/DataBlock/Time"));
     for (const char* line : {"Life", "Time", "Money"})
-        EXPECT_FALSE(Shown(std::string("Content1/InfoBlocks/Transportations_Mode/DataBlock/") + line)) << line;
+        EXPECT_FALSE(Shown(std::string("Content1/InfoBlocks/Transportations_Mode/DataBlock/") + line))
+            << line;
     // The inactive lifestyle is not in force: its category keeps its drawing.
     EXPECT_EQ(TextAt("Content1/InfoBlocks/Sleep_Schedule/TitleText"), "");
     EXPECT_FALSE(Shown("Content1/TotalRow/TotalDataBlock/Life"));
     EXPECT_TRUE(Shown("Content1/TotalRow/TotalDataBlock/Money"));
     EXPECT_EQ(TextAt("Content1/TotalRow/TotalDataBlock/Money/CountText"), "-50");
-    EXPECT_EQ(SpriteAt("LifestyleBlock/Nutrition/BlockImage"), "HomeScene/ProfilePanel/LifestyleIcons/fast_food");
+    EXPECT_EQ(SpriteAt("LifestyleBlock/Nutrition/BlockImage"),
+              "HomeScene/ProfilePanel/LifestyleIcons/fast_food");
     EXPECT_EQ(sheet->TotalMoneyValue(), -50);
     const std::string money = TextAt("Head/TotalMoney/Value");
     EXPECT_EQ(money.rfind(PPPlayerEvents::kMoneyTag, 0), 0u) << money;
@@ -284,7 +286,8 @@ TEST_F(ProfileSheet, HintCircles) {
         skill.lifestyle_category_id = category;
         skill.character_level_id = 1;
         skills.Set(skill.lifestyle_id, skill);
-        lifestyles.AllLifestylesDictionary.Set(skill.lifestyle_id, Lifestyle(skill.lifestyle_id, category, 0, 0, 0));
+        lifestyles.AllLifestylesDictionary.Set(skill.lifestyle_id,
+                                               Lifestyle(skill.lifestyle_id, category, 0, 0, 0));
     }
     MClassCharModel::Data masterClass;
     masterClass.mclass_level_id = 201;
@@ -313,7 +316,8 @@ TEST_F(ProfileSheet, HintCircles) {
 
     lifestyles.TrainingUserSkill.Clear();
     for (int category = 1; category <= 6; ++category)
-        lifestyles.TrainingUserSkill.Set(category * 4 - 3, Training(category * 4 - 3, category, true, true, 1));
+        lifestyles.TrainingUserSkill.Set(category * 4 - 3,
+                                         Training(category * 4 - 3, category, true, true, 1));
     circles->OpenProfileCategory();
     EXPECT_EQ(state(), "----R-") << "a finished skill with an open master class";
 
@@ -337,7 +341,8 @@ TEST_F(ProfileSheet, RenamesOnlyWhenTheServerAccepts) {
     const auto keep = links.EndQuestSystemTarget;
     links.EndQuestSystemTarget = [&](const std::string& acronym) { quests.push_back(acronym); };
     std::vector<std::string> logged;
-    const int listener = lp::Log::AddListener([&](lp::LogType, const std::string& line) { logged.push_back(line); });
+    const int listener =
+        lp::Log::AddListener([&](lp::LogType, const std::string& line) { logged.push_back(line); });
 
     struct Case {
         const char* typed;
@@ -351,7 +356,8 @@ TEST_F(ProfileSheet, RenamesOnlyWhenTheServerAccepts) {
         {"   ", std::string(), "Hero", true, "Имя не может быть пустым"},
         {" Ace", std::string(R"({"status":1})"), " Ace", false, ""},
         {"Taken", std::string(R"({"status":0})"), " Ace", true, "Имя занято или не подходит"},
-        {"Bad", std::string(R"({"status":-1})"), " Ace", true, "Произошла ошибка. Неверные параметры запроса."},
+        {"Bad", std::string(R"({"status":-1})"), " Ace", true,
+         "Произошла ошибка. Неверные параметры запроса."},
         {"Lost", std::nullopt, " Ace", true, "ConnectionError"},
     };
     shell.panel->SetActive(true);
@@ -429,8 +435,9 @@ TEST_F(ProfileSheet, TheTutorialsCopyHandsCategoryTapsToTheTutorialAndStaysOffli
     learn->OpenProfilePlayerPanel();
     world.Frame();
     EXPECT_TRUE(copy.panel->activeSelf());
-    EXPECT_EQ(copy.panel->Find("Panel/Wrapper/Content/Head/NameBlock/NameText")->GetComponent<lp::Text>()->text(),
-              "Hero");
+    EXPECT_EQ(
+        copy.panel->Find("Panel/Wrapper/Content/Head/NameBlock/NameText")->GetComponent<lp::Text>()->text(),
+        "Hero");
     copy.panel->Find("Panel/Wrapper/Content/LifestyleBlock/Sleep_Schedule")
         ->GetComponent<EventClickToSkillCategory>()
         ->Click();
