@@ -137,7 +137,21 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
     editButton->SetActive(!isLearn);
     editor._indexArrowProfile = Arrow(name, {1.0f, 0.5f}, {-60, -80});
 
-    // The editor: the input with its save and cancel buttons, over the name.
+    lp::Image* bar = uikit::Image("ExpBar", head, {0.0f, 1.0f}, {660, 40}, kBar, {640, -165});
+    bar->SetRaycastTarget(false);
+    lp::Image* fill = Picture("Fill", bar->gameObject(), {0.5f, 0.5f}, {660, 40});
+    fill->SetColor(kBarFill);
+    fill->SetFillMethod(lp::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    sheet._profilePlayerPanelExLineBar = fill;
+    sheet._profilePlayerPanelPBValue =
+        Label("PBValue", bar->gameObject(), {0.5f, 0.5f}, {660, 40}, 26, {}, lp::TextAlign::MiddleCenter);
+
+    sheet._profilePlayerPanelTotalWealth = ValueRow(head, "TotalWealth", "total_wealth", -276);
+    sheet._profilePlayerPanelTotalMomey = ValueRow(head, "TotalMoney", "total_money", -312);
+    sheet._profilePlayerPanelGameMinutes = ValueRow(head, "GameMinutes", "play_time", -348);
+    sheet._profilePlayerPanelLastVisit = ValueRow(head, "LastVisit", "last_visit", -384);
+    // The editor: the input with its save and cancel buttons, over the name and the bar.
     lp::GameObject* input =
         uikit::Image("InputProfileBlock", head, {0.0f, 1.0f}, {720, 200}, kCard, {640, -120})->gameObject();
     lp::InputField* field =
@@ -159,21 +173,6 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
                            uikit::kSecondButton, {0, 55});
     input->SetActive(false);
     editor._inputProfileBlock = input;
-
-    lp::Image* bar = uikit::Image("ExpBar", head, {0.0f, 1.0f}, {660, 40}, kBar, {640, -165});
-    bar->SetRaycastTarget(false);
-    lp::Image* fill = Picture("Fill", bar->gameObject(), {0.5f, 0.5f}, {660, 40});
-    fill->SetColor(kBarFill);
-    fill->SetFillMethod(lp::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    sheet._profilePlayerPanelExLineBar = fill;
-    sheet._profilePlayerPanelPBValue =
-        Label("PBValue", bar->gameObject(), {0.5f, 0.5f}, {660, 40}, 26, {}, lp::TextAlign::MiddleCenter);
-
-    sheet._profilePlayerPanelTotalWealth = ValueRow(head, "TotalWealth", "total_wealth", -276);
-    sheet._profilePlayerPanelTotalMomey = ValueRow(head, "TotalMoney", "total_money", -312);
-    sheet._profilePlayerPanelGameMinutes = ValueRow(head, "GameMinutes", "play_time", -348);
-    sheet._profilePlayerPanelLastVisit = ValueRow(head, "LastVisit", "last_visit", -384);
 }
 
 // The six category buttons with their circles, arrows and help buttons, and the help popups.
@@ -331,6 +330,8 @@ void BuildProfilePanel(const HomePanelContext& context) {
     BuildHead(content, *sheet, *editor, isLearn);
     ControllerHelpRedCircle* circles = BuildLifestyleBlock(content, *sheet, isLearn);
     BuildTabs(content, *sheet);
+    // The help popups draw over the tabs.
+    content->Find("HelpBlocks")->SetAsLastSibling();
 
     const lp::Ref<ControllerHelpRedCircle> circlesRef(circles);
     sheet->_controllerHelpRedCircle = [circlesRef] {
