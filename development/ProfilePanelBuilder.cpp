@@ -294,7 +294,7 @@ void BuildTabs(lp::GameObject* content, PPPlayerEvents& sheet) {
     sheet._profilePlayerPanelTabsContent2AllElements = all;
     all->Find("ScrollBlock")->SetActive(false);
 
-    // Tab 3: awards, which no part of the game hands out yet.
+    // Tab 3: awards, which nothing in the game hands out yet.
     uikit::LocalizedText("NoDataText", content->Find("Content3"), {0.5f, 1.0f}, {900, 80}, kTable,
                          "no_awards", 32, uikit::kMutedText, {0, -80});
 }

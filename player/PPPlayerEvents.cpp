@@ -52,7 +52,7 @@ void Show(lp::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// Names from the server become part of picture paths: only a plain file name may.
+// Names from the server go into picture paths: only a plain file name may.
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
            name.find("..") == std::string::npos;
