@@ -11,6 +11,7 @@
 #include "core/SelectLanguage.h"
 #include "core/UiKit.h"
 #include "core/models/CharacterLifestylesModel.h"
+#include "development/ControllerHelpRedCircle.h"
 #include "development/HelpMclass.h"
 #include "development/MClassTime.h"
 #include "development/MasterClassUI.h"
@@ -107,6 +108,7 @@ void MClassOpenPanel::OpenMasterClass(int mclass_level_id, bool isLearn) {
 void MClassOpenPanel::RenderMclassInOld() {
     if (!gameObject()->activeInHierarchy() || _oldLifeStyleId == 0) return;
     RenderMasterClass(_oldLifeStyleId);
+    ControllerHelpRedCircle::RefreshHome();
 }
 
 void MClassOpenPanel::RenderMasterClass(int lifestyle_id) {

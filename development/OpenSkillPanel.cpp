@@ -141,7 +141,10 @@ void OpenSkillPanel::UpdateDataInCategory() {
         break;
     }
     UpdateCurrentActivePlayer();
-    if (_controllerHelpRedCircle) _controllerHelpRedCircle->OpenProfileCategory();
+    if (_controllerHelpRedCircle)
+        _controllerHelpRedCircle->OpenProfileCategory();
+    else
+        ControllerHelpRedCircle::RefreshHome();
 }
 
 void OpenSkillPanel::RenderCard(const SkillModel::Data& row) {

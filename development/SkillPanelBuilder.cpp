@@ -7,7 +7,6 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/MoveContentPoint.h"
 #include "core/UiKit.h"
-#include "development/ControllerHelpRedCircle.h"
 #include "development/DevelopmentUi.h"
 #include "development/EntryUpdateSkill.h"
 #include "development/GetPropertyIcon.h"
@@ -150,7 +149,6 @@ void BuildSkillPanel(const HomePanelContext& context) {
     mover->rowStep = kCardHeight + (column ? column->spacing : 0);
     help->_moveContentPoint = mover;
     panel->_openHelpSkill = help;
-    panel->_controllerHelpRedCircle = panelObject->AddComponent<ControllerHelpRedCircle>();
     auto* icons = panelObject->AddComponent<GetPropertyIcon>();
     for (int type : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
         icons->_icons[type] = "HomeScene/PropertyType/property_type_" + std::to_string(type);
