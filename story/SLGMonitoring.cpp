@@ -20,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "player/JobDictionary.h"
+#include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "story/StepsLearnGame.h"
@@ -480,8 +481,13 @@ void SLGMonitoring::AutoOpenMasterClass() { OpenProfile(); }
 
 void SLGMonitoring::OpenProfile() {
     lp::GameObject* profile = LearnPanel(HomePanelNames::ProfilePlayerPanel);
-    SetShown(profile, true);
-    OpenSheet(profile);
+    // The profile's copy draws the player as it opens.
+    if (PPPlayerEvents* sheet = profile ? profile->GetComponent<PPPlayerEvents>() : nullptr) {
+        sheet->OpenProfilePlayerPanel();
+    } else {
+        SetShown(profile, true);
+        OpenSheet(profile);
+    }
     SetShown(_learnHeader.get(), false);
     SetShown(_panelArrows ? _panelArrows->Find("ArrowProfile") : nullptr, false);
     const std::string block = "Panel/Wrapper/Content/LifestyleBlock/" +

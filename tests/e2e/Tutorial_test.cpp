@@ -178,12 +178,10 @@ TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
 
     // The character's lifestyle block, its skill and the master class.
     const std::string block =
-        "LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition/BlockImage";
-    if (game.Exists(block)) {
-        Press(block);
-    } else {
-        LearnGameLinks::Get().CloseProfileOpenSkill(1);  // the profile's copy is not in this build
-    }
+        "LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
+    game.Run(1);
+    ASSERT_TRUE(game.IsActive(block + "/IndexArrowImageBlock")) << "the character's lifestyle is pointed at";
+    ASSERT_TRUE(game.Tap(block + "/BlockImage"));
     game.Run(1);
     EXPECT_EQ(Step(), "Step_OpenSkill");
     const std::string skills = "LearnHomePanels/SkillPanel" + kList;
