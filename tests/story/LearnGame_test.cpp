@@ -441,6 +441,19 @@ TEST_F(LearnGameTest, ACopyClosedByThePlayerLeadsBackToItsHighlight) {
     }
 }
 
+TEST_F(LearnGameTest, WithoutAProfileCopyTheProfileStepHandsTheHomeScreenBack) {
+    HomePanelRegistry::Register(HomePanelNames::ProfilePlayerPanel, [](const HomePanelContext&) {});
+    Open("Step_ShowArrowToProfile");
+    game().Run(0.5);
+    ASSERT_TRUE(game().Tap(kOverlay + "/Header/Player"));
+    EXPECT_FALSE(game().IsActive(kOverlay)) << "nothing blocks the home screen";
+    EXPECT_FALSE(game().IsActive(kCopies + "ProfilePlayerPanel"));
+    EXPECT_EQ(Step(), "Step_OpenProfile");
+    PlayerAssetManagement::Instance().PlayerLevel = 2;
+    game().Run(0.1);
+    EXPECT_EQ(Step(), "finish") << "the level still ends it";
+}
+
 TEST_F(LearnGameTest, TheEntriesDoNothingOnceTheSceneIsGone) {
     Open("Step_TargetPanel");
     game().Run(0.1);
