@@ -7,6 +7,7 @@
 #include "career/EducationPanel.h"
 #include "career/EducationUtil.h"
 #include "career/GoToEducationInWorkPanel.h"
+#include "career/HelpVacancyQuests.h"
 #include "career/JPLoadUserHRRecords.h"
 #include "career/JobExpManager.h"
 #include "career/JobPanel.h"
@@ -58,6 +59,7 @@ void RegisterCareer() {
     };
     links.ClearEducationUserData = [] { EducationLogic::ClearUserData(); };
     ConnectHiringResend();
+    links.GoToQuestVacancy = GuideToQuestVacancy;
     HomePanelRegistry::Register(HomePanelNames::EducationPanel, BuildEducationPanel);
     HomePanelRegistry::Register(HomePanelNames::VacanciesPanel, BuildVacanciesPanel);
     HomePanelRegistry::Register(HomePanelNames::JobPanel, BuildJobPanel);

@@ -8,6 +8,7 @@
 #include "core/GoToWorkServerMethod.h"
 #include "core/HttpClient.h"
 #include "core/IFooterActivityBlock.h"
+#include "core/LearnGameLinks.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/ResourcePopupLinks.h"
@@ -116,6 +117,9 @@ lp::Task<void> GoToWorkBtnsEvent::GoToWorkAsync() {
     // The job is kept even when the popup is gone meanwhile.
     StoreJob(record);
     if (self) self->ShowHired();
+    // The tutorial waits at its take-a-job step for this hire.
+    if (PlayerPrefsSafe::GetString("MemoryLastStep") == LEARN_GO_TO_JOB_STEP)
+        LearnGameLinks::Get().LogicHideLearnModalGoToJob();
 }
 
 void GoToWorkBtnsEvent::StoreJob(const UserHRRecordsModel::Data& record) {

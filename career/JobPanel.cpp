@@ -1,6 +1,8 @@
 #include "career/JobPanel.h"
 
 #include "career/DECButtonsEvent.h"
+#include "career/HelpJobQuests.h"
+#include "career/HelpVacancyQuests.h"
 #include "career/JobExpManager.h"
 #include "career/JobPanelButtons.h"
 #include "career/JobPanelKit.h"
@@ -173,6 +175,18 @@ void BuildWorkBadge(const HomePanelContext& context) {
     marker->_countText = Label("Count", main, {0.5f, 0.5f}, {44, 44}, 24);
 }
 
+// The job quests' guidance for a player with a job: the way out of it first.
+void BuildGuidance(const HomePanelContext& context, lp::GameObject* list, lp::GameObject* leaveJob) {
+    auto* help = context.shell.panel->AddComponent<HelpJobQuests>();
+    lp::GameObject* leave = list->Find("Header/DismissalButton");
+    lp::GameObject* confirm = leaveJob->Find("ConfirmButton");
+    if (leave) help->_dismissalJob = leave->GetComponent<lp::Button>();
+    if (confirm) help->_confirmDismissalJob = confirm->GetComponent<lp::Button>();
+    help->_dismissalJobIndexArrow = HelpVacancyQuests::PlaceArrow(leave);
+    help->_confirmDismissalJobIndexArrow = HelpVacancyQuests::PlaceArrow(confirm);
+    help->_vacanciesPanel = context.home.Shell(HomePanelNames::VacanciesPanel).panel;
+}
+
 }  // namespace
 
 void BuildJobPanel(const HomePanelContext& context) {
@@ -207,4 +221,5 @@ void BuildJobPanel(const HomePanelContext& context) {
     ladder->_jobExpManager = experience;
 
     BuildWorkBadge(context);
+    if (context.shell.panel) BuildGuidance(context, list, leaveJob->gameObject());
 }

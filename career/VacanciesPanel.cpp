@@ -1,6 +1,7 @@
 #include "career/VacanciesPanel.h"
 
 #include "career/GoToWorkBtnsEvent.h"
+#include "career/HelpVacancyQuests.h"
 #include "career/JPLoadUserHRRecords.h"
 #include "career/JobCatalogueLoaders.h"
 #include "career/JobPanelKit.h"
@@ -10,10 +11,13 @@
 #include "career/VPRenderProfessionBlock.h"
 #include "career/VPSelectProfession.h"
 #include "core/HomePanelRegistry.h"
+#include "core/LearnGameLinks.h"
+#include "core/MoveContentPoint.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/RegVizitComponents.h"
 #include "core/UiKit.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,6 +28,9 @@ namespace {
 
 // The education feature's popup for a vacancy whose education is missing.
 constexpr const char* kNoEducationPopup = "NoEducationConfirmModal";
+constexpr const char* kTakeJobPopup = "GoToWorkConfirmModal";
+// A company row's height with the space below it.
+constexpr float kRowStep = 320;
 
 VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name,
                              lp::Ref<lp::GameObject> companies, bool isLearn) {
@@ -51,10 +58,11 @@ VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name,
 }
 
 lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
-                               lp::Ref<OpenPopupAnimation> takeJob, lp::Ref<lp::GameObject> homePanels) {
+                               lp::Ref<OpenPopupAnimation> takeJob, lp::Ref<lp::GameObject> homePanels,
+                               bool isLearn) {
     const int index = area->childCount();
     lp::GameObject* row =
-        Picture(name, area, {0.5f, 1.0f}, {800, 300}, kCard, {0, -170.0f - 320.0f * index})->gameObject();
+        Picture(name, area, {0.5f, 1.0f}, {800, 300}, kCard, {0, -170.0f - kRowStep * index})->gameObject();
     row->SetActive(false);
     lp::GameObject* build = Rect("BuildImage", row, {0.0f, 1.0f}, {120, 120}, {90, -90});
     Picture("Icon", build, {0.5f, 0.5f}, {120, 120}, lp::Color::clear());
@@ -75,12 +83,13 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
             events->_goToWorkNotEducationModal = popup->GetComponent<OpenPopupAnimation>();
     lp::Ref<VPButtonsEvent> self = events;
     lp::Button* apply = JobButton("BtnGetAJob", row, {1.0f, 0.0f}, {240, 80}, "apply", kButton, {-140, 60});
-    apply->onClick.AddListener([self, takeJob] {
+    apply->onClick.AddListener([self, takeJob, isLearn] {
         if (!self) return;
         self->OpenGoToWorkConfirmModal();
-        if (takeJob && takeJob->IsOpenInfo())
-            if (auto* visits = takeJob->gameObject()->GetComponent<RegVizitConfirmation>())
-                visits->scene_job_confirmation_employment();
+        if (!takeJob || !takeJob->IsOpenInfo()) return;
+        if (auto* visits = takeJob->gameObject()->GetComponent<RegVizitConfirmation>())
+            visits->scene_job_confirmation_employment();
+        if (isLearn) LearnGameLinks::Get().LogicOpenLearnModalGoToJob();
     });
     // The blocker of a locked row still leads to the not-educated popup.
     lp::GameObject* block =
@@ -99,8 +108,7 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
 }
 
 lp::Ref<OpenPopupAnimation> BuildTakeJobPopup(lp::GameObject* parent, const HomePanelContext& context) {
-    lp::GameObject* popup =
-        Picture("GoToWorkConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
+    lp::GameObject* popup = Picture(kTakeJobPopup, parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
     uikit::MakePopup(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     // The popup is always there (it fades): its visit is reported by the opening button.
@@ -127,6 +135,33 @@ lp::Ref<OpenPopupAnimation> BuildTakeJobPopup(lp::GameObject* parent, const Home
     return fade;
 }
 
+// The home screen's take-job popup (none while its vacancies sheet is not built).
+lp::Ref<OpenPopupAnimation> HomeTakeJobPopup() {
+    lp::GameObject* panels = lp::FindObject("HomePanels");
+    lp::GameObject* popup = panels ? panels->Find(HomePanelNames::VacanciesPanel + "/" +
+                                                  HomePanelShell::kBodyPath + "/" + kTakeJobPopup)
+                                   : nullptr;
+    return popup ? popup->GetComponent<OpenPopupAnimation>() : nullptr;
+}
+
+// The guidance of the job quests: the tiles, the rows and the popups' buttons it points at.
+void BuildGuidance(const HomePanelContext& context, lp::GameObject* column, lp::GameObject* companies,
+                   lp::GameObject* takeJob) {
+    auto* help = context.shell.panel->AddComponent<HelpVacancyQuests>();
+    help->_contentProfession = column;
+    help->_contentVacancy = companies;
+    help->_homePanels = context.home.homePanels;
+    auto* mover = context.shell.list->GetComponent<MoveContentPoint>();
+    if (mover == nullptr) mover = context.shell.list->AddComponent<MoveContentPoint>();
+    mover->rowStep = kRowStep;
+    help->_moveContentPoint = mover;
+    help->_confirmGoToWorkBtnIndexArrow = HelpVacancyQuests::PlaceArrow(takeJob->Find("ConfirmButton"));
+    for (const char* name : {"ConfirmButton", "CloseButton"})
+        if (lp::GameObject* button = takeJob->Find(name))
+            help->allSubsriotionB.emplace_back(button->GetComponent<lp::Button>());
+    help->SubscribeButtons();
+}
+
 // The job services of the home scene, on their own object so that hiding panels never stops them.
 void BuildJobServices() {
     lp::GameObject* services = lp::GameObject::Create("JobServices");
@@ -149,8 +184,12 @@ void BuildVacanciesPanel(const HomePanelContext& context) {
     lp::GameObject* column = Rect("ProfessionContent", row, {0.0f, 1.0f}, {170, 1600}, {85, -800});
     lp::GameObject* companies = Rect("CompanyContent", row, {1.0f, 1.0f}, {820, 1600}, {-410, -800});
 
+    // The tutorial's copy hires through the home screen's own take-job popup.
     lp::GameObject* popupParent = context.shell.body ? context.shell.body.get() : list;
-    lp::Ref<OpenPopupAnimation> takeJob = BuildTakeJobPopup(popupParent, context);
+    lp::Ref<OpenPopupAnimation> takeJob =
+        context.isLearn ? HomeTakeJobPopup() : BuildTakeJobPopup(popupParent, context);
+    if (!context.isLearn && context.shell.panel)
+        BuildGuidance(context, column, companies, takeJob->gameObject());
 
     auto* block = list->AddComponent<VPRenderProfessionBlock>();
     block->_professionContent = column;
@@ -160,8 +199,11 @@ void BuildVacanciesPanel(const HomePanelContext& context) {
     block->_professionTemplate = [companiesRef, takeJob, homePanels, isLearn](lp::GameObject* parent,
                                                                               const std::string& name) {
         VPSelectProfession* tile = MakeTile(parent, name, companiesRef, isLearn);
-        tile->_companyTemplate = [takeJob, homePanels](lp::GameObject* area, const std::string& rowName) {
-            return MakeCompanyRow(area, rowName, takeJob, homePanels);
+        tile->_companyTemplate = [takeJob, homePanels, isLearn](lp::GameObject* area,
+                                                                const std::string& rowName) {
+            // The home screen's popup may be built after the tutorial's copy.
+            lp::Ref<OpenPopupAnimation> popup = takeJob || !isLearn ? takeJob : HomeTakeJobPopup();
+            return MakeCompanyRow(area, rowName, popup, homePanels, isLearn);
         };
         return tile;
     };

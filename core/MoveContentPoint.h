@@ -16,6 +16,8 @@ class MoveContentPoint : public lp::Component {
     static constexpr float kScrollSeconds = 0.7f;
 
     lp::Tween activeTwen;
+    // A row's height with its spacing, for content laid out without a grid (0: the grid's).
+    float rowStep = 0;
 
     // The row of the card: its index among the cards, two rows up for the last one (so the end of
     // the grid does not scroll past the view); 0 when no card bears the name.
@@ -37,8 +39,8 @@ class MoveContentPoint : public lp::Component {
         int row = RowOf(names, namePoint);
         auto* grid = GetComponent<lp::GridLayoutGroup>();
         auto* content = GetComponent<lp::RectTransform>();
-        if (grid == nullptr || content == nullptr) return;
-        float step = grid->cellSize.y + grid->spacing.y;
+        const float step = grid != nullptr ? grid->cellSize.y + grid->spacing.y : rowStep;
+        if (content == nullptr || step <= 0) return;
         activeTwen =
             lp::Tweens::AnchorPos(content, {content->anchoredPosition().x, row * step}, kScrollSeconds);
     }

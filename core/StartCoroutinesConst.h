@@ -7,5 +7,8 @@
 class StartCoroutinesConst : public lp::Component {
  public:
     static StartCoroutinesConst* Instance();
+    // Runs the routine on the surviving host, so it goes on when its screen closes; on `fallback`
+    // where no host exists.
+    static void StartOnHost(lp::Component& fallback, lp::Routine routine);
     void Awake() override;
 };

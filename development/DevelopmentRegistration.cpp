@@ -15,6 +15,7 @@
 #include "development/MasterClassLogicBtn.h"
 #include "development/MasterClassPanelBuilder.h"
 #include "development/OpenSkillPanel.h"
+#include "development/ProfilePanelBuilder.h"
 #include "development/ProgressPanelBuilder.h"
 #include "development/PropertyPanel.h"
 #include "development/SavingIQTest.h"
@@ -26,6 +27,7 @@
 #include "platform/services/Log.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/OpenNewLevelPanel.h"
+#include "player/PPPlayerEvents.h"
 #include "player/PlayerLinks.h"
 #include "player/ProgressPanel.h"
 
@@ -89,6 +91,7 @@ void LinkLevelUp() {
 void RegisterDevelopment() {
     LinkLevelUp();
     HomePanelRegistry::Register(HomePanelNames::SkillPanel, BuildSkillPanel);
+    HomePanelRegistry::Register(HomePanelNames::ProfilePlayerPanel, BuildProfilePanel);
     HomePanelRegistry::Register(HomePanelNames::ProgressPanel, BuildProgressPanelContent);
     PlayerLinks& links = PlayerLinks::Get();
     links.LoadLocalSkillTrainings = [] { SkillLoadUser().LoadLocalUserData(); };
@@ -113,8 +116,18 @@ void RegisterDevelopment() {
             return;
         }
         auto& levelUp = OpenNewLevelPanel::Links::Get();
+        PPPlayerEvents* profile = PPPlayerEvents::Instance();
+        if (profile == nullptr) {
+            // Without the profile sheet the skill panel opens at once.
+            levelUp.ChangesFindSkill(lifestyleId, kind);
+            levelUp.OpenSkillPanels(lifestyle->lifestyle_category_id);
+            return;
+        }
+        // Through the profile: its category button, pointed at, opens the skill panel, which then
+        // points at the skill.
+        profile->OpenProfilePlayerPanel();
         levelUp.ChangesFindSkill(lifestyleId, kind);
-        levelUp.OpenSkillPanels(lifestyle->lifestyle_category_id);
+        if (auto& find = PPPlayerEvents::Links::Get().FindCategory) find(lifestyle->lifestyle_category_id);
     };
     links.GoToQuestMasterClass = [](int mclassLevelId) {
         auto& levelUp = OpenNewLevelPanel::Links::Get();

@@ -11,6 +11,7 @@
 #include "core/SelectLanguage.h"
 #include "core/UiKit.h"
 #include "core/models/CharacterLifestylesModel.h"
+#include "development/ControllerHelpRedCircle.h"
 #include "development/HelpMclass.h"
 #include "development/MClassTime.h"
 #include "development/MasterClassUI.h"
@@ -100,13 +101,14 @@ void MClassOpenPanel::OpenMasterClass(int mclass_level_id, bool isLearn) {
     RenderMasterClass(_oldLifeStyleId);
     if (isLearn) return;
     FeatureLinks::Get().Viziting("scene_profile_master_classes", true);
-    if (HelpMclass* help = _helpMclass.get()) help->CheckFindMClass(_contentMClass.get());
+    if (HelpMclass* help = _helpMclass.get()) help->CheckFindMClass();
     if (IFooterActivityBlock* footer = _footerActivityBlock.get()) footer->CloseAllPanelOtherScene();
 }
 
 void MClassOpenPanel::RenderMclassInOld() {
     if (!gameObject()->activeInHierarchy() || _oldLifeStyleId == 0) return;
     RenderMasterClass(_oldLifeStyleId);
+    ControllerHelpRedCircle::RefreshHome();
 }
 
 void MClassOpenPanel::RenderMasterClass(int lifestyle_id) {

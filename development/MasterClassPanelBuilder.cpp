@@ -2,7 +2,9 @@
 
 #include "core/AssetsActive.h"
 #include "core/HomePanelRegistry.h"
+#include "core/LearnGameLinks.h"
 #include "core/LocalizeStringEvent.h"
+#include "core/MoveContentPoint.h"
 #include "core/UiKit.h"
 #include "development/EntryUpdateMasterClass.h"
 #include "development/HelpMclass.h"
@@ -13,7 +15,9 @@
 #include "development/UpdateTimerMc.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -25,6 +29,8 @@ constexpr lp::Color kRed = lp::Color::FromRgb(0xE5484D);
 constexpr lp::Color kFast = lp::Color::FromRgb(0x8E5BD8);
 const std::string kTimerIcon = "HomeScene/MasterClassPanel/Timer";
 const std::string kDiamondIcon = "HomeScene/Assets/diamonds";
+constexpr float kCardHeight = 440;
+constexpr const char* kArrowFastLearnBtn = "ArrowFastLearnBtn";
 
 // The level's name, its level line and its effects.
 lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool nextTo,
@@ -72,8 +78,9 @@ lp::Button* CardButton(const std::string& name, lp::GameObject* card, lp::Vector
 }
 
 MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
-                        const lp::Ref<MClassOpenPanel>& panel) {
-    lp::GameObject* card = uikit::Image(name, parent, {0.5f, 1.0f}, {1000, 440}, uikit::kPanel)->gameObject();
+                        const lp::Ref<MClassOpenPanel>& panel, bool isLearn) {
+    lp::GameObject* card =
+        uikit::Image(name, parent, {0.5f, 1.0f}, {1000, kCardHeight}, uikit::kPanel)->gameObject();
     auto* ui = card->AddComponent<MasterClassUI>();
     ui->Icon = uikit::Image("Icon", card, {0.0f, 1.0f}, {150, 150}, lp::Color::white(), {100, -100});
     ui->ExpText = uikit::Text("ExpText", card, {0.0f, 1.0f}, {180, 40}, "", 28, kGreen, {100, -200});
@@ -93,16 +100,25 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
     help->SetActive(false);
     ui->HelpStudyRedIcon = help;
     // The guidance arrow over the study button.
-    uikit::Image("IndexArrowImageBlock", card, {1.0f, 0.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04),
-                 {-150, 140})
-        ->gameObject()
-        ->SetActive(false);
+    lp::Image* arrow = uikit::Image(HelpMclass::IndexArrowImageBlock, study, {0.5f, 1.0f}, {60, 60},
+                                    lp::Color::FromRgb(0xFFEB04), {0, 40});
+    arrow->SetRaycastTarget(false);
+    arrow->gameObject()->SetActive(false);
     lp::GameObject* state =
         uikit::Image("StudyStateBlock", card, {1.0f, 0.0f}, {260, 80}, uikit::kSecondButton, {-150, 60})
             ->gameObject();
     uikit::LocalizedText("Title", state, {0.5f, 0.5f}, {250, 70}, kTable, "in_study", 30);
     state->SetActive(false);
     ui->StudyStateBlock = state;
+
+    if (isLearn) {
+        // The tutorial's arrow at fast learning: there but unseen until the tutorial raises it.
+        lp::Image* fastArrow = uikit::Image(kArrowFastLearnBtn, ui->FastLearnBtn->gameObject(), {0.5f, 1.0f},
+                                            {60, 60}, lp::Color::FromRgb(0xFFEB04), {0, 40});
+        fastArrow->SetRaycastTarget(false);
+        fastArrow->gameObject()->AddComponent<lp::CanvasGroup>()->SetAlpha(0.0f);
+        ui->StudyBtn->onClick.AddListener([] { LearnGameLinks::Get().ClickStudyBtn(); });
+    }
 
     auto* buttons = card->AddComponent<MasterClassBtn>();
     buttons->_mClassOpenPanel = panel;
@@ -115,28 +131,55 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
     return ui;
 }
 
+// The list's scroller for the guidance: one card's height with the list's spacing per row.
+MoveContentPoint* ScrollerOf(lp::GameObject* list) {
+    auto* mover = list->GetComponent<MoveContentPoint>();
+    if (mover == nullptr) mover = list->AddComponent<MoveContentPoint>();
+    const auto* column = list->GetComponent<lp::VerticalLayoutGroup>();
+    mover->rowStep = kCardHeight + (column ? column->spacing : 0);
+    return mover;
+}
+
+// The panel on the shell with its cards' template (the tutorial's copy's cards bind its study
+// button and carry its fast-learning arrow).
+MClassOpenPanel* MakePanel(const HomePanelContext& context) {
+    lp::GameObject* list = context.shell.list.get();
+    auto* panel = context.shell.panel->AddComponent<MClassOpenPanel>();
+    panel->_openMClass = context.shell.sheet;
+    panel->_contentMClass = list;
+    panel->_titleMasterClass = uikit::Text("TitleMasterClass", list, {0.5f, 1.0f}, {900, 70}, "", 44);
+    lp::Ref<MClassOpenPanel> self = panel;
+    const bool isLearn = context.isLearn;
+    panel->_templateMasterClass = [self, isLearn](lp::GameObject* parent, const std::string& name) {
+        return MakeCard(parent, name, self, isLearn);
+    };
+    return panel;
+}
+
 }  // namespace
 
 void BuildMasterClassPanel(const HomePanelContext& context) {
     lp::GameObject* list = context.shell.list.get();
     lp::GameObject* panelObject = context.shell.panel.get();
-    if (list == nullptr || panelObject == nullptr || context.isLearn) return;
+    if (list == nullptr || panelObject == nullptr) return;
+    // The tutorial's copy is the panel alone, opened guided by the tutorial's skill copy; the
+    // loaders, the guidance and the panel others reach are the home scene's.
+    if (context.isLearn) {
+        MakePanel(context);
+        return;
+    }
 
     lp::GameObject::Create("MClassLoad")->AddComponent<MClassLoad>();
     lp::GameObject* services = lp::GameObject::Create("EntryUpdateMasterClass");
     auto* entry = services->AddComponent<EntryUpdateMasterClass>();
     services->AddComponent<UpdateTimerMc>();
 
-    auto* panel = panelObject->AddComponent<MClassOpenPanel>();
-    panel->_openMClass = context.shell.sheet;
-    panel->_contentMClass = list;
+    MClassOpenPanel* panel = MakePanel(context);
     panel->_footerActivityBlock = context.home.footer;
-    panel->_helpMclass = panelObject->AddComponent<HelpMclass>();
-    panel->_titleMasterClass = uikit::Text("TitleMasterClass", list, {0.5f, 1.0f}, {900, 70}, "", 44);
-    lp::Ref<MClassOpenPanel> self = panel;
-    panel->_templateMasterClass = [self](lp::GameObject* parent, const std::string& name) {
-        return MakeCard(parent, name, self);
-    };
+    auto* help = panelObject->AddComponent<HelpMclass>();
+    help->_parentMclassTemplate = list;
+    help->_moveContentPoint = ScrollerOf(list);
+    panel->_helpMclass = help;
     entry->_mClassOpenPanel = panel;
     MClassOpenPanel::Instance = panel;
 }

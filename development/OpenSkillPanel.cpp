@@ -98,7 +98,7 @@ void OpenSkillPanel::OpenSkillPanels(int categoryId) {
     if (_panel) _panel->SetActive(true);
     _oldCategoryId = categoryId;
     UpdateDataInCategory();
-    if (_openHelpSkill) _openHelpSkill->CheckFindSkill(_contentSkill.get());
+    if (_openHelpSkill) _openHelpSkill->CheckFindSkill();
 }
 
 std::vector<SkillModel::Data> OpenSkillPanel::GetSkillCurrentCategory(int categoryId) {
@@ -141,7 +141,10 @@ void OpenSkillPanel::UpdateDataInCategory() {
         break;
     }
     UpdateCurrentActivePlayer();
-    if (_controllerHelpRedCircle) _controllerHelpRedCircle->OpenProfileCategory();
+    if (_controllerHelpRedCircle)
+        _controllerHelpRedCircle->OpenProfileCategory();
+    else
+        ControllerHelpRedCircle::RefreshHome();
 }
 
 void OpenSkillPanel::RenderCard(const SkillModel::Data& row) {

@@ -4,13 +4,17 @@
 #include <string>
 
 #include "core/ConvertTime.h"
+#include "core/HomePanels.h"
+#include "core/LearnGameLinks.h"
 #include "core/ResourcePopupLinks.h"
 #include "core/UiKit.h"
 #include "development/LogicSkillBtn.h"
+#include "development/MClassOpenPanel.h"
 #include "development/OpenSkillPanel.h"
 #include "development/PropertyFindUsing.h"
 #include "development/SkillClock.h"
 #include "development/SkillModelUI.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 #include "player/LifeStylesDictionary.h"
@@ -81,8 +85,18 @@ void SkillBtn::ImproveSkill() {
     lp::Log::Info("Check ImproveSkill: allMcPlayerCharacter " + std::to_string(table->second.Count()));
     for (const auto& [id, row] : table->second) {
         if (row.lifestyle_id != _skillId) continue;
+        if (_isLearn) {
+            lp::GameObject* panel =
+                _learnHomePanels ? _learnHomePanels->Find(HomePanelNames::MasterClassPanel) : nullptr;
+            auto* copy = panel ? panel->GetComponent<MClassOpenPanel>() : nullptr;
+            if (copy != nullptr)
+                copy->OpenMasterClass(id, true);
+            else
+                lp::Log::Error("Check ImproveSkill: the tutorial has no master-class copy");
+        }
         ProgressPanel::Links::Get().OpenMasterClass(id, false);
         lp::Log::Info("Check ImproveSkill: item.mclass_level_id " + std::to_string(id));
+        if (_isLearn) LearnGameLinks::Get().CloseSkillOpenMasterClass();
         return;
     }
 }

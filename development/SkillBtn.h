@@ -7,8 +7,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+class MClassOpenPanel;
 class OpenSkillPanel;
 class SkillModelUI;
+namespace lp {
+class GameObject;
+}
 
 class SkillBtn : public lp::Component {
  public:
@@ -17,6 +21,10 @@ class SkillBtn : public lp::Component {
     lp::Ref<SkillModelUI> _card;
     lp::Ref<OpenSkillPanel> _openSkillPanel;
     int _skillId = 0;
+    // The tutorial's copy: the improve button opens the tutorial's master-class copy (found in the
+    // tutorial's panels) along with the real panel, and hands on to the tutorial.
+    bool _isLearn = false;
+    lp::Ref<lp::GameObject> _learnHomePanels;
 
     void Start() override;
     void FixedUpdate() override;

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/HomePanelRegistry.h"
+#include "core/LearnGameLinks.h"
 #include "core/LocalizeStringEvent.h"
+#include "core/MoveContentPoint.h"
 #include "core/UiKit.h"
-#include "development/ControllerHelpRedCircle.h"
 #include "development/DevelopmentUi.h"
 #include "development/EntryUpdateSkill.h"
 #include "development/GetPropertyIcon.h"
@@ -16,8 +17,10 @@
 #include "development/SkillLoad.h"
 #include "development/SkillModelUI.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -26,6 +29,7 @@ namespace {
 using namespace developmentui;
 constexpr const char* kTable = "SkillPanel";
 const lp::Color kYellow = lp::Color::FromRgb(0xF5C542);
+constexpr float kCardHeight = 380;
 
 lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
                     lp::Color color, float size = 24) {
@@ -60,8 +64,9 @@ SkillCostItem CostItem(lp::GameObject* parent, const std::string& name, float x)
 }
 
 SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
-                            const lp::Ref<OpenSkillPanel>& panel) {
-    lp::Image* background = uikit::Image(name, parent, {0.5f, 1.0f}, {1000, 380}, kCard);
+                            const lp::Ref<OpenSkillPanel>& panel, bool isLearn,
+                            const lp::Ref<lp::GameObject>& homePanels) {
+    lp::Image* background = uikit::Image(name, parent, {0.5f, 1.0f}, {1000, kCardHeight}, kCard);
     lp::GameObject* object = background->gameObject();
     auto* card = object->AddComponent<SkillModelUI>();
     card->Background = background;
@@ -107,6 +112,8 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
     auto* buttonsLogic = object->AddComponent<SkillBtn>();
     buttonsLogic->_card = card;
     buttonsLogic->_openSkillPanel = panel;
+    buttonsLogic->_isLearn = isLearn;
+    if (isLearn) buttonsLogic->_learnHomePanels = homePanels;
     const lp::Ref<SkillBtn> self = buttonsLogic;
     card->StudyBtn->onClick.AddListener([self] {
         if (self) self->Study();
@@ -135,8 +142,13 @@ void BuildSkillPanel(const HomePanelContext& context) {
     panel->_openSkillPanel = context.shell.sheet;
     panel->_contentSkill = list;
     panel->_footer = context.home.footer;
-    panel->_openHelpSkill = panelObject->AddComponent<HelpSkill>();
-    panel->_controllerHelpRedCircle = panelObject->AddComponent<ControllerHelpRedCircle>();
+    auto* help = panelObject->AddComponent<HelpSkill>();
+    help->_parentSkillTemplate = list;
+    auto* mover = list->AddComponent<MoveContentPoint>();
+    const auto* column = list->GetComponent<lp::VerticalLayoutGroup>();
+    mover->rowStep = kCardHeight + (column ? column->spacing : 0);
+    help->_moveContentPoint = mover;
+    panel->_openHelpSkill = help;
     auto* icons = panelObject->AddComponent<GetPropertyIcon>();
     for (int type : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
         icons->_icons[type] = "HomeScene/PropertyType/property_type_" + std::to_string(type);
@@ -148,11 +160,22 @@ void BuildSkillPanel(const HomePanelContext& context) {
     panel->_totalTime = Label("TotalTime", header, {0.5f, 0.0f}, {280, 50}, 28, {0, 40});
     panel->_totalLife = Label("TotalLife", header, {0.8f, 0.0f}, {280, 50}, 28, {0, 40});
     const lp::Ref<OpenSkillPanel> panelRef = panel;
-    panel->_skillTemplate = [panelRef](lp::GameObject* parent, const std::string& name) {
-        return MakeSkillCard(parent, name, panelRef);
+    // The tutorial's copy leads on to the tutorial's master-class copy beside it.
+    const bool isLearn = context.isLearn;
+    const lp::Ref<lp::GameObject> homePanels = context.home.homePanels;
+    panel->_skillTemplate = [panelRef, isLearn, homePanels](lp::GameObject* parent, const std::string& name) {
+        return MakeSkillCard(parent, name, panelRef, isLearn, homePanels);
     };
 
-    if (context.isLearn) return;
+    if (context.isLearn) {
+        LearnGameLinks::Get().OpenSkillCopy = [panelRef](int categoryId) {
+            if (panelRef)
+                panelRef->OpenSkillPanels(categoryId);
+            else
+                lp::Log::Info("OpenSkillCopy: the tutorial's skill copy is gone");
+        };
+        return;
+    }
     OpenSkillPanel::Register(panel);
     // The catalogues' loaders and the completion check live in the home scene, apart from the
     // panels' container, which is hidden at times.

@@ -7,6 +7,7 @@
 #include "core/IFooterActivityBlock.h"
 #include "core/IHSButtonEvents.h"
 #include "core/JsonHelper.h"
+#include "core/LearnGameLinks.h"
 #include "core/ReturnTostartPosition.h"
 #include "core/SelectLanguage.h"
 #include "core/Server.h"
@@ -62,6 +63,11 @@ bool IsSystemQuest(const std::string& acronym, const std::vector<std::string>& s
     for (const auto& system : systemAcronyms)
         if (system == acronym) return true;
     return false;
+}
+
+bool IsTutorialJobQuest(int questId) {
+    const auto* quest = QuestsDirectory::Instance().QuestsData.Find(questId);
+    return quest != nullptr && quest->quest_acronym == QuestConst::QUEST_GET_JOB_JANITOR;
 }
 
 lp::Routine PointAt(lp::Ref<lp::GameObject> arrow) {
@@ -276,7 +282,14 @@ void OpenQuests::SetStartAction(QuestsTemplate& card, const QuestsAvailableToUse
     std::function<void()> action;
     const std::string& kind = row.quest_type_acronym;
     const int target = row.object_id;
-    if (kind == QuestConst::GET_JOB) {
+    if (_isLearn && kind == QuestConst::TAKE_MASTER_CLASS) {
+        // The tutorial's copy: the tutorial puts its sheets away, then the guidance leads on.
+        if (links.GoToQuestMasterClass)
+            action = [target] {
+                LearnGameLinks::Get().HideTargetPanels();
+                PlayerLinks::Get().GoToQuestMasterClass(target);
+            };
+    } else if (kind == QuestConst::GET_JOB) {
         action = [self, target] {
             if (!self) return;
             if (PlayerLinks::Get().GoToQuestVacancy) PlayerLinks::Get().GoToQuestVacancy(target);
@@ -329,6 +342,8 @@ lp::Task<void> OpenQuests::GetRewardForQuest(lp::Ref<lp::Button> pickup, int que
     try {
         const auto answer = co_await HttpClient().ReceiveQuestReward(questId);
         if (answer && answer->status == 1) {
+            // The tutorial watches for the job quest's money from here on.
+            if (_isLearn && IsTutorialJobQuest(questId)) LearnGameLinks::Get().LogicGetReward();
             try {
                 for (const auto& item : QuestsDirectory::Instance().QuestRewardData.At(questId))
                     if (item.item_acronym == QuestConst::IQ_ATTEMPTS_REWARD_ACR)

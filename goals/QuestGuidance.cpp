@@ -8,14 +8,6 @@
 
 namespace {
 
-// A guidance runs to its end on the surviving host, else on its own component.
-void RunOnHost(lp::Component& self, lp::Routine routine) {
-    if (StartCoroutinesConst* host = StartCoroutinesConst::Instance())
-        host->StartRoutine(std::move(routine));
-    else
-        self.StartRoutine(std::move(routine));
-}
-
 void Show(const lp::Ref<QuestOpenLeaveReviewAboutGame>& help, bool on) {
     if (help) help->ChangesTarget(on);
 }
@@ -24,7 +16,9 @@ void Show(const lp::Ref<QuestOpenLeaveReviewAboutGame>& help, bool on) {
 
 std::string HelpProfile::GetNameCategory(int category) { return LifestyleCategoryBlock(category); }
 
-void HelpProfile::FindCategory() { RunOnHost(*this, PointAtCategory(_categoryFindSkill)); }
+void HelpProfile::FindCategory() {
+    StartCoroutinesConst::StartOnHost(*this, PointAtCategory(_categoryFindSkill));
+}
 
 lp::Routine HelpProfile::PointAtCategory(int category) {
     lp::Ref<lp::GameObject> block = _profilePlayerPanelLifestyleBlock;
@@ -68,7 +62,7 @@ void QuestHelpLeaveReviewAboutGame::StartMenuGuidance() {
     InnerArrows(false);
     _isOpenMenu = true;
     if (_indexArrowHamburgerMenu) _indexArrowHamburgerMenu->SetActive(true);
-    RunOnHost(*this, HideMenuArrow(_indexArrowHamburgerMenu));
+    StartCoroutinesConst::StartOnHost(*this, HideMenuArrow(_indexArrowHamburgerMenu));
 }
 
 lp::Routine QuestHelpLeaveReviewAboutGame::HideMenuArrow(lp::Ref<lp::GameObject> arrow) {

@@ -48,6 +48,7 @@ class QuestOpenLeaveReviewAboutGame : public lp::Component {
 class QuestHelpLeaveReviewAboutGame : public lp::Component {
  public:
     static constexpr double kMenuArrowSeconds = 10;
+    static constexpr const char* kArrowName = "IndexArrowImageBlock";
 
     lp::Ref<lp::GameObject> _indexArrowHamburgerMenu;
     lp::Ref<QuestOpenLeaveReviewAboutGame> _helpFeedBackBtn;

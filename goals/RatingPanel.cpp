@@ -107,11 +107,6 @@ RatingGuestProfile* BuildGuestProfile(lp::GameObject* homePanels) {
     auto* guest = shell.panel->AddComponent<RatingGuestProfile>();
     guest->_panel = shell.panel;
     guest->_sheet = shell.sheet;
-    // The closed sheet's panel goes away with it.
-    const lp::Ref<lp::GameObject> panel = shell.panel;
-    shell.sheet->EndCloseLogic.AddListener([panel] {
-        if (panel) panel->SetActive(false);
-    });
 
     lp::GameObject* head = uikit::Rect("ProfileHead", list, {0.5f, 1.0f}, {1000, 560});
     guest->_personImage = Picture("PersonImage", head, {0.0f, 1.0f}, {300, 300}, {170, -170});
@@ -176,6 +171,12 @@ RatingGuestProfile* BuildGuestProfile(lp::GameObject* homePanels) {
     guest->_achievementsContent = content;
     guest->_achievementTemplate = cell->gameObject();
     scroll->SetActive(false);
+    // The closed sheet's panel goes away with it, and its cells (on a host that stays shown).
+    auto* tidy = lp::GameObject::Create("RatingGuestProfileTidy", homePanels)->AddComponent<PGPEvents>();
+    tidy->_profileGuestPanelSwiperWrapper = shell.sheet;
+    tidy->_profileGuestPanel = shell.panel;
+    tidy->_profileGuestPanelAchievementContent = content;
+    tidy->_cellTemplateName = cell->gameObject()->name();
     return guest;
 }
 

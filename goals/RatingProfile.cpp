@@ -140,6 +140,19 @@ lp::Task<UserProfileModel> RatingGuestProfile::GetLivestylesData(const std::stri
     co_return answer;
 }
 
+void PGPEvents::FixedUpdate() {
+    if (!_profileGuestPanel || !_profileGuestPanel->activeSelf()) return;
+    if (_profileGuestPanelSwiperWrapper && _profileGuestPanelSwiperWrapper->IsOpen()) return;
+    _profileGuestPanel->SetActive(false);
+    if (lp::GameObject* content = _profileGuestPanelAchievementContent.get()) {
+        std::vector<lp::GameObject*> cells;
+        content->ForEachChild([&](lp::GameObject& child) {
+            if (child.name() != _cellTemplateName) cells.push_back(&child);
+        });
+        for (lp::GameObject* cell : cells) lp::Destroy(cell);
+    }
+}
+
 void RatingGuestProfile::Open() {
     if (_panel) _panel->SetActive(true);
     if (_sheet) _sheet->OpenPanel();

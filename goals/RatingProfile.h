@@ -68,6 +68,18 @@ class RatingGuestProfile : public lp::Component {
     std::vector<lp::Ref<lp::GameObject>> _cells;
 };
 
+// Tidies the guest profile once its sheet has closed: hides the panel and removes the achievement
+// cells, all but the template.
+class PGPEvents : public lp::Component {
+ public:
+    lp::Ref<SliderPanel> _profileGuestPanelSwiperWrapper;
+    lp::Ref<lp::GameObject> _profileGuestPanel;
+    lp::Ref<lp::GameObject> _profileGuestPanelAchievementContent;
+    std::string _cellTemplateName = "CellTemplate";
+
+    void FixedUpdate() override;
+};
+
 // An entry's button: opens the profile of the entry's player.
 class RPButtonsEvent : public lp::Component {
  public:

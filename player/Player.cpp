@@ -190,7 +190,7 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
     }
 
     const bool home = PlayerPrefsSafe::GetString(Global::DEFAULT_SCENE) == Global::HOME_SCENE;
-    const std::string storedStep = PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP);
+    const std::string storedStep = assets.StoredLearnStep();
     const bool finished = storedStep == "finish" || data.character_level_id > 2;
     const std::string finishRule = finished ? "finish" : storedStep;
     const bool missing = !data.clientside_data.has_value();

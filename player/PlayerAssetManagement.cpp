@@ -326,3 +326,16 @@ void PlayerAssetManagement::ReportExperienceToServer(double experience) {
 void PlayerAssetManagement::PlayCollectMoneySound() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFXMusic(SoundConst::SX_COLLECT_MONEY);
 }
+
+std::string PlayerAssetManagement::StoredLearnStep() const {
+    if (PlayerPrefsSafe::HasKey(PlayerConst::MEMORY_LAST_STEP))
+        return PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP);
+    // The stored asset record may not be restored yet.
+    if (const auto record = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SavePlayerAsset>(
+            PlayerConst::PLAYER_ASSETS_DATA))
+        // The older form held only a scene name and no step.
+        if (record->_clientsideData.find('{') != std::string::npos)
+            if (const auto clientside = lp::ParseRecord<ClientsideDataModel>(record->_clientsideData))
+                if (clientside->MemoryLastStep) return *clientside->MemoryLastStep;
+    return _clientsideDataObject.MemoryLastStep.value_or("");
+}

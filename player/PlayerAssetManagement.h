@@ -78,6 +78,9 @@ class PlayerAssetManagement {
     // Parses a client-side JSON text (not blank, not "{}") and saves it without push.
     void ClientsideData(const std::optional<std::string>& text);
     const ClientsideDataModel& ClientsideDataObject() const { return _clientsideDataObject; }
+    // The first-steps tutorial's step: the store's "MemoryLastStep", or the client-side data's when
+    // the store has none (an asset record restored on a device without the key).
+    std::string StoredLearnStep() const;
     // Replaces the client-side data and saves without push.
     void ClientsideDataObject(ClientsideDataModel value);
     const SavePlayerAsset& TestGetAssetsSaveInFile() const { return _saveData; }

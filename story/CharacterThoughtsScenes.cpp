@@ -13,10 +13,17 @@ namespace {
 constexpr float kFirstRevealDelay = 0.7f;
 constexpr float kRevealDelay = 1.5f;
 
-// The tutorial reads its step from the store when the home scene opens.
+// The tutorial's step, in the store and in the client-side data that "setUser" carries, so that
+// an account restored from the server resumes at the same step.
+void StoreStep(const std::string& step) {
+    FeatureLinks::Get().SetClientsideData(PlayerConst::MEMORY_LAST_STEP, step, true);
+    PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, step);
+}
+
+// The tutorial reads its step when the home scene opens.
 void LeaveWithStep(const std::string& scene, const std::string& step) {
     lp::SceneManager::LoadScene(scene);
-    if (!step.empty()) PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, step);
+    if (!step.empty()) StoreStep(step);
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ void CharacterThoughtsScene_2::NextSceneSelectPerson() {
 }
 
 void CharacterThoughtsScene_3::Start() {
-    PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, "Step_CharacterThoughtsScene_3");
+    StoreStep("Step_CharacterThoughtsScene_3");
     OpenDialogue(kRevealDelay, {_button}, "scene_training_speech_hero_time_change_habits");
 }
 

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CatalogueCache.h"
 #include "core/CloseControllerToolltip.h"
+#include "core/ControllerAnimationMoveElement.h"
 #include "core/FeatureLinks.h"
 #include "core/Global.h"
 #include "core/HomePanelRegistry.h"
@@ -37,6 +38,7 @@
 #include "story/HSSetPhotoPerson.h"
 #include "story/HealthPanel.h"
 #include "story/HomeFrame.h"
+#include "story/HomeLearnLayer.h"
 #include "story/HomeModals.h"
 #include "story/LoadButtonsStatuses.h"
 #include "story/OpenShop.h"
@@ -229,8 +231,12 @@ void BuildHomeScene() {
     frame.profileInBuild = frame.footer->IsFilled(HomePanelNames::ProfilePlayerPanel);
     homeframe::BuildHomeFrame(canvas, frame, parts.menuBtnBurger, parts.menuBtnClose);
     // The coin bursts of the tutorial and the developer tools fly to the money counter.
-    RewardBursts::Build();
-    if (lp::GameObject* money = frame.counters->_moneyObj.get()) RewardBursts::MarkDestination(money);
+    ControllerAnimationMoveElement* bursts = RewardBursts::Build();
+    EndAnimationPosition* moneyCounter = nullptr;
+    if (lp::GameObject* money = frame.counters->_moneyObj.get())
+        moneyCounter = RewardBursts::MarkDestination(money);
+    // The first-steps tutorial over the finished home screen.
+    homelearn::BuildHomeLearnLayer({&parts, frame.footer, frame.portrait, bursts, moneyCounter});
     // The menu comes last: it finds the header's pair built.
     HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 

@@ -183,10 +183,13 @@ const std::map<std::string, std::function<std::vector<std::string>()>> kPatterns
     // The flags of the rating and the profiles: the footer row's by language, the server's by country.
     {"Flags/",
      [] { return std::vector<std::string>{"russia", "united-states", "portugal", "ru", "br", "no_flag"}; }},
-    // The guest profile's lifestyle pictures, by the icon name the server sends (the lifestyle's
-    // acronym).
+    // The profiles' lifestyle pictures, by the icon name the server sends (the lifestyle's
+    // acronym) and the catalogue's icon name (the own offline profile).
     {"HomeScene/ProfilePanel/LifestyleIcons/",
-     [] { return Field("CharacterLifestyles.json", "lifestyle_acronym"); }},
+     [] {
+         return Join({Field("CharacterLifestyles.json", "lifestyle_acronym"),
+                      Field("Lifestyles.json", "lifestyle_acronym"), Field("Lifestyles.json", "icon_name")});
+     }},
     // The hero in each of the three thought scenes: image name + "_" + the scene's number.
     {"CharacterThoughtsScene/",
      [] {

@@ -6,8 +6,10 @@
 #include "core/GetPlayerDataFromServer.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/StartCoroutinesConst.h"
 #include "core/UiKit.h"
 #include "development/EntryUpdateMasterClass.h"
+#include "development/HelpMclass.h"
 #include "development/MClassTime.h"
 #include "development/MasterClassLogicBtn.h"
 #include "development/MasterClassPanelBuilder.h"
@@ -356,6 +358,45 @@ TEST_F(MasterClassCompletion, TheTimerOnlyKeepsTheSecondsToGoAfterTheServerLoad)
     EXPECT_EQ(Record(290)->training_seconds, 0);
     EXPECT_FALSE(Record(290)->is_training_end());
     PlayerPrefsSafe::DeleteKey("Get_User_Master_Class_Form_Server");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterClassPanel, TheQuestGuidancePointsAtTheTargetsStudyButtonOnlyOnAnUnguidedOpening) {
+    lp::GameObject::Create("Host")->AddComponent<StartCoroutinesConst>();
+    HelpMclass* help = panel->_helpMclass.get();
+    ASSERT_NE(help, nullptr);
+    auto arrow = [&](int id) {
+        MasterClassUI* card = Card(id);
+        lp::GameObject* object =
+            card ? card->StudyBtn->gameObject()->Find(HelpMclass::IndexArrowImageBlock) : nullptr;
+        return object != nullptr && object->activeSelf();
+    };
+    struct Case {
+        const char* what;
+        int target;
+        bool guided;
+        int pointed;  // 0: none
+    };
+    const Case cases[] = {
+        {"the target's row", 202, false, 202},
+        {"no target", 0, false, 0},
+        {"a target without a row", 999, false, 0},
+        {"the tutorial's guided opening", 202, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        help->ChangesFindMClass(c.target);
+        panel->OpenMasterClass(201, c.guided);
+        world.kit.Run(1.2);
+        EXPECT_FALSE(arrow(201) || arrow(202)) << "the list scrolls first";
+        world.kit.Run(0.4);
+        for (int id : {201, 202, 203}) EXPECT_EQ(arrow(id), id == c.pointed) << id;
+        panel->gameObject()->SetActive(false);
+        EXPECT_EQ(help->_findMClass, 0);
+    }
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include "core/ConvertTime.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/LearnGameLinks.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/StartCoroutinesConst.h"
+#include "development/HelpSkill.h"
 #include "development/LoadLifestyles.h"
 #include "development/LogicProgressPanel.h"
+#include "development/MClassLoad.h"
+#include "development/MClassOpenPanel.h"
+#include "development/MasterClassPanelBuilder.h"
 #include "development/OpenSkillPanel.h"
 #include "development/ProgressPanelBuilder.h"
 #include "development/ProgressPanelContent.h"
@@ -24,6 +29,7 @@
 #include "platform/services/IClock.h"
 #include "platform/services/MemoryFiles.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/EducationDirectory.h"
@@ -274,6 +280,123 @@ TEST(SkillIcons, ANameFromTheServerStaysInTheIconsFolder) {
     for (const char* bad : {"", "../secret", "a/b", "..", "x\\y"})
         EXPECT_EQ(OpenSkillPanel::LifestyleIcon(bad), "") << bad;
     EXPECT_EQ(OpenSkillPanel::LifestyleIcon("3-room_renting"), "HomeScene/LifestyleIcons/3-room_renting");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillPanels, TheQuestGuidancePointsAtTheButtonOfTheQuestsKind) {
+    lp::GameObject::Create("Host")->AddComponent<StartCoroutinesConst>();
+    OpenSkillPanel* panel = BuildPanel();
+    ASSERT_NE(panel, nullptr);
+    HelpSkill* help = panel->_openHelpSkill.get();
+    ASSERT_NE(help, nullptr);
+    const char* const buttons[] = {"StudyBtn", "SelectBtn", "ImprovementBtn"};
+    auto pointed = [&](int lifestyleId) {
+        std::string shown;
+        for (const char* button : buttons) {
+            lp::GameObject* arrow = shell.list->Find("Skill_" + std::to_string(lifestyleId) + "/Buttons/" +
+                                                     button + "/" + HelpSkill::IndexArrowImageBlock);
+            if (arrow && arrow->activeSelf()) shown += button;
+        }
+        return shown;
+    };
+
+    struct Case {
+        const char* what;
+        bool finished;  // home cooking (2) studied and not in use
+        int target;
+        const char* kind;
+        const char* arrow;  // "" none
+    };
+    const Case cases[] = {
+        {"learn", false, 2, "learn_skill", "StudyBtn"},
+        {"activate a studied skill", true, 2, "activate_skill", "SelectBtn"},
+        {"activate a skill not studied yet", false, 2, "activate_skill", "StudyBtn"},
+        {"a kind without a button", false, 2, "get_job", ""},
+        {"no target", false, 0, "learn_skill", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LifeStylesDictionary::Instance().TrainingUserSkill.Remove(2);
+        if (c.finished) Put(Finished(2, 0));
+        help->ChangesFindSkill(c.target, c.kind);
+        panel->OpenSkillPanels(1);
+        world.Run(1.2);
+        EXPECT_EQ(pointed(2), "") << "the list scrolls first";
+        world.Run(0.4);
+        EXPECT_EQ(pointed(2), c.arrow);
+        shell.panel->SetActive(false);
+        EXPECT_EQ(help->_findSkill, 0) << "a hidden panel forgets its target";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's copies of the skill and master-class panels beside the home screen's panel: the
+// tutorial opens the skill copy on a category; a skill's improve button opens the master-class
+// copy (guided) and the home screen's panel and hands on; the copy's study taps are counted by
+// the tutorial, and its rows carry the unseen fast-learning arrow.
+TEST_F(SkillPanels, TheTutorialsCopiesLeadFromASkillToItsMasterClass) {
+    const LearnGameLinks saved = LearnGameLinks::Get();
+    int closed = 0;
+    int studyTaps = 0;
+    LearnGameLinks::Get().CloseSkillOpenMasterClass = [&] { ++closed; };
+    LearnGameLinks::Get().ClickStudyBtn = [&] { ++studyTaps; };
+    MClassLoad::LoadMockMClassCharacterId();
+
+    lp::GameObject* canvas = lp::GameObject::Create("Canvas");
+    canvas->AddComponent<lp::RectTransform>()->Stretch();
+    lp::GameObject* home = lp::GameObject::Create("HomePanels", canvas);
+    HomePanelContext real{MakeHomePanelShell(home, HomePanelNames::MasterClassPanel), {}, false};
+    real.home.homePanels = home;
+    BuildMasterClassPanel(real);
+    lp::GameObject* learn = lp::GameObject::Create("LearnHomePanels", canvas);
+    HomePanelContext copy;
+    copy.isLearn = true;
+    copy.home.homePanels = learn;
+    const HomePanelShell skillCopy = MakeHomePanelShell(learn, HomePanelNames::SkillPanel);
+    const HomePanelShell masterCopy = MakeHomePanelShell(learn, HomePanelNames::MasterClassPanel);
+    copy.shell = skillCopy;
+    BuildSkillPanel(copy);
+    copy.shell = masterCopy;
+    BuildMasterClassPanel(copy);
+    world.Run(0.5);
+    EXPECT_EQ(OpenSkillPanel::Instance(), nullptr) << "copies never register";
+    EXPECT_NE(MClassOpenPanel::Instance.get(), masterCopy.panel->GetComponent<MClassOpenPanel>());
+
+    LearnGameLinks::Get().OpenSkillCopy(1);
+    world.Frame();
+    ASSERT_TRUE(skillCopy.panel->activeSelf());
+    lp::GameObject* improve = skillCopy.list->Find("Skill_1/Buttons/ImprovementBtn");
+    ASSERT_NE(improve, nullptr);
+    improve->GetComponent<lp::Button>()->Invoke();
+    world.Frame();
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(masterCopy.panel->activeSelf());
+    EXPECT_TRUE(real.shell.panel->activeSelf());
+    lp::GameObject* first = masterCopy.list->Find("MasterClass_201");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FALSE(masterCopy.list->Find("MasterClass_202")->activeSelf()) << "guided: the first card only";
+    EXPECT_NE(real.shell.list->Find("MasterClass_202"), nullptr);
+    EXPECT_EQ(real.shell.list->Find("MasterClass_201/FastLearnBtn/ArrowFastLearnBtn"), nullptr);
+
+    lp::GameObject* arrow = first->Find("FastLearnBtn/ArrowFastLearnBtn");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_EQ(arrow->GetComponent<lp::CanvasGroup>()->alpha(), 0.0f);
+    for (int tap = 0; tap < 2; ++tap) {
+        if (lp::GameObject* study = masterCopy.list->Find("MasterClass_201/StudyBtn"))
+            study->GetComponent<lp::Button>()->Invoke();
+        world.Frame();
+    }
+    EXPECT_EQ(studyTaps, 2);
+    LearnGameLinks::Get() = saved;
+    MClassOpenPanel::Instance.reset();
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ TEST_F(QuestsE2E, ASkillQuestsStartButtonLeadsToItsSkill) {
     // The card lies further down the list than the sheet shows: pressed as a scrolled list would.
     game.Find(card + "/StartBtn")->GetComponent<lp::Button>()->Invoke();
     game.Run(1.5);
+    // Through the profile: the skill's category button is pointed at and opens the skill panel.
+    const std::string category =
+        "HomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
+    ASSERT_TRUE(game.IsActive(category + "/IndexArrowImageBlock"));
+    ASSERT_TRUE(game.Tap(category + "/BlockImage"));
+    game.Run(1.5);
+    EXPECT_FALSE(game.IsActive(category + "/IndexArrowImageBlock"));
     ASSERT_TRUE(game.IsActive("HomePanels/SkillPanel"));
     lp::GameObject* skill = lp::FindObject("Skill_3");
     ASSERT_NE(skill, nullptr) << "the skill's category is shown";

@@ -4,9 +4,16 @@
 
 #include <string>
 
+#include "core/HomePanelRegistry.h"
+#include "core/PlayerPrefsSafe.h"
+#include "core/SliderPanel.h"
 #include "core/StartCoroutinesConst.h"
+#include "goals/MenuGuidance.h"
 #include "goals/QuestGuidance.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
+#include "platform/ui/Button.h"
+#include "player/MenuSheets.h"
 #include "tests/core/KitWorld.h"
 
 namespace {
@@ -107,6 +114,68 @@ TEST_F(QuestGuidance, TheMenuArrowLastsTenSecondsAndTheEntriesOneOpening) {
     EXPECT_FALSE(menuArrow->activeSelf());
     EXPECT_FALSE(shown(help->_helpAccount)) << "cleared by the later guidance";
     EXPECT_TRUE(shown(help->_helpVkBtn));
+}
+
+}  // namespace
+
+namespace {
+
+// The system quests' start buttons on the real menu: the menu button's arrow, then on the next
+// opening of the menu the arrows of the quest's entries.
+TEST_F(QuestGuidance, ASystemQuestPointsAtItsEntriesOfTheRealMenu) {
+    PlayerPrefsSafe::SetString("Language", "ru");  // the community entry shows for Russian players
+    BuildMenuWithQuestGuidance(HomePanelContext{});
+    world.Frame();
+    lp::GameObject* menuButton = lp::FindObject("MenuHeader")->Find("MenuButton");
+    lp::GameObject* menuArrow = menuButton->Find(QuestHelpLeaveReviewAboutGame::kArrowName);
+    lp::GameObject* canvas = lp::FindObject(MenuSheets::kCanvas);
+    auto arrows = [&] {
+        std::string shown;
+        for (const char* entry : {"MenuSheet/Body/FeedbackButton", "FeedbackSheet/Body/Stars",
+                                  "MenuSheet/Body/AccountButton", "MenuSheet/Body/CommunityButton"}) {
+            lp::GameObject* arrow = canvas->Find(std::string(entry) + "/IndexArrowImageBlock");
+            if (arrow && arrow->activeSelf()) shown += std::string(shown.empty() ? "" : " ") + entry;
+        }
+        return shown;
+    };
+    auto openMenu = [&] {
+        menuButton->GetComponent<lp::Button>()->Invoke();
+        world.Run(0.8);
+    };
+    auto closeMenu = [&] {
+        canvas->Find("MenuSheet")->GetComponent<SliderPanel>()->ClosePanel();
+        world.Run(1.0);
+    };
+
+    struct Case {
+        const char* acronym;
+        const char* entries;
+    };
+    const Case cases[] = {
+        {"quest_leave_review_about_game", "MenuSheet/Body/FeedbackButton FeedbackSheet/Body/Stars"},
+        {"quest_link_email", "MenuSheet/Body/AccountButton"},
+        {"quest_subscribe_vk", "MenuSheet/Body/CommunityButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acronym);
+        GoToSystemQuest(c.acronym);
+        ASSERT_NE(menuArrow, nullptr);
+        EXPECT_TRUE(menuArrow->activeSelf());
+        openMenu();
+        EXPECT_FALSE(menuArrow->activeSelf()) << "the menu is open";
+        EXPECT_EQ(arrows(), c.entries);
+        closeMenu();
+        openMenu();
+        EXPECT_EQ(arrows(), "") << "for one opening only";
+        closeMenu();
+        world.Run(10);
+    }
+
+    // Visiting the community page puts its arrow away at once.
+    GoToSystemQuest("quest_subscribe_vk");
+    openMenu();
+    canvas->Find("MenuSheet/Body/CommunityButton")->GetComponent<lp::Button>()->Invoke();
+    EXPECT_EQ(arrows(), "");
 }
 
 }  // namespace

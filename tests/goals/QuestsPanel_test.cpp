@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LearnGameLinks.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/StartCoroutinesConst.h"
@@ -253,6 +254,70 @@ TEST_F(QuestsPanel, ASweepThatRecordsAQuestRendersAgainAndTheRepeatEndsTheChain)
     EXPECT_EQ(http().Of("getQuestsAvailableToUser").size(), 2u);
     EXPECT_EQ(world.Reported(), (std::vector<int>{11, 11}));
     EXPECT_TRUE(CheckingEndTargetsPlayer::Instance().FailList().Empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's copy of the sheet: cards named by acronym and left for the tutorial to show; the
+// janitor claim and the master-class quest's start hand on to the tutorial.
+TEST_F(QuestsPanel, TheTutorialsCopyHandsTheJanitorClaimAndTheMasterClassStartToTheTutorial) {
+    const LearnGameLinks savedLearn = LearnGameLinks::Get();
+    const auto savedGoTo = PlayerLinks::Get().GoToQuestMasterClass;
+    std::vector<std::string> calls;
+    LearnGameLinks::Get().LogicGetReward = [&] { calls.push_back("reward"); };
+    LearnGameLinks::Get().HideTargetPanels = [&] { calls.push_back("hide"); };
+    PlayerLinks::Get().GoToQuestMasterClass = [&](int id) {
+        calls.push_back("master " + std::to_string(id));
+    };
+
+    const std::string master = "quest_take_master_class_healthy_fast_food_01";
+    SetCatalogue({Quest(1, "get_job", 2, QuestConst::QUEST_GET_JOB_JANITOR), Quest(5, "get_job", 1),
+                  Quest(2, "take_master_class", 201, master)});
+    Server::Instance().IsConnectToServer = true;
+    http().Answer(
+        "getQuestsAvailableToUser",
+        Answer({Row(1, "get_job", 2, 0, 0, true, QuestConst::QUEST_GET_JOB_JANITOR),
+                Row(5, "get_job", 1, 0, 0, true), Row(2, "take_master_class", 201, 0, 0, false, master)}));
+    http().Answer("getUserServerSideOperations", R"({"status":1,"data":[]})");
+    lp::GameObject* canvas = uikit::Canvas("LearnCanvas", uikit::kBackground, true);
+    HomePanelContext context;
+    context.isLearn = true;
+    context.shell = MakeHomePanelShell(canvas, "QuestsPanel");
+    BuildQuestsPanel(context);
+    context.shell.panel->SetActive(true);
+    world.kit.Run(0.2);
+    auto* copy = context.shell.panel->GetComponent<OpenQuests>();
+    EXPECT_EQ(OpenQuests::Instance, nullptr) << "the copy never registers";
+    ASSERT_EQ(Names(copy->PendingCards()),
+              (std::vector<std::string>{QuestConst::QUEST_GET_JOB_JANITOR, "quest_5"}));
+    ASSERT_EQ(Names(copy->OpenCards()), std::vector<std::string>{master});
+    for (const auto& card : copy->PendingCards()) EXPECT_FALSE(card->gameObject()->activeSelf());
+
+    // Claims: only the janitor's accepted claim hands on.
+    struct Claim {
+        int card;
+        std::string status;
+        std::vector<std::string> calls;
+    };
+    const Claim claims[] = {{1, R"({"status":0})", {}}, {1, kOk, {"reward"}}, {0, kOk, {}}};
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(std::to_string(claim.card) + " " + claim.status);
+        calls.clear();
+        http().Answer("receiveQuestReward", claim.status);
+        const int questId = claim.card == 1 ? 1 : 5;
+        for (const auto& card : copy->PendingCards())
+            if (card->QuestId == questId) card->PickupBtn->Invoke();
+        world.kit.Run(0.3);
+        EXPECT_EQ(calls, claim.calls);
+    }
+
+    calls.clear();
+    copy->OpenCards()[0]->StartBtn->Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hide", "master 201"}));
+    LearnGameLinks::Get() = savedLearn;
+    PlayerLinks::Get().GoToQuestMasterClass = savedGoTo;
 }
 
 }  // namespace

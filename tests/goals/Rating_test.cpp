@@ -271,6 +271,22 @@ TEST_F(Rating, AProfileReplacesThePreviousProfilesBlocks) {
     EXPECT_TRUE(guest->_achievementsTab->Find("NoDataText")->activeSelf());
 }
 
+TEST_F(Rating, AClosedGuestSheetHidesItsPanelAndRemovesItsCells) {
+    UserProfileModel::Data profile;
+    profile.profile.emplace();
+    profile.achievements = {Achievement(5, 2, "II"), Achievement(6, 1, "I")};
+    guest->Fill(profile);
+    guest->Open();
+    world.Run(1);
+    ASSERT_EQ(guest->_achievementsContent->childCount(), 3);
+    world.Run(1);
+    EXPECT_TRUE(guest->_panel->activeSelf()) << "shown while the sheet is up";
+    guest->Close();
+    world.Run(1.5);
+    EXPECT_FALSE(guest->_panel->activeSelf());
+    EXPECT_EQ(guest->_achievementsContent->childCount(), 1) << "only the template is left";
+}
+
 TEST_F(Rating, ExperienceNeededByTheProfilesLevel) {
     EXPECT_EQ(RatingNeededExperience(3), 0) << "no level table";
     EXPECT_FLOAT_EQ(RatingExperienceFill(40, 0), 0.0f);

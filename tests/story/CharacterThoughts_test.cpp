@@ -1,6 +1,7 @@
 // The hero's thought scenes: the character's text, the closing word, and the tutorial step each
 // scene writes.
 
+#include <algorithm>
 #include <string>
 
 #include "core/OpenPopupAnimation.h"
@@ -83,7 +84,16 @@ TEST_F(StoryTest, EachThoughtWritesItsStepOnLeaving) {
         ASSERT_TRUE(game().Tap("Canvas/Button"));
         EXPECT_EQ(Scene(), row.next);
         EXPECT_EQ(PlayerPrefsSafe::GetString("MemoryLastStep"), row.step);
-        EXPECT_TRUE(clientside.empty()) << "the steps bypass the client-side record";
+        // The step goes into the client-side record too, which "setUser" carries to the server.
+        const auto carried = [this](const std::string& step) {
+            return std::any_of(clientside.begin(), clientside.end(), [&step](const Record& record) {
+                return record.key == "MemoryLastStep" && record.value == step && record.save;
+            });
+        };
+        EXPECT_TRUE(carried(row.step));
+        if (std::string(row.stepOnOpen) != "before") {
+            EXPECT_TRUE(carried(row.stepOnOpen));
+        }
     }
     // Only the first thought is a resume point.
     EXPECT_EQ(PlayerPrefsSafe::GetString("DefaultScene"), "HomeScene");

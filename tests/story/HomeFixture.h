@@ -30,6 +30,8 @@ class HomeTest : public StoryTest {
         ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
         // A live hero, so the life-end check lifts its cover.
         PlayerPrefsSafe::SetInt("EntryAccount", 1);
+        // A player past the first-steps tutorial, unless a test says otherwise.
+        PlayerPrefsSafe::SetString("MemoryLastStep", "finish");
         auto& assets = PlayerAssetManagement::Instance();
         assets.IsInitPlayerData = true;
         assets.PlayerMoney = 5000;

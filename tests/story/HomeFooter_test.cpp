@@ -23,7 +23,8 @@ using HomeFooterTest = storytest::HomeTest;
 
 TEST_F(HomeFooterTest, EveryShellIsMadeAndFilledByItsBuilder) {
     LoadHome();
-    ASSERT_EQ(built.size(), std::size(HomePanelNames::kAll));
+    // The tutorial's copies of five panels are filled by the same builders.
+    ASSERT_EQ(built.size(), std::size(HomePanelNames::kAll) + 5);
     EXPECT_NE(Component<HomePanels>("HomePanels"), nullptr);
     for (const std::string* name : HomePanelNames::kAll) {
         SCOPED_TRACE(*name);

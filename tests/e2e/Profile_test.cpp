@@ -1,0 +1,71 @@
+// The player's own profile on the home scene against the in-process stand-in server: the header's
+// portrait opens it on the server's profile, a rename reaches the server, and a lifestyle
+// category's button opens the skill panel on that category.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/PlayerPrefsSafe.h"
+#include "platform/scene/Objects.h"
+#include "platform/ui/InputField.h"
+#include "player/PlayerConst.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
+
+namespace {
+
+const std::string kProfile = "HomePanels/ProfilePlayerPanel";
+const std::string kContent = kProfile + "/Panel/Wrapper/Content";
+
+TEST(ProfileE2E, ThePortraitOpensTheServersProfileARenameReachesItAndACategoryOpensItsSkills) {
+    lp::GameHarness game{[] {
+        lp::GameHarness::Options options;
+        options.frameSeconds = 0.1;
+        options.echoLog = false;
+        return options;
+    }()};
+    lp::testing::ResumedPlayer player;
+    player.characterId = 2;
+    player.money = 5000;
+    game.PrepareGame({lp::GameHarness::Backend::InProcessServer});
+    const std::string uid = lp::testing::SeedResumedPlayer(game, player);
+    ASSERT_FALSE(uid.empty());
+    auto& db = game.server().db();
+    // The server knows more money than the device: the drawing that follows is the server's.
+    db.Run("UPDATE users SET nickname = ?, money = ? WHERE uid = ?", std::string("Hero"), 4321, uid);
+    PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Hero");
+    ASSERT_TRUE(lp::testing::EnterHome(game));
+
+    ASSERT_TRUE(game.Tap("HomeCanvas/CharacterIcon"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive(kProfile));
+    EXPECT_EQ(game.TextOf(kContent + "/Head/NameBlock/NameText"), "Hero");
+    EXPECT_NE(game.PlainTextOf(kContent + "/Head/TotalMoney/Value").find("4"), std::string::npos);
+    EXPECT_NE(game.PlainTextOf(kContent + "/Head/TotalMoney/Value").find("321"), std::string::npos);
+
+    ASSERT_TRUE(game.Tap(kContent + "/Head/NameBlock/EditBtn"));
+    ASSERT_TRUE(game.IsActive(kContent + "/Head/InputProfileBlock"));
+    const std::string input = kContent + "/Head/InputProfileBlock/InputName";
+    EXPECT_EQ(game.TextOf(input), "Hero") << "the editor starts from the current name";
+    game.Find(input)->GetComponent<lp::InputField>()->SetText("");
+    game.TypeInto(input, "Captain");
+    ASSERT_TRUE(game.Tap(kContent + "/Head/InputProfileBlock/SaveBtn"));
+    game.Run(1);
+    lpserver::Statement nickname = db.Query("SELECT nickname FROM users WHERE uid = ?", uid);
+    ASSERT_TRUE(nickname.Step());
+    EXPECT_EQ(nickname.Text(0), "Captain");
+    EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::PLAYER_NAME), "Captain");
+    EXPECT_EQ(game.TextOf(kContent + "/Head/NameBlock/NameText"), "Captain");
+    EXPECT_FALSE(game.IsActive(kContent + "/Head/InputProfileBlock"));
+
+    ASSERT_TRUE(game.Tap(kContent + "/LifestyleBlock/Fun/BlockImage"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/SkillPanel"));
+    lp::GameObject* skill = lp::FindObject("Skill_17");
+    ASSERT_NE(skill, nullptr) << "the fun category's skills are shown";
+    EXPECT_TRUE(skill->IsChildOf(game.Find("HomePanels/SkillPanel")));
+}
+
+}  // namespace
