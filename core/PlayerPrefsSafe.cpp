@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 #include <unordered_map>
+#include <variant>
 
 #include "core/Global.h"
 #include "core/Helpers.h"
@@ -77,8 +79,11 @@ std::string PlayerPrefsSafe::GetString(const std::string& key) {
     auto& store = lp::Services::Prefs();
     if (IsDev()) return store.GetString(key);
     StoredNames& names = NamesOf(key);
-    if (!store.HasKey(names.value)) return "";
-    std::string stored = store.GetString(names.value);
+    std::optional<lp::PrefsValue> entry = store.Get(names.value);
+    if (!entry) return "";
+    // An entry of another type reads as the empty text, as the store's typed read gives it.
+    std::string* text = std::get_if<std::string>(&*entry);
+    std::string stored = text ? std::move(*text) : std::string();
     std::string check = store.GetString(names.check);
     if (!names.seen || stored != names.seenValue || check != names.seenCheck) {
         // A stored text that is not hexadecimal pairs can only come from outside the game; it
@@ -105,8 +110,11 @@ void PlayerPrefsSafe::SetChecked(const std::string& key, std::int32_t pattern) {
 std::int32_t PlayerPrefsSafe::GetChecked(const std::string& key) {
     auto& store = lp::Services::Prefs();
     const StoredNames& names = NamesOf(key);
-    if (!store.HasKey(names.value)) return 0;
-    const std::int32_t pattern = store.GetInt(names.value) ^ SAIT;
+    const std::optional<lp::PrefsValue> entry = store.Get(names.value);
+    if (!entry) return 0;
+    // An entry of another type reads as 0, as the store's typed read gives it.
+    const std::int32_t* number = std::get_if<std::int32_t>(&*entry);
+    const std::int32_t pattern = (number ? *number : 0) ^ SAIT;
     return store.GetInt(names.check) == IntHash(pattern) ? pattern : 0;
 }
 

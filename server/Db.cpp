@@ -247,8 +247,9 @@ void Db::Migrate(std::string_view feature, std::initializer_list<std::string_vie
     }
 }
 
-// Savepoints nest, so a feature's own transaction inside an operation's works.
-Db::Transaction::Transaction(Db& db) : db_(db) { db_.RunScript("SAVEPOINT lp_tx"); }
+// Savepoints nest, so a feature's own transaction inside an operation's works. The begin and the
+// commit are single statements, kept prepared like the operations' own.
+Db::Transaction::Transaction(Db& db) : db_(db) { db_.Prepare("SAVEPOINT lp_tx").Run(); }
 
 Db::Transaction::~Transaction() {
     if (done_) return;
@@ -260,7 +261,7 @@ Db::Transaction::~Transaction() {
 }
 
 void Db::Transaction::Commit() {
-    db_.RunScript("RELEASE lp_tx");
+    db_.Prepare("RELEASE lp_tx").Run();
     done_ = true;
 }
 
