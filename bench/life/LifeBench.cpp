@@ -1,9 +1,9 @@
 // A whole life played headless against the stand-in server in this process: a new device boots,
 // the father's dialogues, the appearance and the character are tapped through, the home scene
-// opens, and then thirty days of play follow with a job, an education program, skills, master
-// classes, quests and achievements running, all through the real panels' buttons. Reports play
-// seconds per wall second (goal: at least 43,000, a thirty-day life in a minute) and the player's
-// figures at the end.
+// opens and the first-steps tutorial is followed by its own buttons to level 2; then thirty days
+// of play follow with a job, education programs, skills, master classes, quests and achievements
+// running, all through the real panels' buttons. Reports play seconds per wall second (goal: at
+// least 43,000, a thirty-day life in a minute) and the player's figures at the end.
 //
 // The engine runs frames and fixed ticks of 0.25 s: the game's tick work holds at any step up to
 // a second, every minute of the economy and every countdown still runs, and a quarter second is
@@ -48,8 +48,10 @@ namespace {
 constexpr double kStep = 0.25;
 constexpr double kDay = 24 * 60 * 60;
 constexpr double kDays = 30;
-// How often the player looks in on the game between stretches of play.
-constexpr double kVisitEvery = 60 * 60;
+// How often the player looks in on the game between stretches of play: hourly on the first day,
+// while the studies that keep the hero healthy are still to be done, then every two hours.
+constexpr double kFirstDayVisits = 60 * 60;
+constexpr double kVisitEvery = 2 * 60 * 60;
 
 const std::string kHomePanels = "HomePanels/";
 const std::string kList = "/" + HomePanelShell::kListPath;
@@ -106,10 +108,10 @@ class Life {
         if (!Continue("Canvas/Button", "CharacterSelectionScene", 0.5)) return false;
         if (!Continue("Canvas/NextButton", "DialogueWithTheFather_3", 0.5)) return false;
         if (!Continue("Canvas/Button", "DialogueWithTheFather_4", 2)) return false;
-        PassFirstSteps();
         if (!Continue("Canvas/Button", "HomeScene", 2)) return false;
-        // The loading cover, the connection probe and the catalogues.
-        game_.Run(10);
+        if (!FollowTheTutorial()) return false;
+        // The level-up sheet the tutorial's end leaves open.
+        CloseSheets();
         return lp::SceneManager::ActiveSceneName() == "HomeScene" || Fail("the home scene");
     }
 
@@ -121,8 +123,11 @@ class Life {
 
     // Plays `seconds` in stretches, looking in on the game between them.
     void Play(double seconds) {
-        for (double played = 0; played < seconds; played += kVisitEvery) {
-            game_.Run(std::min(kVisitEvery, seconds - played));
+        for (double played = 0; played < seconds;) {
+            const double stretch =
+                std::min(PlayTime() < kDay ? kFirstDayVisits : kVisitEvery, seconds - played);
+            game_.Run(stretch);
+            played += stretch;
             LookIn();
         }
     }
@@ -146,11 +151,85 @@ class Life {
         return true;
     }
 
-    // The first-steps tutorial is left out of this build: the life goes on past it, as a life
-    // that finished it would.
-    void PassFirstSteps() {
-        PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, "finish");
-        PlayerAssetManagement::Instance().SetClientsideData(PlayerConst::MEMORY_LAST_STEP, "finish", true);
+    std::string Step() const { return PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP); }
+
+    // A button of the tutorial's copies, pressed as its scrolled list would.
+    bool Invoke(const std::string& path) {
+        lp::GameObject* object = game_.Find(path);
+        auto* button = object ? object->GetComponent<lp::Button>() : nullptr;
+        if (!button) return false;
+        button->Invoke();
+        game_.Run(1);
+        return true;
+    }
+
+    bool ThoughtScene(const std::string& scene, const std::string& next) {
+        if (!game_.RunUntilScene(scene, 20)) return false;
+        game_.Run(2.5);
+        return game_.Tap("Canvas/Button") && game_.RunUntilScene(next, 10);
+    }
+
+    // The first-steps tutorial through its own buttons: the first thought, the janitor's hire,
+    // the job quest's reward and the next thoughts, the master-class quest, the profile, the
+    // character's lifestyle, its skill and master class; level 2, earned by playing, ends it.
+    // Returns false at the first step that did not come.
+    bool FollowTheTutorial() {
+        const std::string overlay = "LearnGameCanvas/StepsLearnGame";
+        const std::string buttons = "LearnGameCanvas/HomeSceneBtns/";
+        const std::string goals = buttons + "Content/Buttons/Goals";
+        const std::string cards = "LearnHomePanels/QuestsPanel" + kList + "/QuestCards";
+        const std::string modal = "HomePanels/VacanciesPanel/Panel/Wrapper/GoToWorkConfirmModal";
+        if (!ThoughtScene("CharacterThoughtsScene_1", "HomeScene")) return Fail("the first thought");
+        game_.Run(6);
+        if (!Press(buttons + "Footer/ActivityBlock/Work/BtnActiveImage"))
+            return Fail("the tutorial's work button");
+        const std::string vacancies =
+            "LearnHomePanels/VacanciesPanel" + kList + "/VacanciesContent/CompanyContent";
+        lp::GameObject* rows = game_.Find(vacancies);
+        std::string open;  // the last shown row: the first is locked
+        for (lp::GameObject* row : rows ? rows->children() : std::vector<lp::GameObject*>{})
+            if (row->activeSelf() && row->name().starts_with("Vacancy_")) open = row->name();
+        if (open.empty() || !Invoke(vacancies + "/" + open + "/BtnGetAJob"))
+            return Fail("the tutorial's vacancy");
+        game_.Run(1.5);
+        if (!game_.Tap(modal + "/ConfirmButton")) return Fail("the hire's confirmation");
+        game_.Run(4);
+        if (JobDictionary::Instance().CurrentRecord()) ++deeds_.hired;
+        if (!game_.Tap(goals)) return Fail("the tutorial's quests button");
+        game_.Run(1.5);
+        if (!Invoke(cards + "/quest_get_job_janitor/PickupBtn")) return Fail("the job quest's reward");
+        if (!ThoughtScene("CharacterThoughtsScene_2", "CharacterThoughtsScene_3") ||
+            !ThoughtScene("CharacterThoughtsScene_3", "HomeScene"))
+            return Fail("the second and third thoughts");
+        game_.Run(1);
+        if (!game_.Tap(goals)) return Fail("the tutorial's quests button, again");
+        game_.Run(1);
+        if (!Invoke(cards + "/quest_take_master_class_healthy_fast_food_01/StartBtn"))
+            return Fail("the master-class quest");
+        if (!game_.Tap(overlay + "/Header/Player")) return Fail("the tutorial's profile button");
+        game_.Run(1);
+        if (!game_.Tap("LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition/"
+                       "BlockImage"))
+            return Fail("the profile's lifestyle block");
+        game_.Run(1);
+        if (!Invoke("LearnHomePanels/SkillPanel" + kList + "/Skill_1/Buttons/ImprovementBtn"))
+            return Fail("the skill's improve button");
+        game_.Run(0.5);
+        bool studied = false;
+        if (lp::GameObject* list = game_.Find("LearnHomePanels/MasterClassPanel" + kList)) {
+            for (lp::Button* button : list->GetComponentsInChildren<lp::Button>()) {
+                if (button->gameObject()->name() != "StudyBtn") continue;
+                button->Invoke();
+                studied = true;
+                break;
+            }
+        }
+        if (!studied) return Fail("the master class's study button");
+        game_.Run(1);
+        ++deeds_.masterClassesStarted;
+        // Level 2 comes with the work and the master class.
+        for (int minute = 0; minute < 180 && Step() != "finish"; ++minute) game_.Run(60);
+        return Step() == "finish" || Fail("level 2 and the tutorial's end");
     }
 
     bool Shown(const std::string& path) const { return game_.IsActive(path); }
