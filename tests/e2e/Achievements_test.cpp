@@ -51,12 +51,7 @@ class AchievementsE2E : public ::testing::Test {
                 .value_or(-1));
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 

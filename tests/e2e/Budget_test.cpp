@@ -10,12 +10,7 @@
 namespace {
 
 TEST(BudgetE2E, TheBudgetButtonOpensThePerMinuteLines) {
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     ASSERT_FALSE(lp::testing::StartResumedPlayer(game, {}).empty());
     const std::string button = "HomeCanvas/scene_budget";
     ASSERT_TRUE(game.IsActive(button)) << "the budget is in this build";

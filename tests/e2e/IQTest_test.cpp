@@ -88,12 +88,7 @@ class IQTestE2E : public ::testing::Test {
         return st.Step() ? static_cast<int>(st.Int(0)) : -1;
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.05;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.05)};
     std::shared_ptr<lp::ManualClock> clock;
     std::string uid;
 };

@@ -66,12 +66,7 @@ class MasterClassE2E : public ::testing::Test {
         return st.Text(0).empty() ? "running" : "ended";
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 

@@ -20,12 +20,7 @@ const std::string kProfile = "HomePanels/ProfilePlayerPanel";
 const std::string kContent = kProfile + "/Panel/Wrapper/Content";
 
 TEST(ProfileE2E, ThePortraitOpensTheServersProfileARenameReachesItAndACategoryOpensItsSkills) {
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     lp::testing::ResumedPlayer player;
     player.characterId = 2;
     player.money = 5000;

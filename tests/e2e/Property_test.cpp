@@ -105,12 +105,7 @@ class PropertyE2E : public ::testing::Test {
         return kList + (id <= 10 ? "Transport/" : "Realty/") + "Property_" + std::to_string(id);
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.05;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.05)};
     std::string uid;
     PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
 };

@@ -64,12 +64,7 @@ class QuestGuidanceE2E : public ::testing::Test {
         game.Run(2.5);
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 

@@ -61,12 +61,7 @@ class QuestsE2E : public ::testing::Test {
         game.Run(3);  // the level check runs 2 s after the level changed
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 

@@ -34,12 +34,7 @@ class RandomEventsE2E : public ::testing::Test {
 };
 
 TEST_F(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     lp::GameHarness::GameOptions options;
     options.backend = lp::GameHarness::Backend::InProcessServer;
     game.PrepareGame(options);

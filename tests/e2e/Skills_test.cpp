@@ -96,12 +96,7 @@ class SkillsE2E : public ::testing::Test {
         ASSERT_TRUE(game.IsActive("HomePanels/SkillPanel"));
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::shared_ptr<lp::ManualClock> clock;
     std::string uid;
 };

@@ -94,12 +94,7 @@ class TasksE2E : public ::testing::Test {
 
     std::string Row(int n) const { return kList + "/Task_" + std::to_string(n); }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::shared_ptr<SharedClock> clock = std::make_shared<SharedClock>();
     std::string uid;
     std::int64_t player = 0;

@@ -83,12 +83,7 @@ class TutorialE2E : public ::testing::Test {
         ASSERT_TRUE(game.RunUntilScene(next, 2));
     }
 
-    lp::GameHarness game{[] {
-        lp::GameHarness::Options options;
-        options.frameSeconds = 0.1;
-        options.echoLog = false;
-        return options;
-    }()};
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 
@@ -225,12 +220,7 @@ TEST(TutorialRestartE2E, ARestartResumesAtTheStoredStep) {
                 {"Step_CharacterThoughtsScene_3", "", "CharacterThoughtsScene_3"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.step);
-        lp::GameHarness restarted{[] {
-            lp::GameHarness::Options options;
-            options.frameSeconds = 0.1;
-            options.echoLog = false;
-            return options;
-        }()};
+        lp::GameHarness restarted{lp::GameHarness::Quiet(0.1)};
         ASSERT_FALSE(StartNewLifeAtHome(restarted, row.step).empty());
         ASSERT_TRUE(restarted.RunUntilScene(row.scene, 3));
         restarted.Run(1);

@@ -37,6 +37,14 @@ class GameHarness {
         // The engine's fixed step (Engine::Options::fixedStep).
         double fixedStep = Engine::Options{}.fixedStep;
     };
+    // Frames of `frameSeconds` whose log lines are recorded but not echoed, as most whole-game
+    // tests play.
+    static Options Quiet(double frameSeconds) {
+        Options options;
+        options.frameSeconds = frameSeconds;
+        options.echoLog = false;
+        return options;
+    }
 
     GameHarness();
     explicit GameHarness(Options options);
