@@ -50,6 +50,20 @@ lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anch
     return label;
 }
 
+lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                   lp::Vector2 position) {
+    lp::Image* image = Image(name, parent, anchor, size, lp::Color::white(), position);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float fontSize, lp::Vector2 position, lp::TextAlign align) {
+    lp::Text* text = Text(name, parent, anchor, size, "", fontSize, kLightText, position);
+    text->SetAlignment(align);
+    return text;
+}
+
 lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                        const std::string& label, std::function<void()> onClick, lp::Color color,
                        lp::Vector2 position) {

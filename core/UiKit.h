@@ -7,6 +7,7 @@
 
 #include "platform/scene/Color.h"
 #include "platform/scene/Vector2.h"
+#include "platform/ui/Text.h"
 
 namespace lp {
 class GameObject;
@@ -42,6 +43,12 @@ lp::Image* Image(const std::string& name, lp::GameObject* parent, lp::Vector2 an
 lp::Text* Text(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                const std::string& text, float fontSize, lp::Color color = kLightText,
                lp::Vector2 position = {});
+// A white picture that lets touches through to what lies behind it.
+lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                   lp::Vector2 position = {});
+// An empty light text, aligned as asked, for the panel to fill.
+lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
+                float fontSize, lp::Vector2 position = {}, lp::TextAlign align = lp::TextAlign::MiddleLeft);
 // A flat button with a centred "Label"; the listener runs on each click.
 lp::GameObject* Button(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                        const std::string& label, std::function<void()> onClick, lp::Color color = kButton,

@@ -29,19 +29,8 @@ const lp::Color kBar = lp::Color::FromRgb(0x3A4252);
 const lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
 constexpr lp::Vector2 kEntrySize{1000, 150};
 
-lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                   lp::Vector2 position = {}) {
-    lp::Image* image = uikit::Image(name, parent, anchor, size, lp::Color::white(), position);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
-                float font, lp::Vector2 position = {}, lp::TextAlign align = lp::TextAlign::MiddleLeft) {
-    lp::Text* text = uikit::Text(name, parent, anchor, size, "", font, uikit::kLightText, position);
-    text->SetAlignment(align);
-    return text;
-}
+using uikit::Label;
+using uikit::Picture;
 
 void Caption(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
              const std::string& key, lp::Vector2 position) {

@@ -68,8 +68,8 @@ void BM_AchievementProgressChange(benchmark::State& state) {
         static_cast<double>(AchievementsDirectory::Instance().UserACategoryProgress.Count());
 }
 
-void BM_AchievementsPanelRender(benchmark::State& state) {
-    AchievementsWorld world;
+// The achievements shell on a canvas of its own, filled by its builder.
+HomePanelShell BuildPanel() {
     lp::GameObject* canvas = lp::GameObject::Create("Canvas");
     canvas->AddComponent<lp::RectTransform>()->Stretch();
     HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::MainAchievementsPanel);
@@ -77,6 +77,12 @@ void BM_AchievementsPanelRender(benchmark::State& state) {
     context.shell = shell;
     context.home.homePanels = canvas;
     BuildAchievementsPanel(context);
+    return shell;
+}
+
+void BM_AchievementsPanelRender(benchmark::State& state) {
+    AchievementsWorld world;
+    const HomePanelShell shell = BuildPanel();
     shell.panel->SetActive(true);
     world.engine.Frame(lp::Time::kFixedDelta);
     auto* panel = shell.panel->GetComponent<AchievementsPanel>();
@@ -89,13 +95,7 @@ void BM_AchievementsPanelRender(benchmark::State& state) {
 
 void BM_AchievementStagesRender(benchmark::State& state) {
     AchievementsWorld world;
-    lp::GameObject* canvas = lp::GameObject::Create("Canvas");
-    canvas->AddComponent<lp::RectTransform>()->Stretch();
-    HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::MainAchievementsPanel);
-    HomePanelContext context;
-    context.shell = shell;
-    context.home.homePanels = canvas;
-    BuildAchievementsPanel(context);
+    const HomePanelShell shell = BuildPanel();
     world.engine.Frame(lp::Time::kFixedDelta);
     auto* stages = shell.list->Find("AchievementsCategoryPanel")->GetComponent<AchievementsCategoryPanel>();
     for (auto _ : state) {

@@ -37,15 +37,7 @@ class QuestGuidanceE2E : public ::testing::Test {
         uid = lp::testing::StartResumedPlayer(game, player, 5);
         ASSERT_FALSE(uid.empty());
     }
-    int ServerState(int questId) {
-        return static_cast<int>(
-            game.server()
-                .db()
-                .QueryInt("SELECT q.state FROM user_quests q JOIN users u ON u.id = q.user_id "
-                          "WHERE u.uid = ? AND q.quest_id = ?",
-                          uid, questId)
-                .value_or(-1));
-    }
+    int ServerState(int questId) { return lp::testing::ServerQuestState(game, uid, questId); }
     void Press(const std::string& path) {
         lp::GameObject* object = game.Find(path);
         ASSERT_NE(object, nullptr) << path;

@@ -46,15 +46,7 @@ class QuestsE2E : public ::testing::Test {
     }
 
     // The server's state of the player's quest: 1 completed, 2 claimed, -1 none.
-    int ServerState(int questId) {
-        return static_cast<int>(
-            game.server()
-                .db()
-                .QueryInt("SELECT q.state FROM user_quests q JOIN users u ON u.id = q.user_id "
-                          "WHERE u.uid = ? AND q.quest_id = ?",
-                          uid, questId)
-                .value_or(-1));
-    }
+    int ServerState(int questId) { return lp::testing::ServerQuestState(game, uid, questId); }
     void ReachLevel2() {
         PlayerAssetManagement::Instance().AddExperience(150, true, false);
         ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 2);

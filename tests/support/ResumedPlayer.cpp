@@ -65,4 +65,14 @@ std::string StartResumedPlayer(GameHarness& game, const ResumedPlayer& player, d
     return EnterHome(game, settleSeconds) ? uid : std::string();
 }
 
+int ServerQuestState(GameHarness& game, const std::string& uid, int questId) {
+    return static_cast<int>(
+        game.server()
+            .db()
+            .QueryInt("SELECT q.state FROM user_quests q JOIN users u ON u.id = q.user_id "
+                      "WHERE u.uid = ? AND q.quest_id = ?",
+                      uid, questId)
+            .value_or(-1));
+}
+
 }  // namespace lp::testing

@@ -36,4 +36,7 @@ bool EnterHome(GameHarness& game, double settleSeconds = 7);
 // scene. Returns the uid, or "" after a test failure.
 std::string StartResumedPlayer(GameHarness& game, const ResumedPlayer& player, double settleSeconds = 7);
 
+// The server's state of the account's quest: 1 completed, 2 claimed, -1 none.
+int ServerQuestState(GameHarness& game, const std::string& uid, int questId);
+
 }  // namespace lp::testing
