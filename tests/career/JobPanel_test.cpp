@@ -283,6 +283,8 @@ TEST_F(VacanciesSheet, OpenProfessionsComeFirstAndALockedOneLeadsToItsEducation)
     EXPECT_TRUE(Tile("profession_janitor")->Find("Selected")->activeSelf());
     for (int id : {3, 4, 5}) ASSERT_NE(CompanyRow(id), nullptr) << id;
     EXPECT_EQ(CompanyRow(3)->Find("AssetsActive/Money/Value")->GetComponent<lp::Text>()->text(), "25/min");
+    // A single-precision health as the player reads it, not the widened double's long decimals.
+    EXPECT_EQ(CompanyRow(3)->Find("AssetsActive/Live/Value")->GetComponent<lp::Text>()->text(), "-0.01/min");
     CompanyRow(3)->GetComponent<VPButtonsEvent>()->OpenGoToWorkConfirmModal();
     EXPECT_EQ(Player::Instance().TMPVacancyId, 3);
     EXPECT_TRUE(takeJob->IsOpenInfo());
