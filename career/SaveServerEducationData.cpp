@@ -76,14 +76,7 @@ std::optional<UserEProgramsModel::Data> SaveServerEducationData::GetLearningEduc
     for (const auto& [id, row] : *table)
         if (row.training_seconds > 0) last = &row;
     if (last == nullptr) return std::nullopt;
-    UserEProgramsModel::Data copy;
-    copy.eprogram_id = last->eprogram_id;
-    copy.acceleration_count = last->acceleration_count;
-    copy.efaculty_id = last->efaculty_id;
-    copy.etype_id = last->etype_id;
-    copy.training_seconds = last->training_seconds;
-    copy.seconds_passed = last->seconds_passed;
-    return copy;
+    return *last;
 }
 
 lp::Task<void> SaveServerEducationData::StartUserTraining(int eprogramId) {
