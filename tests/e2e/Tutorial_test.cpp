@@ -17,9 +17,11 @@
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SliderPanel.h"
+#include "goals/QuestsDirectory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/IClock.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -230,6 +232,12 @@ class TutorialPlay {
         EXPECT_EQ(Step(), "Step_TargetPanel2");
         const std::string quest = kCopyCards + "/" + character_.quest;
         ASSERT_TRUE(game.IsActive(quest));
+        // The card names the job quest as the one it follows, not as a task of its own.
+        const QuestsModel::Data* jobQuest = QuestsDirectory::Instance().QuestsData.Find(1);
+        ASSERT_NE(jobQuest, nullptr);
+        EXPECT_EQ(
+            game.TextOf(quest + "/DescriptionT"),
+            lp::Services::Localization().Format("TargetsPanel", "quest_follows", jobQuest->quest_name_en));
         Press(quest + "/StartBtn");
         game.Run(1);
         EXPECT_EQ(Step(), "Step_ShowArrowToProfile");
