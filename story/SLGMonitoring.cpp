@@ -23,6 +23,7 @@
 #include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "story/AssetControl.h"
 #include "story/StepsLearnGame.h"
 #include "story/StepsLearnGameConst.h"
 
@@ -40,6 +41,7 @@ constexpr double kRewardSettle = 1.5;
 constexpr double kJobCardInterval = 0.2;
 constexpr double kMasterClassCardInterval = 0.5;
 constexpr float kModalFade = 0.5f;
+constexpr int kMoneyBeforeCapital = 1;
 
 // Which tutorial owns the entries (a scene reloaded over itself builds the next one first).
 lp::Ref<SLGMonitoring>& LinkOwner() {
@@ -323,12 +325,16 @@ void SLGMonitoring::Resume() {
 
 lp::Routine SLGMonitoring::StartLearnRoutine() {
     ActivateLearnGame(kCoins);
+    // The counter shows the money before the capital, and the coins count it up; the money
+    // itself is never lowered on the way.
+    if (_counters) _counters->HoldMoney(kMoneyBeforeCapital);
     co_await lp::WaitForSeconds(kFlyInDelay);
     CoinFlyIn();
     // The starting capital, never taken from a player who has more.
     PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
     if (assets.PlayerMoney < PlayerConst::MONEY)
         assets.AddMoney(PlayerConst::MONEY - assets.PlayerMoney, true);
+    if (_counters) _counters->ReleaseMoney();
     co_await lp::WaitForSeconds(kThoughtsDelay);
     SetCurrentStep(S::STEP_THOUGHTS_1);
     lp::SceneManager::LoadScene(Global::CHARACTER_THOUGHTS_SCENE_1);
@@ -594,8 +600,9 @@ void SLGMonitoring::FixedUpdate() {
 
 void SLGMonitoring::CloseLearnMasterClassPanel() {
     if (PlayerAssetManagement::Instance().PlayerLevel < 2 || _isFinished) return;
-    // Nothing of the tutorial goes on after its end: no thought scene, no card kept.
+    // Nothing of the tutorial goes on after its end: no thought scene, no card kept, no counter held.
     StopAllRoutines();
+    if (_counters) _counters->ReleaseMoney();
     CloseSheet(LearnPanel(HomePanelNames::MasterClassPanel));
     SetCurrentStep(S::MEMORY_LAST_STEP_FINISH);
     _isFinished = true;

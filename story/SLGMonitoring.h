@@ -19,6 +19,7 @@ class SliderPanel;
 class MoneyAnimation;
 class EndAnimationPosition;
 class IFooterActivityBlock;
+class AssetControl;
 
 class SLGMonitoring : public lp::Component {
  public:
@@ -44,6 +45,8 @@ class SLGMonitoring : public lp::Component {
     lp::Ref<lp::GameObject> _startAnimation;
     lp::Ref<EndAnimationPosition> _endAnimationPosition;
     int _count = 25;
+    // The home screen's counters: the starting coins count the money up from before the capital.
+    lp::Ref<AssetControl> _counters;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelFood;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelTransport;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelHouse;

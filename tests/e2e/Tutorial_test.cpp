@@ -32,6 +32,7 @@
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "story/AssetControl.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ResumedPlayer.h"
 #include "tests/support/RunTask.h"
@@ -170,9 +171,19 @@ class TutorialPlay {
     // The start's coins, the first thought, the janitor hired through the tutorial's vacancies and
     // the home screen's confirmation.
     void TakeTheJob() {
+        // The starting coins count the money counter up from before the capital.
+        auto* counters = game.Find("HomeCanvas")->GetComponent<AssetControl>();
+        ASSERT_NE(counters, nullptr);
+        const auto shown = [this] { return game.TextOf("HomeCanvas/Assets/Money/CountValue"); };
         game.Run(0.5);
+        EXPECT_EQ(shown(), counters->MoneyText(1));
+        game.Run(1.5);
+        EXPECT_NE(shown(), counters->MoneyText(1)) << "counting";
+        EXPECT_NE(shown(), counters->MoneyText(10000)) << "counting";
+        game.Run(2.5);
+        EXPECT_EQ(shown(), counters->MoneyText(10000));
         EXPECT_TRUE(game.IsActive(kOverlay));
-        ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_1", 8));
+        ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_1", 4));
         EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the capital is not granted twice";
         EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_1"));
         Continue("HomeScene");
