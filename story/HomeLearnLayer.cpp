@@ -232,6 +232,8 @@ SLGMonitoring* BuildHomeLearnLayer(const LayerParts& parts) {
     if (parts.bursts) tutorial->_moneyAnimation = parts.bursts->_buyMoneyAnimation;
     tutorial->_endAnimationPosition = parts.moneyCounter;
     tutorial->_counters = parts.counters;
+    tutorial->_menuButtons[0] = home.menuBtnBurger;
+    tutorial->_menuButtons[1] = home.menuBtnClose;
     return tutorial;
 }
 

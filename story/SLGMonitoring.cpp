@@ -17,6 +17,7 @@
 #include "platform/time/Awaitables.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "player/JobDictionary.h"
@@ -42,6 +43,8 @@ constexpr double kJobCardInterval = 0.2;
 constexpr double kMasterClassCardInterval = 0.5;
 constexpr float kModalFade = 0.5f;
 constexpr int kMoneyBeforeCapital = 1;
+// Below the overlay's canvas (story/HomeLearnLayer) and above the home screen's.
+constexpr int kMenuUnderOverlay = 20;
 
 // Which tutorial owns the entries (a scene reloaded over itself builds the next one first).
 lp::Ref<SLGMonitoring>& LinkOwner() {
@@ -584,7 +587,20 @@ void SLGMonitoring::CopyClosed(const std::string& name) {
     }
 }
 
+void SLGMonitoring::KeepMenuUnderOverlay() {
+    const bool under = _stepsLearnGame && _stepsLearnGame->activeInHierarchy();
+    if (under == _isMenuUnder) return;
+    _isMenuUnder = under;
+    for (int i = 0; i < 2; ++i) {
+        auto* canvas = _menuButtons[i] ? _menuButtons[i]->GetComponent<lp::Canvas>() : nullptr;
+        if (canvas == nullptr) continue;
+        if (under) _menuSortingOrder[i] = canvas->sortingOrder();
+        canvas->SetSortingOrder(under ? kMenuUnderOverlay : _menuSortingOrder[i]);
+    }
+}
+
 void SLGMonitoring::FixedUpdate() {
+    KeepMenuUnderOverlay();
     if (!_resumed || _isFinished) return;
     WatchCopies();
     // The hire may come back from the job feature without a call: it is seen here as well.

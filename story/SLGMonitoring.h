@@ -47,6 +47,9 @@ class SLGMonitoring : public lp::Component {
     int _count = 25;
     // The home screen's counters: the starting coins count the money up from before the capital.
     lp::Ref<AssetControl> _counters;
+    // The menu's header buttons: drawn above the home screen's sheets, they go under the overlay
+    // while it leads, as every other way off the tutorial does.
+    lp::Ref<lp::GameObject> _menuButtons[2];
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelFood;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelTransport;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelHouse;
@@ -103,6 +106,7 @@ class SLGMonitoring : public lp::Component {
     void StopKeepers();
     // Fills the tutorial's entries of LearnGameLinks with this scene's operations.
     void LinkEntries();
+    void KeepMenuUnderOverlay();
 
     lp::GameObject* Layer(const std::string& path) const;
     lp::GameObject* LearnPanel(const std::string& name) const;
@@ -113,6 +117,8 @@ class SLGMonitoring : public lp::Component {
     lp::RoutineHandle _cardKeeper;
     lp::RoutineHandle _startRoutine;
     bool _resumed = false;
+    int _menuSortingOrder[2] = {0, 0};  // their own, kept while they lie under the overlay
+    bool _isMenuUnder = false;
     bool _isHidingModal = false;
     struct CopyState {
         const std::string* name = nullptr;

@@ -49,6 +49,7 @@ const std::string kCopyVacancies =
 const std::string kVacancies = "HomePanels/VacanciesPanel" + kList + "/VacanciesContent/CompanyContent";
 const std::string kModal = "HomePanels/VacanciesPanel/Panel/Wrapper/GoToWorkConfirmModal";
 const std::string kCopyCards = "LearnHomePanels/QuestsPanel" + kList + "/QuestCards";
+const std::string kMenu = "HomeCanvas/MenuBtnBurger";
 
 // A player whose life reached the home scene with the starting capital, at the given step.
 std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step) {
@@ -190,6 +191,10 @@ class TutorialPlay {
         EXPECT_EQ(Step(), "Step_SLGJob");
         game.Run(6);  // the connection and the catalogues
         EXPECT_TRUE(ServerHolds("Step_SLGJob"));
+        // The menu's gear is no way around the overlay.
+        EXPECT_FALSE(game.Tap(kMenu)) << "the overlay lies above the gear";
+        game.Run(0.5);
+        EXPECT_FALSE(game.IsActive("HomeCanvas/MenuBtnClose")) << "the menu stays closed";
         ASSERT_TRUE(game.Tap(kWork));
         game.Run(1);
         EXPECT_EQ(Step(), "Step_SLGJobOrVacancies");
@@ -302,6 +307,7 @@ class TutorialPlay {
         game.Run(0.5);
         EXPECT_TRUE(ServerHolds("finish"));
         EXPECT_FALSE(game.IsActive(kOverlay));
+        EXPECT_TRUE(game.Tap(kMenu)) << "the gear is above the home screen again";
         EXPECT_TRUE(
             game.Find(std::string("HomePanels/NewLevelPanel/Panel/Wrapper/") + character_.levelUpArrow)
                 ->activeSelf());
