@@ -20,7 +20,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "player/JobDictionary.h"
+#include "player/NewLevelBtnUI.h"
+#include "player/OpenNewLevelPanel.h"
 #include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -45,6 +48,7 @@ constexpr float kModalFade = 0.5f;
 constexpr int kMoneyBeforeCapital = 1;
 // Below the overlay's canvas (story/HomeLearnLayer) and above the home screen's.
 constexpr int kMenuUnderOverlay = 20;
+constexpr float kLevelUpArrowLift = 50;
 
 // Which tutorial owns the entries (a scene reloaded over itself builds the next one first).
 lp::Ref<SLGMonitoring>& LinkOwner() {
@@ -622,15 +626,16 @@ void SLGMonitoring::CloseLearnMasterClassPanel() {
     CloseSheet(LearnPanel(HomePanelNames::MasterClassPanel));
     SetCurrentStep(S::MEMORY_LAST_STEP_FINISH);
     _isFinished = true;
-    switch (PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID)) {
+    const int character = PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID);
+    switch (character) {
         case 4:
-            SetShown(_arrowInNewLevelPanelHouse.get(), true);
+            PlaceLevelUpArrow(_arrowInNewLevelPanelHouse.get(), LifestyleCategory(character));
             break;
         case 3:
-            SetShown(_arrowInNewLevelPanelTransport.get(), true);
+            PlaceLevelUpArrow(_arrowInNewLevelPanelTransport.get(), LifestyleCategory(character));
             break;
         case 2:
-            SetShown(_arrowInNewLevelPanelFood.get(), true);
+            PlaceLevelUpArrow(_arrowInNewLevelPanelFood.get(), LifestyleCategory(character));
             break;
         default:
             break;
@@ -641,6 +646,26 @@ void SLGMonitoring::CloseLearnMasterClassPanel() {
     SetShown(_learnHeader.get(), false);
     SetShown(_panelArrows ? _panelArrows->Find("ArrowProfile") : nullptr, false);
     DeactivateLearnGame();
+}
+
+void SLGMonitoring::PlaceLevelUpArrow(lp::GameObject* arrow, int categoryId) {
+    if (arrow == nullptr) return;
+    OpenNewLevelPanel* sheet = OpenNewLevelPanel::Instance.get();
+    NewLevelBtnUI* item = sheet ? sheet->ItemOfLifestyleCategory(categoryId) : nullptr;
+    if (item == nullptr) {
+        // An arrow over nothing reads as a fault: without the lifestyle's item it stays away.
+        lp::Log::Info("SLGMonitoring: the level-up sheet shows nothing of lifestyle category " +
+                      std::to_string(categoryId) + "; no arrow");
+        arrow->SetActive(false);
+        return;
+    }
+    // On the item, pointing down at it, and moving with the strip.
+    arrow->SetParent(item->gameObject(), false);
+    if (auto* rect = arrow->GetComponent<lp::RectTransform>()) {
+        rect->Place({0.5f, 1.0f}, rect->sizeDelta());
+        rect->SetAnchoredPosition({0, kLevelUpArrowLift});
+    }
+    arrow->SetActive(true);
 }
 
 // ---- Entries ----

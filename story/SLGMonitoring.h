@@ -107,6 +107,8 @@ class SLGMonitoring : public lp::Component {
     // Fills the tutorial's entries of LearnGameLinks with this scene's operations.
     void LinkEntries();
     void KeepMenuUnderOverlay();
+    // Shows the level-up sheet's arrow on the sheet's item of the lifestyle category, if any.
+    static void PlaceLevelUpArrow(lp::GameObject* arrow, int categoryId);
 
     lp::GameObject* Layer(const std::string& path) const;
     lp::GameObject* LearnPanel(const std::string& name) const;

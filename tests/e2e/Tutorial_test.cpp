@@ -28,6 +28,8 @@
 #include "player/ExitFromAccountUser.h"
 #include "player/JobDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/NewLevelBtnUI.h"
+#include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "server/Db.h"
@@ -87,6 +89,14 @@ class PlayClock : public lp::IClock {
     lp::DateTime start_ = *lp::DateTime::FromParts(2027, 1, 15, 9, 0, 0);
 };
 
+lp::GameObject* FindDeep(lp::GameObject* root, const std::string& name) {
+    for (lp::GameObject* child : root ? root->children() : std::vector<lp::GameObject*>{}) {
+        if (child->name() == name) return child;
+        if (lp::GameObject* found = FindDeep(child, name)) return found;
+    }
+    return nullptr;
+}
+
 // What differs between the characters' tutorials.
 struct Character {
     int id;
@@ -96,15 +106,17 @@ struct Character {
     const char* skill;
     const char* masterClass;
     const char* levelUpArrow;
+    int category;      // the lifestyle category of the profile's block
+    bool levelUpItem;  // level 2 opens something of that category
 };
 
 const Character kCharacters[] = {
     {2, 0, "quest_take_master_class_healthy_fast_food_01", "Nutrition", "Skill_1", "healthy_fast_food_01",
-     "ArrowInNewLevelPanelFood"},
+     "ArrowInNewLevelPanelFood", 1, false},
     {3, 1, "quest_take_master_class_fast_walking_01", "Transportations_Mode", "Skill_6", "fast_walking_01",
-     "ArrowInNewLevelPanelTransport"},
+     "ArrowInNewLevelPanelTransport", 2, true},
     {4, 2, "quest_take_master_class_save_money_3-room_renting_01", "Housing", "Skill_24",
-     "save_money_3-room_renting_01", "ArrowInNewLevelPanelHouse"},
+     "save_money_3-room_renting_01", "ArrowInNewLevelPanelHouse", 6, true},
 };
 
 // One new life played by taps from the father's first dialogue to the tutorial's end.
@@ -307,10 +319,18 @@ class TutorialPlay {
         game.Run(0.5);
         EXPECT_TRUE(ServerHolds("finish"));
         EXPECT_FALSE(game.IsActive(kOverlay));
+        // The character's arrow sits on the level-up sheet's item of its lifestyle's category,
+        // where the new level opens one.
+        ASSERT_TRUE(OpenNewLevelPanel::Instance);
+        const NewLevelBtnUI* item = OpenNewLevelPanel::Instance->ItemOfLifestyleCategory(character_.category);
+        lp::GameObject* arrow = FindDeep(game.Find("HomePanels/NewLevelPanel"), character_.levelUpArrow);
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->activeInHierarchy(), character_.levelUpItem);
+        EXPECT_EQ(item != nullptr, character_.levelUpItem);
+        if (item) {
+            EXPECT_EQ(arrow->parent(), item->gameObject());
+        }
         EXPECT_TRUE(game.Tap(kMenu)) << "the gear is above the home screen again";
-        EXPECT_TRUE(
-            game.Find(std::string("HomePanels/NewLevelPanel/Panel/Wrapper/") + character_.levelUpArrow)
-                ->activeSelf());
     }
 
     const Character& character_;
