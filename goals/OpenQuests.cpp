@@ -21,7 +21,9 @@
 #include "goals/QuestsDirectory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
 #include "platform/services/Strings.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Routine.h"
@@ -207,12 +209,15 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         });
     }
 
-    // The predecessor's name, else the janitor quest's fixed line.
+    // The predecessor's name, read as the quest this one follows (alone it reads as a task of its
+    // own), else the janitor quest's fixed line.
     if (card.DescriptionT) {
         std::string description;
         if (const auto* predecessor = QuestsDirectory::Instance().QuestsData.Find(row.next_to_quest_id))
-            description = SelectLanguage::GetLocText(predecessor->quest_name_ru, predecessor->quest_name_en,
-                                                     predecessor->quest_name_pt);
+            description = lp::Services::Localization().Format(
+                QuestConst::LOC_TABLE_KEY, QuestConst::FOLLOWS_KEY,
+                SelectLanguage::GetLocText(predecessor->quest_name_ru, predecessor->quest_name_en,
+                                           predecessor->quest_name_pt));
         if (object->name() == QuestConst::QUEST_GET_JOB_JANITOR)
             description = SelectLanguage::GetLocText("Получите работу", "Get a job", "Consiga um emprego");
         card.DescriptionT->SetText(description);

@@ -107,11 +107,17 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
     ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
     game.Run(2);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
-    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    // The tutorial's class gives the first level's whole threshold: level 2 with nothing over.
+    EXPECT_EQ(assets.PlayerLevel, 2);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50 - 50);
     const std::string message = game.TextOf("SnackbarCanvas/Snackbar/MessageText");
     EXPECT_FALSE(message.empty());
     EXPECT_NE(message, "mclass_end_learn");
     EXPECT_EQ(ServerState(201), "ended");
+    // The level-up sheet takes the master classes' place; opened again they go on at level 2.
+    EXPECT_FALSE(game.IsActive("HomePanels/MasterClassPanel"));
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(202, false);
+    game.Run(1.5);
     EXPECT_FALSE(game.Exists(Card(201)));
     ASSERT_TRUE(game.IsActive(Card(202)));
     EXPECT_TRUE(game.IsActive(Card(202) + "/InfoBlock"));
@@ -121,7 +127,8 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
 
     // The completion check and the resend pass grant and send nothing more.
     game.Run(25);
-    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    EXPECT_EQ(assets.PlayerLevel, 2);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50 - 50);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
 }
 
@@ -200,7 +207,8 @@ TEST_F(MasterClassE2E, TheSelfDevelopmentPopupFinishesARunningLevelForItsPrice) 
     ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
     game.Run(2);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
-    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    EXPECT_EQ(assets.PlayerLevel, 2);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50 - 50);
     EXPECT_EQ(ServerState(201), "ended");
 }
 
