@@ -100,10 +100,7 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
     help->SetActive(false);
     ui->HelpStudyRedIcon = help;
     // The guidance arrow over the study button.
-    lp::Image* arrow = uikit::Image(HelpMclass::IndexArrowImageBlock, study, {0.5f, 1.0f}, {60, 60},
-                                    lp::Color::FromRgb(0xFFEB04), {0, 40});
-    arrow->SetRaycastTarget(false);
-    arrow->gameObject()->SetActive(false);
+    uikit::GuidanceArrow(HelpMclass::IndexArrowImageBlock, study, {0.5f, 1.0f}, {60, 60}, {0, 40});
     lp::GameObject* state =
         uikit::Image("StudyStateBlock", card, {1.0f, 0.0f}, {260, 80}, uikit::kSecondButton, {-150, 60})
             ->gameObject();
@@ -113,9 +110,9 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
 
     if (isLearn) {
         // The tutorial's arrow at fast learning: there but unseen until the tutorial raises it.
-        lp::Image* fastArrow = uikit::Image(kArrowFastLearnBtn, ui->FastLearnBtn->gameObject(), {0.5f, 1.0f},
-                                            {60, 60}, lp::Color::FromRgb(0xFFEB04), {0, 40});
-        fastArrow->SetRaycastTarget(false);
+        lp::Image* fastArrow = uikit::GuidanceArrow(kArrowFastLearnBtn, ui->FastLearnBtn->gameObject(),
+                                                    {0.5f, 1.0f}, {60, 60}, {0, 40});
+        fastArrow->gameObject()->SetActive(true);
         fastArrow->gameObject()->AddComponent<lp::CanvasGroup>()->SetAlpha(0.0f);
         ui->StudyBtn->onClick.AddListener([] { LearnGameLinks::Get().ClickStudyBtn(); });
     }
