@@ -27,7 +27,8 @@
 
 namespace {
 
-std::string Number(double value) { return lp::Culture::Current().FormatDouble(value); }
+// The card's values are sums of single-precision catalogue values: shown as the float they are.
+std::string Number(double value) { return lp::Culture::Current().FormatFloat(static_cast<float>(value)); }
 
 void SetCost(const OpenSkillPanel& panel, const SkillCostItem& item, double value, double bonus,
              const std::string& text, const std::string& bonusText) {

@@ -1,11 +1,8 @@
 #include "development/PropertyPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
-#include <system_error>
 
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/FeatureLinks.h"
@@ -100,14 +97,6 @@ long long PropertySaleAmount(float coefficient, int priceMoney) {
     const float amount = coefficient * static_cast<float>(priceMoney);
     if (!std::isfinite(amount) || amount < 0.0f) return 0;
     return std::llround(amount);
-}
-
-std::string PropertyNumber(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), value);
-    if (written.ec != std::errc()) return lp::Culture::Current().FormatDouble(value);
-    *written.ptr = '\0';
-    return lp::Culture::Current().FormatDouble(std::strtod(text, nullptr));
 }
 
 // ---- Home-screen pictures ----
@@ -414,9 +403,10 @@ void OpenPropertyPanel::AddAssetsPlayer(PropertyTemplate& card, const PropertyMo
     } markers[] = {
         {block->MoneyImage, block->MoneyValue, static_cast<double>(row.bonus_money),
          std::to_string(row.bonus_money) + LocalizationConst::LocMinTime()},
-        {block->TimeImage, block->TimeValue, row.bonus_free_time, PropertyNumber(row.bonus_free_time)},
+        {block->TimeImage, block->TimeValue, row.bonus_free_time,
+         lp::Culture::Current().FormatFloat(row.bonus_free_time)},
         {block->LiveImage, block->LiveValue, row.bonus_health,
-         PropertyNumber(row.bonus_health) + LocalizationConst::LocMinTime()},
+         lp::Culture::Current().FormatFloat(row.bonus_health) + LocalizationConst::LocMinTime()},
     };
     for (const auto& marker : markers) {
         const bool shown = marker.value != 0;

@@ -259,18 +259,11 @@ TEST(PropertyPictures, APendingRefreshSurvivesItsPicturesBeingDestroyed) {
     OpenPropertyPanel::RefreshPictures();  // nothing registered any more
 }
 
-TEST(PropertyNumbers, SaleAmountsAndBonusTexts) {
+TEST(PropertyNumbers, SaleAmounts) {
     EXPECT_EQ(PropertySaleAmount(0.5f, 3000), 1500);
     EXPECT_EQ(PropertySaleAmount(0.5f, 3001), 1501);
     EXPECT_EQ(PropertySaleAmount(0.3f, 1000), 300);
     EXPECT_EQ(PropertySaleAmount(-1.0f, 1000), 0);
-    const lp::Culture& saved = lp::Culture::Current();
-    lp::Culture::SetCurrent(lp::Culture::EnUS());
-    EXPECT_EQ(PropertyNumber(0.3f), "0.3");
-    EXPECT_EQ(PropertyNumber(-10.0f), "-10");
-    lp::Culture::SetCurrent(lp::Culture::RuRU());
-    EXPECT_EQ(PropertyNumber(0.5f), "0,5");
-    lp::Culture::SetCurrent(saved);
 }
 
 }  // namespace
