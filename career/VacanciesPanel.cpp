@@ -41,7 +41,7 @@ VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name,
         Picture("Avatar", tile, {0.5f, 0.5f}, {140, 140}, lp::Color::FromRgb(0x3A4357))->gameObject();
     Picture("PlayerIcon", avatar, {0.5f, 0.5f}, {130, 130}, lp::Color::clear())->SetRaycastTarget(false);
     lp::GameObject* selected = Picture("Selected", tile, {0.5f, 0.0f}, {150, 8}, kButton)->gameObject();
-    JobText(Label("ProfName", selected, {0.5f, 0.5f}, {300, 40}, 24, {0, -24}), "");
+    JobText(Label("ProfName", selected, {0.5f, 0.5f}, {300, 40}, 22, {0, -24}), "");
     selected->SetActive(false);
     lp::Image* lock = Picture("CloseBg", tile, {0.5f, 0.5f}, {150, 150}, lp::Color{0, 0, 0, 0.55f});
     lock->SetRaycastTarget(false);

@@ -45,7 +45,7 @@ lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool ne
         ->SetActive(false);
     uikit::Text("LevelProgress", level, {0.0f, 0.5f}, {360, 40}, "", 28, uikit::kMutedText, {220, 0})
         ->SetAlignment(lp::TextAlign::MiddleLeft);
-    AssetsActive* cost = BuildCostBlock(block, {0.5f, 1.0f}, {740, 50}, 28);
+    AssetsActive* cost = BuildCostBlock(block, {0.5f, 1.0f}, {740, 50}, 26);
     cost->GetComponent<lp::RectTransform>()->Place({0.5f, 1.0f}, {740, 50}, {0, -145});
     for (const char* cell : {"Money", "Time", "Live"})
         if (lp::GameObject* parent = cost->gameObject()->Find(cell))

@@ -298,7 +298,9 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* buy =
         uikit::LocalizedButton("BuyBtn", object, {1, 0}, {300, 90}, kTable, "buy",
                                call(&PropertyButton::BuyButton), uikit::kButton, {-170, 60});
-    buy->Find("Label")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-90, 0});
+    // The caption within the button's left half, the price in its right.
+    buy->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {150, 90}, {-70, 0});
+    buy->Find("Label")->GetComponent<lp::Text>()->SetFontSize(34);
     PriceBlocks(buy);
     buttons->_buyNoConnect = NoConnect(buy, {300, 90});
     card->BuyBtn = buy->GetComponent<lp::Button>();

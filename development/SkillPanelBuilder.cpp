@@ -76,7 +76,7 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
     lp::GameObject* iconBlock = uikit::Rect("IconBlock", object, {0.0f, 1.0f}, {130, 130}, {90, -90});
     card->_parentIconBlock = iconBlock;
     card->_iconBlock = uikit::Image("Icon", iconBlock, {0.5f, 0.5f}, {120, 120}, lp::Color::white());
-    card->LabelTitle = Label("LabelTitle", object, {0.5f, 1.0f}, {640, 50}, 34, {60, -50});
+    card->LabelTitle = Label("LabelTitle", object, {0.5f, 1.0f}, {640, 50}, 32, {60, -50});
     lp::GameObject* assets = uikit::Rect("AssetsActive", object, {0.5f, 1.0f}, {700, 90}, {60, -130});
     card->Money = CostItem(assets, "Money", 110);
     card->FreeTime = CostItem(assets, "FreeTime", 340);

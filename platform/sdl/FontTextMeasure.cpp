@@ -6,7 +6,8 @@
 
 namespace lp::sdl {
 
-ITextMeasure::Extent FontTextMeasure::Measure(std::string_view markup, int pixelSize, bool bold, int maxWidth) {
+ITextMeasure::Extent FontTextMeasure::Measure(std::string_view markup, int pixelSize, bool bold,
+                                              int maxWidth) {
     TextStyle base;
     base.size = pixelSize;
     base.bold = bold;

@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerPrefsSafe.h"
+#include "development/MClassOpenPanel.h"
+#include "development/OpenSkillPanel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/sdl/FontTextMeasure.h"
@@ -30,8 +32,6 @@
 #include "platform/ui/UiTree.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
-#include "development/MClassOpenPanel.h"
-#include "development/OpenSkillPanel.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ResumedPlayer.h"
@@ -108,9 +108,11 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
         lpserver::Db& db = game.server().db();
         const auto user = db.QueryInt("SELECT id FROM users WHERE uid = ?", uid).value_or(0);
         for (int program : {1, 2})
-            db.Run("INSERT INTO user_education (user_id, eprogram_id, training_end, seconds_passed) VALUES (?, ?, "
-                   "'01.01.2026 10:00:00', 600)",
-                   user, program);
+            db.Run(
+                "INSERT INTO user_education (user_id, eprogram_id, training_end, seconds_passed) VALUES (?, "
+                "?, "
+                "'01.01.2026 10:00:00', 600)",
+                user, program);
         ASSERT_EQ(Call("method=goToWork&vacancy_id=6"), 1);
         for (int lifestyle : {1, 5, 9, 13, 17, 21}) {
             ASSERT_EQ(Call("method=startUserSkill&lifestyle_id=" + std::to_string(lifestyle)), 1);
@@ -122,7 +124,8 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
         ASSERT_EQ(Call("method=startUserMasterClass&mclass_level_id=204"), 1);
         ASSERT_EQ(Call("method=buyUserProperty&property_id=1"), 1);
         ASSERT_EQ(Call("method=setUserPropertyActive&property_id=1&active=1"), 1);
-        db.Run("INSERT INTO user_achievements (user_id, achievement_id, reward_is_received) VALUES (?, 1, 0)", user);
+        db.Run("INSERT INTO user_achievements (user_id, achievement_id, reward_is_received) VALUES (?, 1, 0)",
+               user);
     }
 
     // Taps the first active object of that name.
@@ -150,8 +153,13 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
             const float h = std::min(static_cast<float>(extent.height), box.height);
             const int align = static_cast<int>(item.text->alignment());
             const int column = align % 3, row = align / 3;  // left, centre, right; upper, middle, lower
-            lp::Rect ink{box.x + (column == 0 ? 0 : column == 1 ? (box.width - w) / 2 : box.width - w),
-                         box.y + (row == 2 ? 0 : row == 1 ? (box.height - h) / 2 : box.height - h), w, h};
+            lp::Rect ink{box.x + (column == 0   ? 0
+                                  : column == 1 ? (box.width - w) / 2
+                                                : box.width - w),
+                         box.y + (row == 2   ? 0
+                                  : row == 1 ? (box.height - h) / 2
+                                             : box.height - h),
+                         w, h};
             if (item.clipped) ink = Intersect(ink, item.clip);
             ink = Intersect(ink, screen);
             if (ink.width < 1 || ink.height < 1) continue;
@@ -182,9 +190,10 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
                                                 static_cast<int>(std::lround(item.screenRect.width)));
             if (extent.wordSplit || extent.height > item.screenRect.height + kSlack) {
                 const auto oneLine = measure.Measure(item.text->text(), size, item.text->bold(), 0);
-                ADD_FAILURE() << screen << ": " << text.path << " \"" << text.text << "\" takes " << extent.lines
-                              << " lines, " << extent.height << " px high (" << oneLine.width << " px on one line) in "
-                              << item.screenRect.width << "x" << item.screenRect.height;
+                ADD_FAILURE() << screen << ": " << text.path << " \"" << text.text << "\" takes "
+                              << extent.lines << " lines, " << extent.height << " px high (" << oneLine.width
+                              << " px on one line) in " << item.screenRect.width << "x"
+                              << item.screenRect.height;
             }
             EXPECT_FALSE(std::regex_search(text.text, longDecimals))
                 << screen << ": " << text.path << " \"" << text.text << "\" carries more than four decimals";
@@ -254,7 +263,8 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
     Visit("profile", [&] { TapNamed("CharacterIcon"); });
     Visit("progress", [&] { TapNamed("SelfDevelopmentButton"); });
     for (int category = 1; category <= 6; ++category)
-        Visit("skills-" + std::to_string(category), [&] { OpenSkillPanel::Instance()->OpenSkillPanels(category); });
+        Visit("skills-" + std::to_string(category),
+              [&] { OpenSkillPanel::Instance()->OpenSkillPanels(category); });
     Visit("master-class", [&] {
         if (MClassOpenPanel::Instance) MClassOpenPanel::Instance->OpenMasterClass(201, false);
     });
@@ -262,6 +272,8 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLayoutE2E, ::testing::Values("ru", "en", "pt"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
