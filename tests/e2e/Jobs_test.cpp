@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "career/GoToWorkBtnsEvent.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
@@ -35,11 +36,15 @@ const std::string kWorkButton = "HomeCanvas/Footer/scene_job";
 const std::string kFooterTasks = "HomeCanvas/Footer/scene_job_tasks";
 // The janitor's first vacancy in the built-in table.
 constexpr int kJanitorVacancy = 3;
+// An accountant's vacancy: it needs the economics faculty.
+constexpr int kAccountantVacancy = 11;
 constexpr int kJanitor = 2;
 
 class JobsE2E : public ::testing::Test {
  protected:
     void SetUp() override {
+        // The employment slot is process-wide: a test that ends employed must not hire the next.
+        JobDictionary::Instance().DeleteJobData();
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
         game.PrepareGame(options);
@@ -204,6 +209,79 @@ TEST_F(JobsE2E, TheJobSheetsWaysToTheTasksHonourTheirLevel) {
     ASSERT_TRUE(game.Tap(tasks));
     game.Run(1);
     EXPECT_TRUE(game.IsActive("HomePanels/TaskPanel"));
+}
+
+// The take-job popup is a modal: from its opening a dimmed blocker over the sheet takes every
+// touch, so the player's taps and drags behind it change nothing, and the confirmation hires the
+// vacancy it shows.
+TEST_F(JobsE2E, TheTakeJobPopupBlocksTheSheetBehindItAndHiresTheVacancyItWasOpenedFor) {
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    const std::string tiles = kVacancyList + "/ProfessionContent";
+    const std::string companies = kVacancyList + "/CompanyContent";
+    const std::string popup = kVacancies + "/GoToWorkConfirmModal";
+    ASSERT_TRUE(game.Tap(tiles + "/profession_janitor/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap(companies + "/Vacancy_" + std::to_string(kJanitorVacancy) + "/BtnGetAJob"));
+    // Still fading in: the blocker is there from the first moment.
+    game.Run(0.1);
+    EXPECT_TRUE(game.IsActive(popup + "Blocker"));
+
+    // The accountant's tile behind the popup, a drag of the list and the locked vacancy's button:
+    // each lands on the blocker.
+    EXPECT_FALSE(game.Tap(tiles + "/profession_accountant/Avatar"));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive(companies + "/Vacancy_" + std::to_string(kAccountantVacancy)));
+    game.Drag(kVacancies + "/Content/ScrollBlock", {0, 400});
+    game.Run(0.5);
+    EXPECT_FALSE(
+        game.Tap(companies + "/Vacancy_" + std::to_string(kAccountantVacancy) + "/BtnGetAJob/BlockBtnJOb"));
+    game.Run(1);
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "OpenNotEducationProfessionModal"), 0);
+    EXPECT_EQ(game.TextOf(popup + "/CompanyName"), "Yards & Parks");
+    EXPECT_TRUE(game.IsActive(popup + "Blocker"));
+
+    // Where the not-educated popup's close would be, the take-job popup's own close is: the
+    // player has backed out, and the confirmation is gone with its popup.
+    EXPECT_FALSE(game.Tap("HomePanels/NoEducationConfirmModal/CloseButton"));
+    game.Run(1);
+    EXPECT_FALSE(game.Tap(popup + "/ConfirmButton"));
+    game.Run(1.5);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(ServerJob(), 0);
+
+    // Opened again for the janitor's vacancy, the confirmation hires it.
+    ASSERT_TRUE(game.Tap(companies + "/Vacancy_" + std::to_string(kJanitorVacancy) + "/BtnGetAJob"));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(popup + "/ConfirmButton"));
+    game.Run(1.5);
+    ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord()->vacancy_id, kJanitorVacancy);
+    EXPECT_EQ(ServerJob(), kJanitorVacancy);
+    EXPECT_EQ(PlayerPrefsSafe::GetInt("Go_to_Work_In_Server"), 1);
+    // Closed, the popup lets the screen be touched again.
+    EXPECT_FALSE(game.IsActive(popup + "Blocker"));
+}
+
+// However the popup came to show a vacancy whose education is missing, its confirmation hires
+// nobody: the device would pay a job the server refuses for ever.
+TEST_F(JobsE2E, TheTakeJobConfirmationRefusesAVacancyWhoseEducationIsMissing) {
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
+                         "/BtnGetAJob"));
+    game.Run(1);
+    const std::string popup = kVacancies + "/GoToWorkConfirmModal";
+    auto* hire = game.Find(popup)->GetComponent<GoToWorkBtnsEvent>();
+    ASSERT_NE(hire, nullptr);
+    hire->_openedVacancyId = kAccountantVacancy;
+    ASSERT_TRUE(game.Tap(popup + "/ConfirmButton"));
+    game.Run(1.5);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(ServerJob(), 0);
+    EXPECT_EQ(game.CountLog(lp::LogType::Error, "no education 3 for vacancy 11"), 1);
 }
 
 }  // namespace
