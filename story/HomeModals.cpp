@@ -14,12 +14,12 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/OpenShop.h"
 #include "story/ControllerCritActivePlayer.h"
 #include "story/HomeModalsUi.h"
 #include "story/LinkPopupNoPlayerResource.h"
 #include "story/OffDiamondsConfirmModal.h"
 #include "story/OpenIQPanel.h"
-#include "story/OpenShop.h"
 #include "story/StoryUi.h"
 
 namespace {

@@ -133,6 +133,23 @@ TEST_F(TaskList, ARunningRowCountsDownAndOffersTheClaimWithoutAReload) {
     EXPECT_EQ(Sent("getUserTasks"), loads);
 }
 
+// Back from the background, the list shows the server's times again; going to the background
+// asks for nothing.
+TEST_F(TaskList, TheListReloadsWhenTheGameComesBackToTheForeground) {
+    ShowList({{.id = 5, .type = 1, .seconds = 300, .activated = 1, .completion = "x", .left = 300}});
+    const std::size_t loads = Sent("getUserTasks");
+    world.http->Answer(
+        "getUserTasks",
+        TasksAnswer({{.id = 5, .type = 1, .seconds = 40, .activated = 1, .completion = "x", .left = 40}}));
+    world.engine->SetPaused(true);
+    world.Frame();
+    EXPECT_EQ(Sent("getUserTasks"), loads);
+    world.engine->SetPaused(false);
+    world.Run(0.2);
+    EXPECT_EQ(Sent("getUserTasks"), loads + 1);
+    EXPECT_LE(List()->TasksData->at(1).execution_seconds, 40);
+}
+
 TEST_F(TaskList, StartingATaskCountsItDownOrSaysWhyNot) {
     const struct {
         int status;
