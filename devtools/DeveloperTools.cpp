@@ -30,6 +30,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/JobDictionary.h"
+#include "player/Player.h"
 
 namespace DeveloperTools {
 namespace {
@@ -101,8 +103,14 @@ void Build() {
     // The home screen's own job and task panels, not the tutorial's copies.
     lp::GameObject* homePanels = lp::FindObject(kHomePanels);
     if (auto* leave = homePanels ? homePanels->GetComponentInChildren<DECButtonsEvent>(true) : nullptr)
-        assets->_decButtonsEvent = [leave = lp::Ref<DECButtonsEvent>(leave)] {
-            if (leave) leave->DismissalEmployee();
+        assets->_decButtonsEvent = [leave = lp::Ref<DECButtonsEvent>(leave), footer = assets->_iqScene] {
+            if (!leave) return;
+            // The leave popup lives on the job sheet and quits the vacancy it was opened for: the
+            // sheet is shown and the vacancy is the current job's.
+            if (!leave->gameObject()->activeInHierarchy() && footer) footer->OpenJobPanel();
+            if (const auto* job = JobDictionary::Instance().CurrentRecord())
+                Player::Instance().TMPVacancyId = job->vacancy_id;
+            leave->DismissalEmployee();
         };
     assets->_layerEducation = lp::FindObject(kTutorialLayer);
     auto* diamonds = tools->AddComponent<TestAddDiamondsPlayer>();
