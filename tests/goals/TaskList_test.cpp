@@ -23,6 +23,11 @@ class TaskList : public tasktest::TaskWorld {
         world.http->Answer("getUserTasks", TasksAnswer(tasks));
         Show();
     }
+    std::size_t Visits(const std::string& scene) const {
+        std::size_t n = 0;
+        for (const auto& sent : world.http->Of("regVisit")) n += sent.form.Get("scene") == scene;
+        return n;
+    }
     void Tap(int n, const std::string& button) {
         lp::GameObject* object = Row(n)->Find("Buttons/" + button);
         ASSERT_TRUE(object && object->activeSelf()) << button;
@@ -169,6 +174,7 @@ TEST_F(TaskList, StartingATaskCountsItDownOrSaysWhyNot) {
         shell.panel->SetActive(false);
         world.Frame();
     }
+    EXPECT_EQ(Visits("scene_button_begin"), std::size(cases)) << "each press is reported";
     // The spacer's buttons send nothing.
     const std::size_t sent = Sent("activateUserTask");
     Row(999)->GetComponent<TPButtonsEvent>()->StartTask();
@@ -199,6 +205,7 @@ TEST_F(TaskList, AClaimBooksOnTheServerAddsTheExperienceHereAndReloads) {
     world.http->Fail("receiveTaskReward");
     Tap(2, "GetPresent");
     EXPECT_FALSE(Row(2)->Find("Buttons/GetPresent")->GetComponent<lp::Button>()->interactable());
+    EXPECT_EQ(Visits("scene_button_collect"), 3u) << "each press is reported";
 }
 
 TEST_F(TaskList, TheAdvertSpeedsUpTheTaskWhoseVideoWasWatched) {
