@@ -260,21 +260,7 @@ class DevToolsOnHome : public ::testing::Test {
         resumed.level = 1;  // the tutorial runs below level 2
         resumed.characterId = 2;
         uid = lp::testing::SeedResumedPlayer(game, resumed);
-        const std::int64_t player = *lpserver::FindPlayer(game.server().db(), uid);
-        lpserver::ActiveJob job;
-        job.vacancyId = 4;
-        job.professionId = 2;
-        job.salary = 12;
-        job.hired = "2026-12-29 10:00:00";
-        job.record = {{"vacancy_id", 4}, {"min_experience", 2}};
-        UserHRRecordsModel::Data record;
-        record.hr_record_id = static_cast<int>(lpserver::OpenEmployment(game.server().db(), player, job));
-        record.vacancy_id = 4;
-        record.profession_id = 2;
-        record.profession_acronym = "profession_janitor";
-        record.hr_record_salary = 12;
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement("UserHRRecords", record);
-        JobDictionary::Instance().ChangesUserHRRecordsData(record, 0);
+        lp::testing::HireJanitor(game, uid, "2026-12-29 10:00:00");
         auto stored =
             GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerAssetManagement::SavePlayerAsset>(
                 PlayerConst::PLAYER_ASSETS_DATA);
