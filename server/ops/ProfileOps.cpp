@@ -19,7 +19,7 @@ namespace {
 // client's int that reads it.
 std::int64_t TotalExperience(lpserver::Db& db, std::int64_t level, double experience) {
     std::int64_t total = lp::SaturatedTrunc<int>(experience);
-    for (const nlohmann::json& row : lpserver::CatalogueRows(db, "character_levels")) {
+    for (const nlohmann::json& row : lpserver::CachedCatalogueRows(db, "character_levels")) {
         std::int64_t id = row.value("character_level_id", 0);
         if (id >= 2 && id <= level) total += row.value("character_experience", 0);
     }
