@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/ServerLog.h"
 
@@ -19,6 +21,8 @@ class CatalogueCache {
  public:
     struct Entry {
         nlohmann::json rows = nlohmann::json::array();
+        // Each row's answer text, in the order of the rows.
+        std::vector<std::string> texts;
         std::map<std::string, std::unordered_map<std::int64_t, std::size_t>, std::less<>> indexes;
     };
 
@@ -36,14 +40,16 @@ class CatalogueCache {
         auto found = entries_.find(catalogue);
         if (found != entries_.end()) entries_.erase(found);
     }
-    const nlohmann::json* Lookup(Entry& entry, std::string_view field, std::int64_t value) {
+    // The row's place in the entry; none when no row holds the value.
+    std::optional<std::size_t> Lookup(Entry& entry, std::string_view field, std::int64_t value) {
         std::lock_guard lock(mutex_);
         auto index = entry.indexes.find(field);
         if (index == entry.indexes.end()) {
             index = entry.indexes.emplace(std::string(field), BuildIndex(entry.rows, field)).first;
         }
         auto row = index->second.find(value);
-        return row == index->second.end() ? nullptr : &entry.rows[row->second];
+        if (row == index->second.end()) return std::nullopt;
+        return row->second;
     }
 
  private:
@@ -92,7 +98,9 @@ std::shared_ptr<CatalogueCache::Entry> EntryOf(Db& db, std::string_view catalogu
     Statement st = db.Query("SELECT body FROM catalogue_rows WHERE catalogue = ? ORDER BY seq", catalogue);
     while (st.Step()) {
         nlohmann::json row = nlohmann::json::parse(st.Text(0), nullptr, false);
-        if (row.is_object()) entry->rows.push_back(std::move(row));
+        if (!row.is_object()) continue;
+        entry->texts.push_back(AnswerText(row));
+        entry->rows.push_back(std::move(row));
     }
     return cache.Keep(catalogue, std::move(entry));
 }
@@ -142,7 +150,15 @@ const nlohmann::json& CachedCatalogueRows(Db& db, std::string_view catalogue) {
 
 const nlohmann::json* FindCatalogueRow(Db& db, std::string_view catalogue, std::string_view field,
                                        std::int64_t value) {
-    return CacheOf(db).Lookup(*EntryOf(db, catalogue), field, value);
+    return FindCatalogueRowWithText(db, catalogue, field, value).row;
+}
+
+CatalogueRowWithText FindCatalogueRowWithText(Db& db, std::string_view catalogue, std::string_view field,
+                                              std::int64_t value) {
+    const std::shared_ptr<CatalogueCache::Entry> entry = EntryOf(db, catalogue);
+    const auto place = CacheOf(db).Lookup(*entry, field, value);
+    if (!place) return {};
+    return {&entry->rows[*place], &entry->texts[*place]};
 }
 
 nlohmann::json CatalogueRow(Db& db, std::string_view catalogue, std::string_view field, std::int64_t value) {

@@ -27,6 +27,15 @@ nlohmann::json CatalogueRow(Db& db, std::string_view catalogue, std::string_view
 const nlohmann::json* FindCatalogueRow(Db& db, std::string_view catalogue, std::string_view field,
                                        std::int64_t value);
 
+// A kept row with its answer text, written once: answers that list many rows put the texts
+// together instead of writing each row again.
+struct CatalogueRowWithText {
+    const nlohmann::json* row = nullptr;
+    const std::string* text = nullptr;
+};
+CatalogueRowWithText FindCatalogueRowWithText(Db& db, std::string_view catalogue, std::string_view field,
+                                              std::int64_t value);
+
 // The catalogue of game settings: one row, {"server_settings": {...}}.
 inline constexpr std::string_view kSettingsCatalogue = "settings";
 

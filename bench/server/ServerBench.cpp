@@ -143,9 +143,10 @@ void BM_ReadOfAFullPlayer(benchmark::State& state, std::string method, std::stri
     state.counters["answer_bytes"] = static_cast<double>(bytes);
 }
 
-// 32 clients loop the collector's profile over loopback while one more asks getUser of the other
-// player 300 times; the counters are that player's answer times.
-void BM_GetUserWhile32ClientsLoopTheProfile(benchmark::State& state) {
+// The argument's number of clients loop the collector's profile over loopback while one more asks
+// getUser of the other player 300 times; the counters are that player's answer times (with no
+// clients: what the machine gives without the load).
+void BM_GetUserWhileClientsLoopTheProfile(benchmark::State& state) {
     FullWorld& world = World();
     lpserver::HttpServer http(world.server());
     const int port = http.Bind(0);
@@ -159,10 +160,11 @@ void BM_GetUserWhile32ClientsLoopTheProfile(benchmark::State& state) {
     std::atomic<bool> stop{false};
     std::atomic<long> profiles{0};
     std::vector<std::thread> clients;
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         clients.emplace_back([&] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);  // as the game's transport does
             while (!stop) {
                 if (client.Post("/", profile, lp::IHttpTransport::kContentType)) ++profiles;
             }
@@ -171,6 +173,7 @@ void BM_GetUserWhile32ClientsLoopTheProfile(benchmark::State& state) {
     std::vector<double> millis;
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) {
         millis.clear();
@@ -215,8 +218,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_ReadOfAFullPlayer/") + method).c_str(),
                                      BM_ReadOfAFullPlayer, std::string(method), std::string(field))
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_GetUserWhile32ClientsLoopTheProfile",
-                                 BM_GetUserWhile32ClientsLoopTheProfile)
+    benchmark::RegisterBenchmark("BM_GetUserWhileClientsLoopTheProfile", BM_GetUserWhileClientsLoopTheProfile)
+        ->Arg(0)
+        ->Arg(32)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

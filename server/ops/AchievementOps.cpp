@@ -77,18 +77,38 @@ int ReportEarned(lpserver::OpRequest& req, std::int64_t player, std::int64_t id,
 
 namespace lpserver {
 
-nlohmann::json EarnedAchievementRows(Db& db, std::int64_t player) {
-    nlohmann::json rows = nlohmann::json::array();
+std::vector<EarnedAchievement> EarnedAchievements(Db& db, std::int64_t player) {
+    std::vector<EarnedAchievement> earned;
     Statement st = db.Query(
         "SELECT achievement_id, reward_is_received FROM user_achievements WHERE user_id = ? ORDER BY rowid",
         player);
     while (st.Step()) {
-        nlohmann::json row = CatalogueRow(db, kAchievements, "achievement_id", st.Int(0));
-        if (!row.is_object()) continue;  // an achievement the catalogue dropped
-        row["reward_is_received"] = st.Int(1);
-        rows.push_back(std::move(row));
+        const CatalogueRowWithText row =
+            FindCatalogueRowWithText(db, kAchievements, "achievement_id", st.Int(0));
+        if (row.row == nullptr) continue;  // an achievement the catalogue dropped
+        earned.push_back({row.row, row.text, st.Int(1)});
     }
-    return rows;
+    return earned;
+}
+
+std::string EarnedAchievementsText(const std::vector<EarnedAchievement>& earned) {
+    std::string text = "[";
+    for (const EarnedAchievement& achievement : earned) {
+        if (text.size() > 1) text += ',';
+        const std::string flag = "\"reward_is_received\":" + std::to_string(achievement.rewardIsReceived);
+        const std::string& row = *achievement.text;
+        if (achievement.row->contains("reward_is_received")) {
+            // The player's flag takes the place of the catalogue's own.
+            nlohmann::json copy = *achievement.row;
+            copy["reward_is_received"] = achievement.rewardIsReceived;
+            text += AnswerText(copy);
+        } else {
+            // The row's text without its closing brace, then the flag.
+            text.append(row, 0, row.size() - 1);
+            text += "," + flag + "}";
+        }
+    }
+    return text + "]";
 }
 
 }  // namespace lpserver
@@ -117,10 +137,12 @@ LPSERVER_FEATURE(Achievements) {
     server.RegisterOperation("getACountStages",
                              [](OpRequest& req) { return StatusData(1, CatalogueRows(req.db, kStages)); });
 
-    server.RegisterOperation("getUserAchievements", [](OpRequest& req) {
+    server.RegisterDeferredOperation("getUserAchievements", [](OpRequest& req) -> AnswerBuilder {
         auto player = RequestPlayer(req);
-        if (!player) return Status(-1);
-        return StatusData(1, EarnedAchievementRows(req.db, *player));
+        if (!player) return [] { return AnswerText(Status(-1)); };
+        return [earned = EarnedAchievements(req.db, *player)] {
+            return "{\"status\":1,\"data\":" + EarnedAchievementsText(earned) + "}";
+        };
     });
 
     server.RegisterOperation("getUserACountStages", [](OpRequest& req) {

@@ -1,6 +1,9 @@
 // Achievements on the stand-in server: the seeded catalogues, earned achievements whose collected
 // flag only rises, collected count stages, repeats answered like the first report, nothing booked,
 // and the earned rows on a profile.
+#include <filesystem>
+#include <fstream>
+
 #include "OpsFixture.h"
 
 namespace {
@@ -158,6 +161,23 @@ TEST_F(AchievementOps, AReportIsTakenOnlyWhenTheStoredProgressEarnsIt) {
     EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{2, 0}, {1, 0}, {4, 1}}));
     EXPECT_EQ(Stages(uid), (std::vector<int>{1}));
     EXPECT_EQ(Call("getUserProfile", {{"nickname", "Hasty"}})["data"]["achievements"].size(), 3u);
+}
+
+// The rows come from the catalogue as written; a catalogue row with a flag of its own still shows
+// the player's.
+TEST_F(AchievementOps, TheListedFlagIsThePlayersEvenWhenTheCatalogueRowHasOne) {
+    lpserver::testing::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "data");
+    std::ofstream(assets.path() / "data" / "Achievements.json")
+        << R"([{"achievement_id":1,"acategory_id":1,"achievement_value":0,"reward_is_received":7,)"
+           R"("achievement_name_ru":"Первый \"шаг\""}])";
+    Restart(assets.path());
+    const std::string uid = NewGuest();
+    ASSERT_EQ(Report(uid, 1, 1), 1);
+    const nlohmann::json rows = Call("getUserAchievements", {{"uid", uid}})["data"];
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["reward_is_received"], 1);
+    EXPECT_EQ(rows[0]["achievement_name_ru"], "Первый \"шаг\"");
 }
 
 TEST_F(AchievementOps, AProfileListsTheEarnedAchievementsCatalogueRows) {
