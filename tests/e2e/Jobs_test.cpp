@@ -24,6 +24,7 @@
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "server/InProcessTransport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -105,11 +106,14 @@ class JobsE2E : public ::testing::Test {
             .value_or(0);
     }
 
+    void HireJanitorByTaps();
+
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 
-TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+// The janitor's job taken by taps from the vacancies, confirmed on both sides; the job sheet opens.
+void JobsE2E::HireJanitorByTaps() {
     ASSERT_TRUE(game.IsActive(kWorkButton));
     ASSERT_TRUE(game.Tap(kWorkButton));
     game.Run(1);
@@ -142,6 +146,11 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     EXPECT_EQ(game.TextOf(kJobList + "/Header/CompanyName"), "Yards & Parks");
     // A janitor's ladder is the one default rung, chosen.
     EXPECT_TRUE(game.IsActive(kJobList + "/Qualifications/Worker/SelectTitleBlock"));
+}
+
+TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+    HireJanitorByTaps();
+    if (HasFatalFailure()) return;
 
     // Two minutes of work: each minute's experience reaches the server.
     game.Run(121);
@@ -282,6 +291,34 @@ TEST_F(JobsE2E, TheTakeJobConfirmationRefusesAVacancyWhoseEducationIsMissing) {
     EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
     EXPECT_EQ(ServerJob(), 0);
     EXPECT_EQ(game.CountLog(lp::LogType::Error, "no education 3 for vacancy 11"), 1);
+}
+
+// Minutes of work whose reports the server counted but whose answers never came back (as with a
+// server slower than the game's time-out) stay pending on the device; the next start finds them
+// in the server's total and sends none of them again.
+TEST_F(JobsE2E, ExperienceWhoseAnswersWereLostIsCountedOnceAtTheNextStart) {
+    HireJanitorByTaps();
+    if (HasFatalFailure()) return;
+    const std::int64_t before = ServerExperience();
+
+    game.serverTransport().SetAnswersLost(true);
+    game.Run(121);
+    game.serverTransport().SetAnswersLost(false);
+    const std::int64_t counted = ServerExperience();
+    ASSERT_GE(counted, before + 2) << "the server took the reports in";
+    int unconfirmed = 0;
+    for (const SaveExp& gain : JobDictionary::Instance().UserExpInClient) unconfirmed += gain.experience;
+    ASSERT_EQ(unconfirmed, counted - before) << "unconfirmed on the device";
+
+    game.LoadScene("MainScene");
+    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+    game.Run(8);
+    // A minute of work may have been added since, but not the lost reports again.
+    EXPECT_LT(ServerExperience(), counted + unconfirmed) << "counted once";
+    EXPECT_TRUE(JobDictionary::Instance().UserExpInClient.empty());
+    EXPECT_DOUBLE_EQ(CalculateWork().GetExpVacancy(), static_cast<double>(ServerExperience()))
+        << "the device agrees with the server";
+    EXPECT_GE(game.CountLog(lp::LogType::Info, "it is not sent again"), 1);
 }
 
 }  // namespace
