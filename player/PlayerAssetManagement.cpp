@@ -310,6 +310,13 @@ void PlayerAssetManagement::ClearMemory() {
     UpdateDataInFile(true);
     nextTasksRefreshing.clear();
     iqAttemptsRestore.clear();
+    // Nothing is restored or loaded for the next account yet: the tutorial and the life-end
+    // check wait for these marks as in a fresh process.
+    IsChangesExpModel = false;
+    IsGetDataInFile = false;
+    IsInitPlayerData = false;
+    _saveData = {};
+    _clientsideDataObject = {};
 }
 
 void PlayerAssetManagement::ReportExperienceToServer(double experience) {

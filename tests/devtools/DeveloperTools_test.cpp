@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ControllerAnimationMoveElement.h"
@@ -16,6 +17,7 @@
 #include "devtools/ClickBtnInShop.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/Probes.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RecordingTransport.h"
@@ -228,3 +230,17 @@ TEST_F(DevToolsTest, TheToolsComeWithEveryHomeSceneOnceRegistered) {
 }
 
 }  // namespace
+
+// A later engine in the storage of a destroyed one is a new engine: the tools hook its scene
+// loads too.
+TEST(DevToolsRegistration, AnEngineAtTheAddressOfAnEarlierOneIsRegisteredAgain) {
+    std::optional<lp::Engine> engine;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        engine.emplace();
+        DeveloperTools::Register();
+        DeveloperTools::Register();
+        EXPECT_EQ(lp::SceneManager::sceneLoaded().listenerCount(), 1u);
+        engine.reset();
+    }
+}
