@@ -134,7 +134,7 @@ void BuildRunning(lp::GameObject* view, Parts& parts) {
     running->_pointsText = Label("PointsToWin", view, {180, 60}, -140, 36, 400, uikit::kMoney);
     running->_questionText = Label("QuestionText", view, {940, 70}, -240, 38);
     running->_questionImage =
-        uikit::Image("QuestionImage", view, kTop, {900, 300}, lp::Color::white(), {0, -450});
+        uikit::Image("QuestionImage", view, kTop, {300, 300}, lp::Color::white(), {0, -450});
 
     lp::GameObject* grid = uikit::Rect("Answers", view, kTop, {900, 220}, {0, -760});
     auto* layout = grid->AddComponent<lp::GridLayoutGroup>();

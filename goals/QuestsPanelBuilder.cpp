@@ -51,10 +51,10 @@ QuestsTemplate* MakeQuestCard(lp::GameObject* parent) {
     card->IconTarget =
         uikit::Image("IconTarget", object, {0.0f, 0.5f}, {150, 150}, lp::Color::white(), {100, 10});
     card->TitleT =
-        uikit::Text("TitleT", object, {0.0f, 1.0f}, {560, 60}, "", 32, uikit::kLightText, {470, -45});
+        uikit::Text("TitleT", object, {0.0f, 1.0f}, {560, 80}, "", 30, uikit::kLightText, {470, -55});
     card->TitleT->SetAlignment(lp::TextAlign::MiddleLeft);
     card->DescriptionT =
-        uikit::Text("DescriptionT", object, {0.0f, 1.0f}, {560, 44}, "", 26, uikit::kMutedText, {470, -100});
+        uikit::Text("DescriptionT", object, {0.0f, 1.0f}, {560, 40}, "", 26, uikit::kMutedText, {470, -118});
     card->DescriptionT->SetAlignment(lp::TextAlign::MiddleLeft);
     card->CountLevelTxt =
         uikit::Text("CountLevelTxt", object, {0.0f, 0.0f}, {150, 40}, "", 28, uikit::kLightText, {100, 30});

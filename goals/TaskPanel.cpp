@@ -32,6 +32,7 @@ const std::string& kTable = TaskConst::Table;
 // The footer's task button (the home frame tags each feature button with its acronym).
 constexpr const char* kTaskButtonTag = "scene_job_tasks";
 constexpr lp::Vector2 kRowSize{1000, 230};
+constexpr lp::Color kDrawer = lp::Color::FromRgb(0x36405A);
 
 lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                    const std::string& sprite, lp::Vector2 position = {}) {
@@ -73,10 +74,13 @@ lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const l
         uikit::LocalizedText(unit, timeValue->gameObject(), {0.5f, 0.5f}, {1, 1}, kTable, unit, 1,
                              lp::Color::clear());
 
-    lp::GameObject* details = uikit::Rect("DetailBlock", row, {0.5f, 0.0f}, {960, 70}, {0, 40});
-    RewardLine(details, "XP", "HomeScene/TaskPanel/xp", "XpValue", 20);
-    RewardLine(details, "Money", "HomeScene/TaskPanel/money", "MoneyValue", 260);
-    RewardLine(details, "Diamonds", "HomeScene/TaskPanel/diamonds", "DiamondsValue", 500);
+    // The rewards' drawer: a tray of its own that slides out under the row, its lines inside it.
+    lp::Image* tray = uikit::Image("DetailBlock", row, {0.5f, 0.0f}, {960, 80}, kDrawer, {0, 40});
+    tray->SetRaycastTarget(false);
+    lp::GameObject* details = tray->gameObject();
+    RewardLine(details, "XP", "HomeScene/TaskPanel/xp", "XpValue", 150);
+    RewardLine(details, "Money", "HomeScene/TaskPanel/money", "MoneyValue", 420);
+    RewardLine(details, "Diamonds", "HomeScene/TaskPanel/diamonds", "DiamondsValue", 690);
     details->SetActive(false);
 
     lp::GameObject* buttons = uikit::Rect("Buttons", row, {1.0f, 0.5f}, {260, 200}, {-150, 10});
@@ -143,6 +147,11 @@ TaskMainView* BuildHeader(lp::GameObject* list, const HomePanelContext& context)
         uikit::LocalizedButton("RefreshTaskButton", header, {1.0f, 0.0f}, {240, 80}, kTable, "refresh_tasks",
                                [] {}, uikit::kButton, {-130, 55});
     Picture("Icon", refresh, {0.0f, 0.5f}, {44, 44}, "HomeScene/TaskPanel/refresh", {30, 0});
+    // The caption right of the icon.
+    if (lp::GameObject* label = refresh->Find("Label")) {
+        label->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {180, 80}, {25, 0});
+        label->GetComponent<lp::Text>()->SetFontSize(34);
+    }
     auto* view = header->AddComponent<TaskMainView>();
     view->Timer = timer;
     view->RefreshTaskButton = refresh->GetComponent<lp::Button>();

@@ -118,6 +118,26 @@ TEST_F(QuestsPanel, ACardWhosePredecessorWaitsForItsRewardIsOpen) {
     EXPECT_EQ(MarkerQuests::GetNotCompCountQuests(), 0);
 }
 
+// A get-a-job quest without a picture of its own shows the profession's portrait of the
+// player's character; a profession without a vacancy shows no picture.
+TEST_F(QuestsPanel, AJobQuestShowsTheProfessionsPortrait) {
+    auto& vacancies = VacanciesDictionary::Instance().VacanciesData;
+    ResponseVacanciesDataModel::Data janitor;
+    janitor.vacancy_id = 3;
+    janitor.profession_id = 2;
+    janitor.profession_icon_name = "profession_janitor";
+    vacancies.Set(3, janitor);
+    PlayerPrefsSafe::SetString("CharacterImageName", "appearance_euroman");
+    Render({Row(11, QuestConst::GET_JOB, 2), Row(12, QuestConst::GET_JOB, 99)});
+    vacancies.Clear();
+    ASSERT_EQ(panel->OpenCards().size(), 2u);
+    const QuestsTemplate& job = *panel->OpenCards()[0];
+    EXPECT_TRUE(job.IconTarget->gameObject()->activeSelf());
+    EXPECT_EQ(job.IconTarget->sprite(),
+              "HomeScene/VacanciesPanel/Professions/profession_janitor/appearance_euroman_icon");
+    EXPECT_FALSE(panel->OpenCards()[1]->IconTarget->gameObject()->activeSelf());
+}
+
 TEST_F(QuestsPanel, AFailedRenderKeepsTheCardsAndRunsNoSweep) {
     Render({Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2)});
     PlayerAssetManagement::Instance().PlayerLevel = 5;
