@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/SceneVersion.h"
 #include "platform/services/Log.h"
 #include "platform/services/NumberCast.h"
 #include "platform/ui/Image.h"
@@ -30,10 +31,11 @@ struct Quad {
     }
 };
 
-// The quad in SDL pixels when it is an upright rect (neither turned nor mirrored) within reach.
-bool Upright(const Quad& quad, SDL_FRect& out) {
-    const SDL_FPoint topLeft = quad.At(0, 1), bottomRight = quad.At(1, 0);  // y down
-    const SDL_FPoint bottomLeft = quad.At(0, 0), topRight = quad.At(1, 1);
+// The part of the quad up to (u1, v1) in SDL pixels when it is an upright rect (neither turned
+// nor mirrored) within reach.
+bool Upright(const Quad& quad, SDL_FRect& out, float u1 = 1, float v1 = 1) {
+    const SDL_FPoint topLeft = quad.At(0, v1), bottomRight = quad.At(u1, 0);  // y down
+    const SDL_FPoint bottomLeft = quad.At(0, 0), topRight = quad.At(u1, v1);
     const bool upright = topLeft.x == bottomLeft.x && bottomRight.x == topRight.x &&
                          topLeft.y == topRight.y && bottomRight.y == bottomLeft.y &&
                          bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
@@ -53,21 +55,43 @@ SDL_Rect Pixels(const SDL_FRect& r) {
             static_cast<int>(std::lround(r.y + r.h) - top)};
 }
 
-// An opaque flat colour covers what is below it whatever the blending. Unblended, the software
-// renderer writes its triangles straight in instead of through a scratch surface each, and a whole
-// quad upright on whole pixels goes in as one filled rect.
-void DrawOpaqueColour(SDL_Renderer* renderer, const Quad& quad, bool wholeQuad, SDL_Color color,
-                      const std::vector<SDL_Vertex>& triangles) {
+// The pixels the software renderer's triangles of an upright rect cover: from the pixel of each
+// corner to the pixel before the opposite one, whatever the fractions (measured against
+// SDL_RenderGeometry, blended or not, clipped or not, partly off the target).
+SDL_Rect CoveredPixels(const SDL_FRect& r) {
+    const auto left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::floor(r.x + r.w)) - left,
+            static_cast<int>(std::floor(r.y + r.h)) - top};
+}
+
+// The visible part of a flat colour (its fill) when it is an upright rect.
+bool UprightFill(const Image& image, const Quad& quad, SDL_FRect& out) {
+    switch (image.fillMethod()) {
+        case FillMethod::None:
+            return Upright(quad, out);
+        case FillMethod::Horizontal:
+            return Upright(quad, out, image.fillAmount(), 1);
+        case FillMethod::Vertical:
+            return Upright(quad, out, 1, image.fillAmount());
+        case FillMethod::Radial360:
+            return false;
+    }
+    return false;
+}
+
+// A flat colour drawn as triangles costs the software renderer a scratch surface each (blended)
+// or a walk of its edges (not); an upright rect goes in as one filled rect on the same pixels,
+// written straight in when opaque, since it covers what is below it whatever the blending.
+void DrawFlatColour(SDL_Renderer* renderer, const Quad& quad, const Image& image, SDL_Color color,
+                    const std::vector<SDL_Vertex>& triangles) {
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer, &blending);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect box;
-    // Corners on whole pixels: the triangles of the quad would cover exactly those pixels.
-    auto whole = [](float v) { return v == std::floor(v); };
-    if (wholeQuad && Upright(quad, box) && whole(box.x) && whole(box.y) && whole(box.w) && whole(box.h)) {
-        const SDL_Rect pixels = Pixels(box);
+    if (UprightFill(image, quad, box)) {
+        const SDL_Rect pixels = CoveredPixels(box);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer, &pixels);
+        if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer, &pixels);
     } else {
         SDL_RenderGeometry(renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
                            0);
@@ -169,8 +193,8 @@ void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     FillTriangles(image.fillMethod(), image.fillAmount(), quad, color, vertices_);
     if (vertices_.empty()) return;
     SDL_Texture* texture = image.hasSprite() ? pictures_.Get(image.sprite()) : nullptr;
-    if (!texture && color.a == 255) {
-        DrawOpaqueColour(renderer_, quad, image.fillMethod() == FillMethod::None, color, vertices_);
+    if (!texture) {
+        DrawFlatColour(renderer_, quad, image, color, vertices_);
         return;
     }
     SDL_FRect box;
@@ -204,9 +228,69 @@ void UiRenderer::DrawText(const DrawItem& item, int screenHeight) {
     text_.Draw(renderer_, text.text(), base, box, item.alpha);
 }
 
-void UiRenderer::Draw(int screenHeight) {
+bool UiRenderer::DrawChanged(int screenHeight) {
+    // The layout pass may move things, so the counts are read after it.
+    const std::vector<DrawItem>& items = UiTree::Items();
+    if (!invalid_ && drawnScene_ == SceneVersion::current() && drawnLooks_ == SceneVersion::looks() &&
+        drawnHeight_ == screenHeight) {
+        return false;
+    }
+    // A screen's opaque background would be drawn over the cleared pixels at once.
+    if (items.empty() || !CoversTarget(items.front(), screenHeight)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    DrawItems(items, screenHeight);
+    return true;
+}
+
+bool UiRenderer::CoversTarget(const DrawItem& item, int screenHeight) const {
+    if (!item.image || item.clipped || item.image->hasSprite() ||
+        item.image->fillMethod() != FillMethod::None || Channel(item.alpha) != 255) {
+        return false;
+    }
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || height != screenHeight) return false;
+    Quad quad{item.corners[0], item.corners[1], item.corners[2], item.corners[3], screenHeight};
+    SDL_FRect box;
+    if (!Upright(quad, box)) return false;
+    const SDL_Rect pixels = CoveredPixels(box);
+    return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= width && pixels.y + pixels.h >= height;
+}
+
+bool UiRenderer::OffTarget(const DrawItem& item, int width, int height) {
+    // A text may reach past its box (a word longer than the line, lines taller than the box), so
+    // it is left out only when well away from the target.
+    Rect r = item.screenRect;
+    if (item.text) {
+        const float margin = std::max(r.width, r.height) + item.text->fontSize() * item.scale;
+        r = {r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin};
+    }
+    const auto misses = [](const Rect& a, float w, float h) {
+        return a.x >= w || a.y >= h || a.x + a.width <= 0 || a.y + a.height <= 0;
+    };
+    if (misses(r, static_cast<float>(width), static_cast<float>(height))) return true;
+    if (!item.clipped) return false;
+    const Rect& c = item.clip;
+    return c.width <= 0 || c.height <= 0 ||
+           misses(c, static_cast<float>(width), static_cast<float>(height)) || r.x >= c.x + c.width ||
+           r.y >= c.y + c.height || r.x + r.width <= c.x || r.y + r.height <= c.y;
+}
+
+void UiRenderer::Draw(int screenHeight) { DrawItems(UiTree::Items(), screenHeight); }
+
+void UiRenderer::DrawItems(const std::vector<DrawItem>& items, int screenHeight) {
     // Drawing changes nothing in the scene, so the walk's own list serves.
-    for (const DrawItem& item : UiTree::Items()) {
+    drawnScene_ = SceneVersion::current();
+    drawnLooks_ = SceneVersion::looks();
+    drawnHeight_ = screenHeight;
+    invalid_ = false;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+    for (const DrawItem& item : items) {
+        // What lies off the target (a closed sheet below the screen, the rows of a list scrolled
+        // away) would be clipped away pixel by pixel.
+        if (width > 0 && OffTarget(item, width, screenHeight)) continue;
         if (item.clipped) {
             SDL_Rect clip{SaturatedTrunc<int>(std::floor(item.clip.x)),
                           SaturatedTrunc<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),

@@ -3,6 +3,7 @@
 // text painter, each faded by its canvas groups and clipped by its masks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,22 @@ class UiRenderer {
 
     // Lays out and draws every canvas, back to front, on a target of that pixel height.
     void Draw(int screenHeight);
+    // Clears the target and draws when the frame may look different from the one this renderer
+    // drew last: something drawn changed (SceneVersion's scene or look counts moved), input came,
+    // the height changed, or Invalidate was called. Returns whether it drew; when not, the target
+    // still holds the last frame drawn.
+    bool DrawChanged(int screenHeight);
+    // The next DrawChanged draws: the target's pixels were lost (a window uncovered) or are new.
+    void Invalidate() { invalid_ = true; }
 
     TextPainter& text() { return text_; }
 
  private:
+    void DrawItems(const std::vector<DrawItem>& items, int screenHeight);
+    // An opaque flat colour over the whole target: nothing drawn before it shows.
+    bool CoversTarget(const DrawItem& item, int screenHeight) const;
+    // Nothing of the item would reach the target's pixels.
+    static bool OffTarget(const DrawItem& item, int width, int height);
     void DrawImage(const DrawItem& item, int screenHeight);
     void DrawText(const DrawItem& item, int screenHeight);
 
@@ -39,6 +52,10 @@ class UiRenderer {
     ScaledPictures scaled_;
     // Kept between frames so that drawing allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
+    // What the last frame drawn showed.
+    std::uint64_t drawnScene_ = 0, drawnLooks_ = 0;
+    int drawnHeight_ = -1;
+    bool invalid_ = true;
 };
 
 }  // namespace lp::sdl

@@ -45,7 +45,8 @@ Window::Window(Options options) {
         throw std::runtime_error("no renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    lastPresent_ = std::chrono::steady_clock::now();
+    hidden_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0;
+    lastFrame_ = std::chrono::steady_clock::now();
 }
 
 Window::~Window() {
@@ -122,6 +123,18 @@ void Window::PumpEvents(const Handlers& handlers) {
                     minimized_ = false;
                     if (handlers.pause) handlers.pause(false);
                 }
+                if (event.window.event == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_SHOWN) hidden_ = false;
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (handlers.redraw) handlers.redraw();
+                        break;
+                    default:
+                        break;
+                }
                 // A press whose release happened outside the window still ends.
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_ &&
                     !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
@@ -142,15 +155,19 @@ void Window::Clear() {
     SDL_RenderClear(renderer_);
 }
 
-void Window::Present() {
-    SDL_RenderPresent(renderer_);
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+void Window::WaitForNextFrame() {
+    // A sleep, not a wait for events: an event that came early would start the frame early, and a
+    // drag's stream of them would run frames (and draw them) far more often than 60 a second. An
+    // event waits in SDL's queue for at most a frame.
     auto now = std::chrono::steady_clock::now();
-    auto spent = now - lastPresent_;
+    const auto spent = now - lastFrame_;
     if (spent < kMinFrame) {
         std::this_thread::sleep_for(kMinFrame - spent);
         now = std::chrono::steady_clock::now();
     }
-    lastPresent_ = now;
+    lastFrame_ = now;
 }
 
 bool Window::SaveScreenshot(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace lp {
@@ -13,7 +14,11 @@ class Button : public Component, public IPointerDownHandler, public IPointerClic
     Event<> onClick;
 
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    // A control may look different when it cannot be pressed.
+    void SetInteractable(bool on) {
+        if (on != interactable_) SceneVersion::BumpLook();
+        interactable_ = on;
+    }
     // Interactable, active and enabled, and allowed by the canvas groups above.
     bool IsInteractable() const;
     // Clicks from code (as the engine's own invoke): runs the listeners regardless of the pointer.
