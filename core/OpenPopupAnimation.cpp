@@ -33,6 +33,9 @@ void OpenPopupAnimation::Fade(float alpha, float duration, std::function<void()>
 
 void OpenPopupAnimation::FadeIn(float duration) {
     if (!_canvasGroup) return;
+    // A popup opening under a finger takes no tap before it is all there, also one reopened while
+    // its fade-out still left it touchable.
+    _canvasGroup->SetInteractable(false);
     lp::Ref<OpenPopupAnimation> self(this);
     Fade(1.0f, duration, [self] {
         if (!self || !self->_isOpenInfo || !self->_canvasGroup) return;

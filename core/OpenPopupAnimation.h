@@ -1,6 +1,7 @@
 #pragma once
 // The fading popup of every modal, tooltip and dialogue element: fades its canvas group in and
-// out and is touchable only once a fade-in has finished while it still counts as open.
+// out and is touchable only once a fade-in has finished while it still counts as open (a fade-in
+// begun over a touchable popup makes it untouchable first).
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"

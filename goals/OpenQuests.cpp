@@ -8,6 +8,7 @@
 #include "core/IHSButtonEvents.h"
 #include "core/JsonHelper.h"
 #include "core/LearnGameLinks.h"
+#include "core/PlayerPrefsSafe.h"
 #include "core/ReturnTostartPosition.h"
 #include "core/SelectLanguage.h"
 #include "core/Server.h"
@@ -20,7 +21,9 @@
 #include "goals/QuestsDirectory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
 #include "platform/services/Strings.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Routine.h"
@@ -30,10 +33,21 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
 #include "player/UserSideOperationController.h"
+#include "player/VacanciesDictionary.h"
 
 namespace {
+
+// A get-a-job quest shows the profession's portrait of the player's character.
+std::string KindPicture(const QuestsAvailableToUser::Data& row) {
+    if (row.quest_type_acronym != QuestConst::GET_JOB) return "";
+    const std::string folder = VacanciesDictionary::Instance().GetIconCurrentVacancyId(row.object_id);
+    if (folder.empty()) return "";
+    return "HomeScene/VacanciesPanel/Professions/" + folder + "/" +
+           PlayerPrefsSafe::GetString(PlayerConst::CHARACTER_IMAGE_NAME) + "_icon";
+}
 
 const std::string kDebug = QuestConst::QUESTS_Debug;
 const lp::Color kGray{0.67f, 0.68f, 0.71f, 1.0f};
@@ -195,12 +209,15 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         });
     }
 
-    // The predecessor's name, else the janitor quest's fixed line.
+    // The predecessor's name, read as the quest this one follows (alone it reads as a task of its
+    // own), else the janitor quest's fixed line.
     if (card.DescriptionT) {
         std::string description;
         if (const auto* predecessor = QuestsDirectory::Instance().QuestsData.Find(row.next_to_quest_id))
-            description = SelectLanguage::GetLocText(predecessor->quest_name_ru, predecessor->quest_name_en,
-                                                     predecessor->quest_name_pt);
+            description = lp::Services::Localization().Format(
+                QuestConst::LOC_TABLE_KEY, QuestConst::FOLLOWS_KEY,
+                SelectLanguage::GetLocText(predecessor->quest_name_ru, predecessor->quest_name_en,
+                                           predecessor->quest_name_pt));
         if (object->name() == QuestConst::QUEST_GET_JOB_JANITOR)
             description = SelectLanguage::GetLocText("Получите работу", "Get a job", "Consiga um emprego");
         card.DescriptionT->SetText(description);
@@ -210,11 +227,11 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         card.CountLevelTxt->SetText(std::to_string(row.quest_parameter));
     if (card.CountADSTxt && row.quest_icon_name == QuestConst::ICON_QUEST_WATCH_ADS)
         card.CountADSTxt->SetText(std::to_string(row.quest_parameter));
-    // Every quest of this game's catalogue names its picture; a quest without one shows no icon.
+    // The picture of the quest's kind, unless the row names one of its own.
     const std::string icon(lp::Trim(row.quest_icon_name));
+    const std::string picture = icon.empty() ? KindPicture(row) : PATH_GET_ICON_QUESTS + icon;
     bool hasPicture = false;
-    if (!icon.empty() && card.IconTarget)
-        hasPicture = uikit::ShowPicture(card.IconTarget.get(), PATH_GET_ICON_QUESTS + icon);
+    if (!picture.empty() && card.IconTarget) hasPicture = uikit::ShowPicture(card.IconTarget.get(), picture);
     if (card.IconTarget) card.IconTarget->gameObject()->SetActive(hasPicture);
 
     if (isPending) {

@@ -14,6 +14,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/AccessCovers.h"
 #include "story/ControllerCritActivePlayer.h"
 #include "story/HomeModalsUi.h"
 #include "story/LinkPopupNoPlayerResource.h"
@@ -166,6 +167,8 @@ LinkPopupNoPlayerResource* BuildMissingResourcePopups(lp::GameObject* canvas,
         "ToIqTestBtn", iq.buttons, {0.5f, 0.5f}, {420, 130}, kTexts, "not_enough_iq_button", [] {},
         storyui::kMoney);
     toTest->GetComponent<lp::RectTransform>()->SetAnchoredPosition({230, 0});
+    // The IQ test opens at its level: the popup's way to it is locked as the home screen's is.
+    accesscovers::Add(toTest, "scene_iq_test");
     auto* opener = toTest->AddComponent<OpenIQPanel>();
     opener->_iQButton = toTest->GetComponent<lp::Button>();
     opener->_currentPanel = iq.shell.sheet;

@@ -236,7 +236,8 @@ void BuildHomeScene() {
     if (lp::GameObject* money = frame.counters->_moneyObj.get())
         moneyCounter = RewardBursts::MarkDestination(money);
     // The first-steps tutorial over the finished home screen.
-    homelearn::BuildHomeLearnLayer({&parts, frame.footer, frame.portrait, bursts, moneyCounter});
+    homelearn::BuildHomeLearnLayer(
+        {&parts, frame.footer, frame.portrait, bursts, moneyCounter, frame.counters});
     // The menu comes last: it finds the header's pair built.
     HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 

@@ -107,6 +107,23 @@ TEST_F(Education, APassSendsTheUnsentStartAndTheRunningSeconds) {
     EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();
 }
 
+// The server may run two programs at once: the seconds report is for the one added last.
+TEST_F(Education, TheSecondsReportTakesTheLastRunningProgram) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    auto& mine = *EducationDirectory::Instance().UserEducationData;
+    mine.Set(4, Record(4, 1500));
+    mine.Set(6, Record(6, 100));
+    mine.Set(2, Record(2, 0));
+    SaveServerEducationData sync;
+    sync.UpdateEProgram();
+    world.Frame();
+    auto seconds = world.http->Of("setUserTrainingSecondsPassed");
+    ASSERT_EQ(seconds.size(), 1u);
+    EXPECT_EQ(seconds[0].form.Get("eprogram_id"), "6");
+    const int studyTime = EducationDirectory::Instance().EducationData.At(6).study_time;
+    EXPECT_EQ(seconds[0].form.Get("seconds_passed"), std::to_string(studyTime * 60 - 100));
+}
+
 TEST_F(Education, StartCheck) {
     auto& assets = PlayerAssetManagement::Instance();
     assets.PlayerLevel = 20;
@@ -225,6 +242,41 @@ TEST_F(Education, ACancelAnsweredMinusSixLeavesTheQueueAsOneDoes) {
         bool queued = false;
         for (const auto& entry : SaveCancelEduc::LoadData()) queued = queued || entry.IdProgram == 1;
         EXPECT_EQ(queued, c.stillQueued);
+    }
+    SaveCancelEduc::SaveEducationProgram({});
+}
+
+// The confirmation cancels only a program still running: an ended program or one the player
+// lacks is neither removed, queued nor reported.
+TEST_F(Education, TheConfirmedCancelTakesOnlyARunningProgram) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    auto* cancel = lp::GameObject::Create("CancelLearn")->AddComponent<CancelButtonEducation>();
+    struct Case {
+        const char* name;
+        bool hasRecord;
+        bool ended;
+        bool cancelled;
+    };
+    for (Case c : {Case{"ended", true, true, false}, Case{"missing", false, false, false},
+                   Case{"running", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        SaveCancelEduc::SaveEducationProgram({});
+        world.http->sent.clear();
+        auto& mine = *EducationDirectory::Instance().UserEducationData;
+        mine.Remove(3);
+        if (c.hasRecord) {
+            auto record = Record(3, c.ended ? 0 : 400);
+            if (c.ended) record.training_end = "2026-01-01 10:00:00";
+            mine.Set(3, record);
+        }
+        world.http->AnswerOnce("cancelUserTraining", R"({"status":0})");
+        cancel->OpenConfirmCancelLearn(3, nullptr);
+        lp::Spawn(cancel->ClickCancelButtonEducation());
+        world.Frame();
+        world.Frame();
+        EXPECT_EQ(mine.Find(3) != nullptr, c.hasRecord && !c.cancelled);
+        EXPECT_EQ(world.http->Of("cancelUserTraining").size(), c.cancelled ? 1u : 0u);
+        EXPECT_EQ(SaveCancelEduc::LoadData().size(), c.cancelled ? 1u : 0u);
     }
     SaveCancelEduc::SaveEducationProgram({});
 }

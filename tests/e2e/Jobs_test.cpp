@@ -1,6 +1,7 @@
 // Jobs played by taps on the booted game's home scene against the in-process stand-in server: a
 // guest of character 2 takes a janitor's job from the vacancies, works two minutes of profession
-// experience that both sides count alike, gets the job back on a wiped device and leaves it.
+// experience that both sides count alike, gets the job back on a wiped device and leaves it; the
+// job sheet's ways to the tasks keep the tasks' level lock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,10 @@
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/models/SkillTraningModel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Localization.h"
 #include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/Services.h"
 #include "player/CalculateWork.h"
 #include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
@@ -28,6 +32,7 @@ const std::string kVacancyList = kVacancies + "/Content/ScrollBlock/Mask/Content
 const std::string kJob = "HomePanels/JobPanel/Panel/Wrapper";
 const std::string kJobList = kJob + "/Content/ScrollBlock/Mask/Content";
 const std::string kWorkButton = "HomeCanvas/Footer/scene_job";
+const std::string kFooterTasks = "HomeCanvas/Footer/scene_job_tasks";
 // The janitor's first vacancy in the built-in table.
 constexpr int kJanitorVacancy = 3;
 constexpr int kJanitor = 2;
@@ -168,6 +173,37 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     EXPECT_FALSE(PlayerPrefsSafe::HasKey("UserHRRecords"));
     EXPECT_TRUE(game.IsActive("HomePanels/VacanciesPanel"));
     EXPECT_FALSE(game.IsActive("HomePanels/JobPanel"));
+}
+
+// The job sheet's way to the tasks is locked below the tasks' level as the footer's button is,
+// and says so when tapped.
+TEST_F(JobsE2E, TheJobSheetsWaysToTheTasksHonourTheirLevel) {
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
+                         "/BtnGetAJob"));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(kVacancies + "/GoToWorkConfirmModal/ConfirmButton"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/JobPanel"));
+    ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 1);
+
+    const std::string tasks = kJobList + "/Header/TasksButton";
+    EXPECT_TRUE(game.IsActive(tasks + "/CloseBg"));
+    EXPECT_TRUE(game.IsActive(kFooterTasks + "/CloseBg"));
+    ASSERT_TRUE(game.Tap(tasks));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive("HomePanels/TaskPanel")) << "the lock takes the tap";
+    EXPECT_EQ(game.TextOf("SnackbarCanvas/Snackbar/MessageText"),
+              lp::Services::Localization().Get("HomeScene", "tooltip_opens_at_level", {"3"}));
+    PlayerAssetManagement::Instance().PlayerLevel = 3;
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive(tasks + "/CloseBg"));
+    ASSERT_TRUE(game.Tap(tasks));
+    game.Run(1);
+    EXPECT_TRUE(game.IsActive("HomePanels/TaskPanel"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerLinks.h"
+#include "player/VacanciesDictionary.h"
 #include "tests/goals/QuestsWorld.h"
 
 namespace {
@@ -89,6 +90,26 @@ TEST_F(QuestsPanel, ACardWhosePredecessorWaitsForItsRewardIsOpen) {
     Render({});
     EXPECT_TRUE(panel->OpenCards().empty());
     EXPECT_EQ(MarkerQuests::GetNotCompCountQuests(), 0);
+}
+
+// A get-a-job quest without a picture of its own shows the profession's portrait of the
+// player's character; a profession without a vacancy shows no picture.
+TEST_F(QuestsPanel, AJobQuestShowsTheProfessionsPortrait) {
+    auto& vacancies = VacanciesDictionary::Instance().VacanciesData;
+    ResponseVacanciesDataModel::Data janitor;
+    janitor.vacancy_id = 3;
+    janitor.profession_id = 2;
+    janitor.profession_icon_name = "profession_janitor";
+    vacancies.Set(3, janitor);
+    PlayerPrefsSafe::SetString("CharacterImageName", "appearance_euroman");
+    Render({Row(11, QuestConst::GET_JOB, 2), Row(12, QuestConst::GET_JOB, 99)});
+    vacancies.Clear();
+    ASSERT_EQ(panel->OpenCards().size(), 2u);
+    const QuestsTemplate& job = *panel->OpenCards()[0];
+    EXPECT_TRUE(job.IconTarget->gameObject()->activeSelf());
+    EXPECT_EQ(job.IconTarget->sprite(),
+              "HomeScene/VacanciesPanel/Professions/profession_janitor/appearance_euroman_icon");
+    EXPECT_FALSE(panel->OpenCards()[1]->IconTarget->gameObject()->activeSelf());
 }
 
 TEST_F(QuestsPanel, AFailedRenderKeepsTheCardsAndRunsNoSweep) {
