@@ -1,6 +1,7 @@
 // Cost of one whole window frame of the home scene as the desktop front end runs it: the engine
 // frame, then the UI drawn whole with SDL's software renderer into an offscreen surface of the
-// window's size; and of a frame at rest, which draws only when something drawn changed. The player is a
+// window's size (from the renderer's layer of unchanged items, and item by item); and of a frame
+// at rest, which draws only when something drawn changed. The player is a
 // resumed one of the in-process stand-in server, past the first-steps tutorial, so the scene is the home
 // screen a player comes back to and stays on (a new guest's tutorial would take the frames into its thought
 // scenes).
@@ -39,7 +40,8 @@ struct HomeFrame {
     lp::sdl::UiRenderer renderer{target.renderer(), lp::Assets::Root().string()};
 };
 
-// A frame that must draw: the whole window drawn anew, as after a change.
+// A frame that must draw: the whole window drawn anew (as after the window was uncovered), the
+// unchanged items copied in from the renderer's layer.
 void BM_HomeSceneWindowFrame(benchmark::State& state) {
     HomeFrame home;
     if (!home.Start()) return state.SkipWithError("the home scene did not come");
@@ -57,6 +59,23 @@ void BM_HomeSceneWindowFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HomeSceneWindowFrame)->Unit(benchmark::kMicrosecond);
+
+// Every item drawn, as in the first frame of a scene, before the renderer keeps the unchanged
+// ones in its layer.
+void BM_HomeSceneEveryItemDrawn(benchmark::State& state) {
+    HomeFrame home;
+    if (!home.Start()) return state.SkipWithError("the home scene did not come");
+    auto frame = [&] {
+        home.game.RunFrames(1);
+        home.target.Clear({0, 0, 0, 255});
+        home.renderer.Draw(kHeight);
+        benchmark::DoNotOptimize(home.target.Pixel(kWidth / 2, kHeight / 2));
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HomeSceneEveryItemDrawn)->Unit(benchmark::kMicrosecond);
 
 // A frame as the window runs it at rest: the engine frame, then a draw only when something
 // drawn changed (the counters' once-a-second texts), so most frames draw nothing.

@@ -181,7 +181,10 @@ int Vertical(TextAlign align) {
 UiRenderer::UiRenderer(SDL_Renderer* renderer, const std::string& assetsDir)
     : renderer_(renderer), text_(assetsDir), pictures_(renderer, assetsDir), scaled_(renderer) {}
 
-UiRenderer::~UiRenderer() { text_.ForgetTextures(); }
+UiRenderer::~UiRenderer() {
+    SDL_DestroyTexture(layer_);
+    text_.ForgetTextures();
+}
 
 void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     const Image& image = *item.image;
@@ -201,6 +204,8 @@ void UiRenderer::DrawImage(const DrawItem& item, int screenHeight) {
     if (texture && image.fillMethod() == FillMethod::None && Upright(quad, box)) {
         const SDL_Rect pixels = Pixels(box);
         if (SDL_Texture* copy = scaled_.At(image.sprite(), texture, pixels.w, pixels.h)) {
+            const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+            SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip : nullptr);
             SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(copy, color.a);
             SDL_RenderCopy(renderer_, copy, nullptr, &pixels);
@@ -235,12 +240,125 @@ bool UiRenderer::DrawChanged(int screenHeight) {
         drawnHeight_ == screenHeight) {
         return false;
     }
-    // A screen's opaque background would be drawn over the cleared pixels at once.
-    if (items.empty() || !CoversTarget(items.front(), screenHeight)) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = 0;
+    DrawFrame(items, width, screenHeight);
+    return true;
+}
+
+void UiRenderer::Draw(int screenHeight) {
+    const std::vector<DrawItem>& items = UiTree::Items();
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = 0;
+    DrawItems(items, 0, items.size(), width, screenHeight);
+    text_.EndFrame();
+    scaled_.EndFrame();
+}
+
+void UiRenderer::Look::Read(const DrawItem& item) {
+    graphic = item.graphic;
+    std::copy(std::begin(item.corners), std::end(item.corners), corners);
+    alpha = item.alpha;
+    scale = item.scale;
+    clipped = item.clipped;
+    clip = item.clipped ? item.clip : Rect{};
+    color = item.graphic->color();
+    if (item.image) {
+        content.assign(item.image->sprite());
+        fill = static_cast<int>(item.image->fillMethod());
+        amount = item.image->fillAmount();
+        fontSize = 0, bold = false, alignment = 0;
+    } else if (item.text) {
+        content.assign(item.text->text());
+        fontSize = item.text->fontSize();
+        bold = item.text->bold();
+        alignment = static_cast<int>(item.text->alignment());
+        fill = 0, amount = 0;
+    } else {
+        content.clear();
+        fill = 0, amount = 0, fontSize = 0, bold = false, alignment = 0;
+    }
+}
+
+bool UiRenderer::Look::operator==(const Look& o) const {
+    return graphic == o.graphic &&
+           std::equal(std::begin(corners), std::end(corners), std::begin(o.corners)) && alpha == o.alpha &&
+           scale == o.scale && clipped == o.clipped && clip == o.clip && color == o.color && fill == o.fill &&
+           amount == o.amount && fontSize == o.fontSize && bold == o.bold && alignment == o.alignment &&
+           content == o.content;
+}
+
+void UiRenderer::DrawFrame(const std::vector<DrawItem>& items, int width, int height) {
+    // Fewer than this at the back are drawn as they are: the layer would save too little.
+    constexpr std::size_t kLayerItems = 8;
+    if (looks_.size() < items.size()) looks_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) looks_[i].Read(items[i]);
+    const auto same = [this](const std::vector<Look>& others, std::size_t count) {
+        return std::equal(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(count),
+                          looks_.begin());
+    };
+    // The items that looked the same in the last frame drawn are likely to stay so.
+    std::size_t stable = 0;
+    const std::size_t most = lastHeight_ == height ? std::min(items.size(), lastLooks_.size()) : 0;
+    while (stable < most && lastLooks_[stable] == looks_[stable]) ++stable;
+    std::size_t layered = 0;
+    int targetWidth = 0, targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    const bool layerFits =
+        layer_ && layerWidth_ == targetWidth && layerHeight_ == targetHeight && layerScreenHeight_ == height;
+    if (layerFits && !layerLooks_.empty() && layerLooks_.size() <= items.size() &&
+        same(layerLooks_, layerLooks_.size())) {
+        layered = layerLooks_.size();
+    }
+    // No layer, or more at the back has come to rest than it holds.
+    if (stable >= layered + kLayerItems) {
+        layerLooks_.clear();
+        layered = MakeLayer(items, stable, width, height) ? stable : 0;
+    }
+    if (layered > 0) {
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    } else if (items.empty() || !CoversTarget(items.front(), height)) {
+        // A screen's opaque background would be drawn over the cleared pixels at once.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    DrawItems(items, screenHeight);
+    DrawItems(items, layered, items.size(), width, height);
+    text_.EndFrame();
+    scaled_.EndFrame();
+    lastLooks_.assign(looks_.begin(), looks_.begin() + static_cast<std::ptrdiff_t>(items.size()));
+    lastHeight_ = height;
+}
+
+bool UiRenderer::MakeLayer(const std::vector<DrawItem>& items, std::size_t count, int width, int height) {
+    // The layer stands for the whole target, whatever height the items are laid out for.
+    int targetWidth = 0, targetHeight = 0;
+    if (layerFailed_ || SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight) != 0 ||
+        targetWidth <= 0 || targetHeight <= 0) {
+        return false;
+    }
+    if (!layer_ || layerWidth_ != targetWidth || layerHeight_ != targetHeight) {
+        SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetWidth,
+                                   targetHeight);
+        if (!layer_) {
+            layerFailed_ = true;
+            Log::Warning(
+                std::string("No texture to keep the screen's unchanged part in, it is drawn each frame: ") +
+                SDL_GetError());
+            return false;
+        }
+        // Copied over what the target held, as the clear it stands for.
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        layerWidth_ = targetWidth;
+        layerHeight_ = targetHeight;
+    }
+    layerScreenHeight_ = height;
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    DrawItems(items, 0, count, width, height);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerLooks_.assign(looks_.begin(), looks_.begin() + static_cast<std::ptrdiff_t>(count));
     return true;
 }
 
@@ -277,26 +395,27 @@ bool UiRenderer::OffTarget(const DrawItem& item, int width, int height) {
            r.y >= c.y + c.height || r.x + r.width <= c.x || r.y + r.height <= c.y;
 }
 
-void UiRenderer::Draw(int screenHeight) { DrawItems(UiTree::Items(), screenHeight); }
-
-void UiRenderer::DrawItems(const std::vector<DrawItem>& items, int screenHeight) {
+void UiRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, int width,
+                           int screenHeight) {
     // Drawing changes nothing in the scene, so the walk's own list serves.
     drawnScene_ = SceneVersion::current();
     drawnLooks_ = SceneVersion::looks();
     drawnHeight_ = screenHeight;
     invalid_ = false;
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
-    for (const DrawItem& item : items) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawItem& item = items[i];
         // What lies off the target (a closed sheet below the screen, the rows of a list scrolled
         // away) would be clipped away pixel by pixel.
         if (width > 0 && OffTarget(item, width, screenHeight)) continue;
+        clipOn_ = item.clipped;
         if (item.clipped) {
-            SDL_Rect clip{SaturatedTrunc<int>(std::floor(item.clip.x)),
-                          SaturatedTrunc<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),
-                          SaturatedTrunc<int>(std::ceil(item.clip.width)),
-                          SaturatedTrunc<int>(std::ceil(item.clip.height))};
+            const SDL_Rect clip{
+                SaturatedTrunc<int>(std::floor(item.clip.x)),
+                SaturatedTrunc<int>(std::floor(screenHeight - (item.clip.y + item.clip.height))),
+                SaturatedTrunc<int>(std::ceil(item.clip.width)),
+                SaturatedTrunc<int>(std::ceil(item.clip.height))};
             if (clip.w <= 0 || clip.h <= 0) continue;
+            clip_ = {clip.x, clip.y, clip.w, clip.h};
             SDL_RenderSetClipRect(renderer_, &clip);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -305,8 +424,6 @@ void UiRenderer::DrawItems(const std::vector<DrawItem>& items, int screenHeight)
         if (item.text) DrawText(item, screenHeight);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    text_.EndFrame();
-    scaled_.EndFrame();
 }
 
 }  // namespace lp::sdl

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/services/Log.h"
@@ -15,6 +17,28 @@ namespace lp::sdl {
 namespace {
 
 constexpr auto kMinFrame = std::chrono::microseconds(1'000'000 / 60);
+
+// The OpenGL renderer's rasterizer when it is one that draws on the CPU; empty otherwise.
+std::string SoftwareRasterizer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    const std::string driver = info.name;
+    if (driver != "opengl" && driver != "opengles2") return {};
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return {};
+    const std::string rasterizer = reinterpret_cast<const char*>(name);
+    std::string lower = rasterizer;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader"}) {
+        if (lower.find(software) != std::string::npos) return rasterizer;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -36,6 +60,17 @@ Window::Window(Options options) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    } else if (const std::string rasterizer = SoftwareRasterizer(renderer_); !rasterizer.empty()) {
+        // A graphics driver that draws in software (a virtual display, a machine without a GPU)
+        // costs three times what SDL's own renderer on the window's pixels does for these frames
+        // (measured under Xvfb by bench_window).
+        Log::Info("The graphics driver draws in software (" + rasterizer +
+                  "): the window draws with SDL's renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {

@@ -215,12 +215,13 @@ TEST_F(UiRendererTest, DrawsTextInItsColour) {
 // The frames a window shows: a frame is drawn only when something drawn changed, and then shows
 // the change. Each row builds the scene below, lets the renderer draw it and skip a frame without
 // change, makes one kind of change, and plays on; after every frame the target must hold what a
-// renderer drawing from scratch draws.
-//   Back: a grey image over the screen; Panel: an 80x80 rect at the centre in a canvas group,
+// renderer drawing from scratch draws (the renderer keeps what stayed the same at the back in a
+// layer of its own, from the second frame drawn on).
+//   Back: a grey image over the screen, ten small Tiles and Pic, the quad picture at the bottom
+//   right, in front of it; Panel: an 80x80 rect at the centre in a canvas group,
 //   holding Item (red, stretched, a button) with Dot (blue, 10x10) at its centre; Label: a text at
-//   the top; Bar: an image half filled from the left at the bottom left; Pic: the quad picture at the bottom
-//   right; Other: an empty rect at the left; Top: a canvas drawn in front, its Corner image over the panel's
-//   upper right.
+//   the top; Bar: an image half filled from the left at the bottom left; Other: an empty rect at
+//   the left; Top: a canvas drawn in front, its Corner image over the panel's upper right.
 class ChangedFrameTest : public DrawnPictureTest {
  public:
     struct Row {
@@ -233,6 +234,13 @@ class ChangedFrameTest : public DrawnPictureTest {
 
     ChangedFrameTest() {
         ImageBox("Back", 0.5f, 0.5f, lp::Color::FromRgb(0x202020))->rectTransform()->SetSizeDelta({200, 200});
+        for (int i = 0; i < 10; ++i) {
+            const float x = 0.05f + 0.1f * static_cast<float>(i);
+            ImageBox("Tile", x, 0.3f, lp::Color::FromRgb(0x406080 + 0x101010 * i))
+                ->rectTransform()
+                ->SetSizeDelta({12, 12});
+        }
+        Picture("Pic", 0.85f, 0.1f)->rectTransform()->SetSizeDelta({30, 30});
         panel = Box("Panel", 0.5f, 0.5f);
         panel->GetComponent<lp::RectTransform>()->SetSizeDelta({80, 80});
         group = panel->AddComponent<lp::CanvasGroup>();
@@ -249,7 +257,6 @@ class ChangedFrameTest : public DrawnPictureTest {
         bar = ImageBox("Bar", 0.15f, 0.1f, lp::Color::FromRgb(0x00ff00));
         bar->SetFillMethod(lp::FillMethod::Horizontal);
         bar->SetFillAmount(0.5f);
-        Picture("Pic", 0.85f, 0.1f)->rectTransform()->SetSizeDelta({30, 30});
         other = Box("Other", 0.15f, 0.5f);
         other->GetComponent<lp::RectTransform>()->SetSizeDelta({40, 40});
         top = lp::GameObject::Create("Top");
@@ -262,6 +269,7 @@ class ChangedFrameTest : public DrawnPictureTest {
     }
 
     // The rows' changes reach into the scene and the renderer.
+    using UiRendererTest::canvas_;
     using UiRendererTest::engine_;
     using UiRendererTest::ImageBox;
     using UiRendererTest::renderer_;
@@ -313,6 +321,16 @@ lp::Routine CountEachSecond(lp::Text* label) {
         co_await lp::WaitForSeconds(1);
         label->SetText(std::to_string(count));
     }
+}
+
+// A change in front (the items behind it go into the renderer's layer), then one behind it.
+lp::Routine FrontThenBack(lp::Text* label, lp::Image* back) {
+    co_await lp::WaitForSeconds(0.1);
+    label->SetText("Cd");
+    co_await lp::WaitForSeconds(0.1);
+    label->SetText("Ef");
+    co_await lp::WaitForSeconds(0.1);
+    back->SetColor(lp::Color::FromRgb(0x800000));
 }
 
 using Scene = ChangedFrameTest;
@@ -381,6 +399,12 @@ const std::vector<ChangedFrameTest::Row> kChanges = {
          lp::GameObject::Create("Counter")->AddComponent<Host>()->StartRoutine(CountEachSecond(t.label));
      },
      2.1},
+    {"a change behind one in front",
+     [](Scene& t) {
+         lp::GameObject::Create("Painter")->AddComponent<Host>()->StartRoutine(
+             FrontThenBack(t.label, t.canvas_->child(0)->GetComponent<lp::Image>()));
+     },
+     0.5},
     {"a scene loaded",
      [](Scene&) {
          lp::SceneManager::Register("Other", [] {

@@ -68,7 +68,7 @@ TEST_F(WindowLoopTest, DrawsOnlyTheFramesThatChangeAndItsScreenshotIsTheScreenSh
         },
         shot.string());
     EXPECT_EQ(counts.frames, 6u);
-    EXPECT_EQ(counts.presented, 2u);  // the first frame and the changed one; the sixth quits
+    EXPECT_EQ(counts.presented, 2u);         // the first frame and the changed one; the sixth quits
     EXPECT_GT(lp::Time::unscaledTime(), 0);  // play went on in every frame
 
     // The same screen drawn from scratch elsewhere.
@@ -86,7 +86,8 @@ TEST_F(WindowLoopTest, DrawsOnlyTheFramesThatChangeAndItsScreenshotIsTheScreenSh
     ASSERT_EQ(pixels->h, kHeight);
     int differing = 0;
     for (int y = 0; y < kHeight; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < kWidth; ++x) {
             Rgba8 shown;
             SDL_GetRGBA(row[x], pixels->format, &shown.r, &shown.g, &shown.b, &shown.a);
