@@ -13,6 +13,7 @@
 #include "goals/MarkerQuests.h"
 #include "goals/QuestConst.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -46,6 +47,18 @@ class QuestsPanel : public ::testing::Test {
     World world;
     OpenQuests* panel = nullptr;
 };
+
+// A home scene left before its quests panel was ever opened: the panel registered while its
+// object never woke, so no OnDestroy of its own unregisters it.
+TEST_F(QuestsPanel, ARegisteredPanelThatNeverWokeIsGoneWithItsObject) {
+    Render({});
+    ASSERT_EQ(OpenQuests::Instance, panel);
+    ASSERT_FALSE(panel->gameObject()->activeInHierarchy());
+    lp::Destroy(world.shell.panel->parent());
+    world.kit.Run(0.1);
+    EXPECT_EQ(OpenQuests::Instance, nullptr);
+    panel = nullptr;
+}
 
 TEST_F(QuestsPanel, PendingRewardsComeFirstThenSystemQuestsThenQuestsWithoutAnOpenPredecessor) {
     Render(
