@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/services/Log.h"
+#include "platform/services/PrivateFiles.h"
 
 namespace lp {
 namespace {
@@ -63,6 +64,10 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
 bool SqlitePrefsStore::Open() {
+    // Made owner-only before SQLite opens it, so its journal files take the same rights; a store
+    // made earlier with wider ones is narrowed.
+    if (!CreatePrivateFile(file_)) return false;
+    for (const char* suffix : {"", "-wal", "-shm"}) NarrowToOwner(file_.string() + suffix);
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         return false;

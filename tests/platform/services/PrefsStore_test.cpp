@@ -334,6 +334,35 @@ TEST(SqlitePrefsStore, AFreshCopyReplacesTheEarlierOneAndAMissingFileIsANewStore
     EXPECT_TRUE(store.Keys().empty());
 }
 
+// The store holds the player's progress: it and its journal files are its owner's alone, from the
+// start, and a store made earlier with wider rights is narrowed.
+TEST(SqlitePrefsStore, TheFileIsTheOwnersAlone) {
+    TempDir dir;
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    auto rights = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+    };
+    const auto file = dir.File("prefs.db");
+    {
+        lp::SqlitePrefsStore store(file);
+        store.SetString("PlayerUID", "abc");
+        EXPECT_EQ(rights(file), ownerOnly);
+        EXPECT_EQ(rights(file.string() + "-wal"), ownerOnly);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        std::filesystem::permissions(file.string() + suffix, ownerOnly | std::filesystem::perms::others_read,
+                                     absent);
+    }
+    lp::SqlitePrefsStore store(file);
+    EXPECT_EQ(store.GetString("PlayerUID"), "abc");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file.string() + suffix)) {
+            EXPECT_EQ(rights(file.string() + suffix), ownerOnly) << suffix;
+        }
+    }
+}
+
 TEST(SqlitePrefsStore, UnusablePathRunsFromMemory) {
     TempDir dir;
     std::ofstream(dir.File("plain")) << "a file where a folder should be";
