@@ -75,6 +75,18 @@ class QuestsPanel : public ::testing::Test {
     OpenQuests* panel = nullptr;
 };
 
+// A home scene left before its quests panel was ever opened: the panel registered while its
+// object never woke, so no OnDestroy of its own unregisters it.
+TEST_F(QuestsPanel, ARegisteredPanelThatNeverWokeIsGoneWithItsObject) {
+    Render({});
+    ASSERT_EQ(OpenQuests::Instance, panel);
+    ASSERT_FALSE(panel->gameObject()->activeInHierarchy());
+    lp::Destroy(world.shell.panel->parent());
+    world.kit.Run(0.1);
+    EXPECT_EQ(OpenQuests::Instance, nullptr);
+    panel = nullptr;
+}
+
 TEST_F(QuestsPanel, PendingRewardsComeFirstThenSystemQuestsThenQuestsWithoutAnOpenPredecessor) {
     Render(
         {Row(12, QuestConst::GET_CHARACTER_LEVEL, 3, 3, 11), Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2),
