@@ -23,7 +23,7 @@ class Image;
 class Text;
 }  // namespace lp
 class IFooterActivityBlock;
-class IHSButtonEvents;
+class OpenShop;
 class MarkerQuests;
 class SliderPanel;
 
@@ -54,7 +54,7 @@ class OpenQuests : public lp::Component {
     static inline OpenQuests* Instance = nullptr;
 
     lp::Ref<IFooterActivityBlock> _openScene;
-    lp::Ref<IHSButtonEvents> _openShop;
+    lp::Ref<OpenShop> _openShop;
     std::function<QuestsTemplate*(lp::GameObject* parent)> _targetTemplate;
     lp::Ref<lp::GameObject> _createTemplate;  // the cards' column
     lp::Ref<lp::GameObject> _scrollContent;   // the scroll view's content
@@ -73,6 +73,11 @@ class OpenQuests : public lp::Component {
     void InitializationPanel();
     void UpdateRender();
     lp::Task<void> CreateRenderQuestion();
+    // The re-render the target sweep asks for after it reported a quest. That render sweeps again,
+    // so a server that keeps answering 1 would loop: at most kSweepRenders in a row, until a render
+    // for another cause.
+    void RenderAfterSweep();
+    static constexpr int kSweepRenders = 10;
     // The cards and the badge of one answer (the render without its request and sweep).
     void RenderAnswer(const QuestsAvailableToUser& answer);
     const std::optional<QuestsAvailableToUser>& QuestsAvailable() const { return _questsAvailable; }
@@ -102,6 +107,7 @@ class OpenQuests : public lp::Component {
     std::optional<QuestsAvailableToUser> _questsAvailable;
     // The quests whose claim is on its way: their pickup stays unusable until it ends.
     std::set<int> _claiming;
+    int _sweepRenders = 0;
     HttpClient _httpClient;
 };
 

@@ -196,7 +196,7 @@ void ViewActiveEvents::ShowRewardLines() {
     SetLine(_assets.DiamondsBlock, _assets.DiamondsValue, _reward.Diamonds != 0,
             ExtensionChangesCurrencyInLocalizationText::LocNoAcronym(_reward.Diamonds), _reward.Diamonds < 0);
     SetLine(_assets.LiveBlock, _assets.LiveValue, _reward.Health != 0.0f,
-            lp::Culture::Current().FormatDouble(_reward.Health), _reward.Health < 0.0f);
+            lp::Culture::Current().FormatFloat(_reward.Health), _reward.Health < 0.0f);
     SetLine(_assets.ExpBlock, _assets.ExpValue, _reward.Exp != 0.0f,
             std::to_string(static_cast<long long>(std::trunc(_reward.Exp))), _reward.Exp < 0.0f);
 }

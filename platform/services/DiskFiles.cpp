@@ -70,7 +70,8 @@ bool DiskFiles::WriteAtomic(const std::string& path, std::string_view content) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     const std::string temp =
         file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The game's files hold the player's device id and account data: only the owner reads them.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Error("Cannot write " + file.string() + ": " + std::strerror(errno));
         return false;

@@ -87,7 +87,7 @@ LPSERVER_FEATURE(RandomEvents) {
             }
         }
         std::vector<nlohmann::json> candidates;
-        for (const nlohmann::json& event : CatalogueRows(req.db, kCatalogue)) {
+        for (const nlohmann::json& event : CachedCatalogueRows(req.db, kCatalogue)) {
             if (EventId(event) == 0 || EventRows(event).empty()) continue;
             candidates.push_back(event);
         }

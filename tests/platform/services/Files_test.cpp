@@ -87,6 +87,42 @@ TEST(DataFolder, GivenFolderElseXdgDataHome) {
     }
 }
 
+std::filesystem::perms RightsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+constexpr auto kOwnerFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// The data folder holds the player's store, device id and caches: a new folder and every file the
+// game writes are its owner's alone, and what an older version left open to others is narrowed.
+TEST(DataFolder, TheFolderAndItsFilesAreTheOwnersAlone) {
+    TempDir dir;
+    const auto fresh = dir.File("fresh");
+    EXPECT_EQ(lp::DataFolder::Resolve(fresh), fresh);
+    EXPECT_EQ(RightsOf(fresh), std::filesystem::perms::owner_all);
+    lp::DiskFiles files(fresh);
+    ASSERT_TRUE(files.WriteAtomic("device_id", "0123"));
+    ASSERT_TRUE(files.WriteAtomic("sub/cache.dat", "x"));
+    EXPECT_EQ(RightsOf(fresh / "device_id"), kOwnerFile);
+    EXPECT_EQ(RightsOf(fresh / "sub/cache.dat"), kOwnerFile);
+
+    const auto older = dir.File("older");
+    std::filesystem::create_directories(older);
+    std::filesystem::permissions(
+        older, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                   std::filesystem::perms::others_exec);
+    std::ofstream(older / "device_id") << "0123";
+    std::ofstream(older / "Mock.dat") << "{}";
+    std::filesystem::permissions(older / "Mock.dat", kOwnerFile | std::filesystem::perms::group_write |
+                                                         std::filesystem::perms::others_read);
+    lp::DataFolder::Resolve(older);
+    EXPECT_EQ(RightsOf(older), std::filesystem::perms::owner_all);
+    EXPECT_EQ(RightsOf(older / "device_id"), kOwnerFile);
+    EXPECT_EQ(RightsOf(older / "Mock.dat"), kOwnerFile);
+    EXPECT_EQ(*lp::DiskFiles(older).Read("Mock.dat"), "{}") << "the content is untouched";
+}
+
 TEST(Assets, ReadsUnderTheRootOnly) {
     TempDir dir;
     std::filesystem::create_directories(dir.File("assets/strings"));
