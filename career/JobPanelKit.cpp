@@ -46,7 +46,7 @@ std::string CompanyIcon(const std::string& blineIconName) {
     return PlainName(blineIconName) ? kCompanyFolder + blineIconName : "";
 }
 
-std::string Number(double value) { return lp::Culture::Current().FormatDouble(value); }
+std::string Number(float value) { return lp::Culture::Current().FormatFloat(value); }
 
 bool HasFinishedFaculty(int facultyId) {
     const auto& programs = EducationDirectory::Instance().UserEducationData;

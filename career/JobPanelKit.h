@@ -32,8 +32,8 @@ std::string CompanyName(const std::string& ru, const std::string& en, const std:
 std::string ProfessionIcon(const std::string& professionIconName);
 // A business line's picture; "" when the name is not a plain name.
 std::string CompanyIcon(const std::string& blineIconName);
-// A number as the device's culture writes it.
-std::string Number(double value);
+// A single-precision value as the device's culture writes it.
+std::string Number(float value);
 // Whether the player finished a program of the faculty.
 bool HasFinishedFaculty(int facultyId);
 // Whether the player finished a program that the education catalogue gives this profession.

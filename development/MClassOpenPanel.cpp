@@ -63,9 +63,9 @@ void ChangesActive(AssetsActive* block, const MClassCharModel::Data& row) {
     FillCell(block->MoneyImage, block->MoneyValue, row.money,
              ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(row.money, false, false) +
                  LocalizationConst::LocMinTime());
-    FillCell(block->TimeImage, block->TimeValue, row.free_time, culture.FormatDouble(row.free_time));
+    FillCell(block->TimeImage, block->TimeValue, row.free_time, culture.FormatFloat(row.free_time));
     FillCell(block->LiveImage, block->LiveValue, row.health,
-             culture.FormatDouble(row.health) + LocalizationConst::LocMinTime());
+             culture.FormatFloat(row.health) + LocalizationConst::LocMinTime());
     if (block->IQImage) block->IQImage->gameObject()->parent()->SetActive(false);
 }
 

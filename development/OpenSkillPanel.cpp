@@ -23,11 +23,13 @@
 #include "player/CalculateProperty.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 
 namespace {
 
-std::string Number(double value) { return lp::Culture::Current().FormatDouble(value); }
+// The card's values are sums of single-precision catalogue values: shown as the float they are.
+std::string Number(double value) { return lp::Culture::Current().FormatFloat(static_cast<float>(value)); }
 
 void SetCost(const OpenSkillPanel& panel, const SkillCostItem& item, double value, double bonus,
              const std::string& text, const std::string& bonusText) {
@@ -115,12 +117,15 @@ bool OpenSkillPanel::OpenLevel(const SkillModel::Data& row) {
 }
 
 void OpenSkillPanel::UpdateCurrentActivePlayer() {
-    const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
+    // The profile's lifestyle totals, not the economy's (which count the job and education too).
+    const PPPlayerEvents* profile = PPPlayerEvents::Instance();
+    if (profile == nullptr) return;
+    const auto& culture = lp::Culture::Current();
     if (_totalMoney)
         _totalMoney->SetText(
-            ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(assets.TotalMoneyValue));
-    if (_totalTime) _totalTime->SetText(Number(assets.PlayerFreeTime));
-    if (_totalLife) _totalLife->SetText(Number(assets.TotalLiveValue));
+            ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(profile->TotalMoneyValue()));
+    if (_totalTime) _totalTime->SetText(culture.FormatFloat(profile->TotalTimeValue()));
+    if (_totalLife) _totalLife->SetText(culture.FormatFloat(profile->TotalLifeValue()));
 }
 
 void OpenSkillPanel::UpdateDataInCategory() {
@@ -284,7 +289,8 @@ void OpenSkillPanel::MarkActive() {
         SkillModelUI::Show(card->StudyBtn, false);
         if (card->TimerText) card->TimerText->SetText("");
         SkillModelUI::Show(card->TimerIcon, false);
-        if (card->Background) card->Background->SetSprite(SelectedBgTemplate);
+        // Drawn untinted: the card's own colour would darken the chosen look to black.
+        if (card->Background) uikit::ShowPicture(card->Background.get(), SelectedBgTemplate);
         card->ChangesActiveStudyHelpIcon(false);
     }
 }

@@ -1,11 +1,8 @@
 #include "development/PropertyPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
-#include <system_error>
 
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/FeatureLinks.h"
@@ -47,8 +44,13 @@ void SetShown(const lp::Ref<T>& part, bool shown) {
 
 void Picture(lp::Image* image, const std::string& path) {
     if (image == nullptr) return;
-    // A name without a picture gives an empty image.
-    if (!uikit::ShowPicture(image, path)) image->SetSprite("");
+    if (uikit::ShowPicture(image, path)) {
+        image->SetColor(lp::Color::white());
+        return;
+    }
+    // A name without a picture gives an empty image, not a blank box.
+    image->SetSprite("");
+    image->SetColor(lp::Color::clear());
 }
 
 std::string LocalizedName(const PropertyModel::Data& row) {
@@ -70,9 +72,7 @@ void PriceBlocks(lp::GameObject* parent) {
     } kinds[] = {{"MoneyBlock", "AssetsActive/Money"}, {"DiamondsBlock", "HomeScene/Assets/diamonds"}};
     for (const auto& kind : kinds) {
         lp::GameObject* block = uikit::Rect(kind.name, blocks, kCentre, {260, 80});
-        lp::Image* icon = uikit::Image("Icon", block, {0, 0.5f}, {56, 56}, lp::Color::clear(), {30, 0});
-        icon->SetRaycastTarget(false);
-        uikit::ShowPicture(icon, kind.icon);
+        Picture(uikit::Picture("Icon", block, {0, 0.5f}, {56, 56}, {30, 0}), kind.icon);
         uikit::Text("Value", block, kCentre, {190, 80}, "", 34, uikit::kLightText, {30, 0});
         block->SetActive(false);
     }
@@ -100,14 +100,6 @@ long long PropertySaleAmount(float coefficient, int priceMoney) {
     const float amount = coefficient * static_cast<float>(priceMoney);
     if (!std::isfinite(amount) || amount < 0.0f) return 0;
     return std::llround(amount);
-}
-
-std::string PropertyNumber(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), value);
-    if (written.ec != std::errc()) return lp::Culture::Current().FormatDouble(value);
-    *written.ptr = '\0';
-    return lp::Culture::Current().FormatDouble(std::strtod(text, nullptr));
 }
 
 // ---- Home-screen pictures ----
@@ -275,11 +267,11 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* object = background->gameObject();
     auto* card = object->AddComponent<PropertyTemplate>();
     card->SelectedBgTemplate = background;
-    card->Icon = uikit::Image("Icon", object, {0, 1}, {200, 200}, lp::Color::clear(), {130, -130});
-    card->Icon->SetRaycastTarget(false);
+    card->Icon = uikit::Picture("Icon", object, {0, 1}, {200, 200}, {130, -130});
     card->TitleText =
         uikit::Text("TitleText", object, {0, 1}, {600, 60}, "", 38, uikit::kLightText, {560, -50});
-    card->AssetsBlock = BuildCostBlock(object, {0.62f, 0.62f}, {640, 60}, 28);
+    // Wide enough for a rate such as "-0.01/min" on one line, right of the picture.
+    card->AssetsBlock = BuildCostBlock(object, {0.62f, 0.62f}, {720, 60}, 26);
     if (lp::GameObject* iq = CellOf(card->AssetsBlock->IQImage.get())) iq->SetActive(false);
 
     lp::GameObject* level = uikit::Rect("LevelBlock", object, {0, 0}, {220, 70}, {130, 50});
@@ -308,7 +300,9 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* buy =
         uikit::LocalizedButton("BuyBtn", object, {1, 0}, {300, 90}, kTable, "buy",
                                call(&PropertyButton::BuyButton), uikit::kButton, {-170, 60});
-    buy->Find("Label")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-90, 0});
+    // The caption within the button's left half, the price in its right.
+    buy->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {150, 90}, {-70, 0});
+    buy->Find("Label")->GetComponent<lp::Text>()->SetFontSize(34);
     PriceBlocks(buy);
     buttons->_buyNoConnect = NoConnect(buy, {300, 90});
     card->BuyBtn = buy->GetComponent<lp::Button>();
@@ -321,8 +315,10 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* sell =
         uikit::LocalizedButton("SellBtn", object, {1, 0}, {300, 90}, kTable, "sell",
                                call(&PropertyButton::SellBtn), uikit::kSecondButton, {-170, 60});
-    sell->Find("Label")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-70, 0});
-    uikit::Text("Value", sell, kCentre, {160, 90}, "", 32, uikit::kMoney, {70, 0});
+    // The caption and the price side by side.
+    sell->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {160, 90}, {-65, 0});
+    sell->Find("Label")->GetComponent<lp::Text>()->SetFontSize(34);
+    uikit::Text("Value", sell, kCentre, {120, 90}, "", 32, uikit::kMoney, {85, 0});
     buttons->_sellNoConnect = NoConnect(sell, {300, 90});
     card->SellBtn = sell->GetComponent<lp::Button>();
     sell->SetActive(false);
@@ -334,10 +330,8 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     select->SetActive(false);
 
     lp::GameObject* marker = uikit::Rect("SelectedElement", object, {1, 0}, {260, 90}, {-470, 60});
-    lp::Image* mark = uikit::Image("Icon", marker, {0, 0.5f}, {60, 60}, lp::Color::clear(), {30, 0});
-    mark->SetRaycastTarget(false);
-    uikit::ShowPicture(mark, "HomeScene/Property/SelectedMark");
-    uikit::LocalizedText("Text", marker, kCentre, {190, 90}, kTable, "active", 30, uikit::kMoney, {35, 0});
+    Picture(uikit::Picture("Icon", marker, {0, 0.5f}, {60, 60}, {30, 0}), "HomeScene/Property/SelectedMark");
+    uikit::LocalizedText("Text", marker, kCentre, {190, 90}, kTable, "active", 26, uikit::kMoney, {35, 0});
     marker->SetActive(false);
     card->SelectedElement = marker;
 
@@ -411,9 +405,10 @@ void OpenPropertyPanel::AddAssetsPlayer(PropertyTemplate& card, const PropertyMo
     } markers[] = {
         {block->MoneyImage, block->MoneyValue, static_cast<double>(row.bonus_money),
          std::to_string(row.bonus_money) + LocalizationConst::LocMinTime()},
-        {block->TimeImage, block->TimeValue, row.bonus_free_time, PropertyNumber(row.bonus_free_time)},
+        {block->TimeImage, block->TimeValue, row.bonus_free_time,
+         lp::Culture::Current().FormatFloat(row.bonus_free_time)},
         {block->LiveImage, block->LiveValue, row.bonus_health,
-         PropertyNumber(row.bonus_health) + LocalizationConst::LocMinTime()},
+         lp::Culture::Current().FormatFloat(row.bonus_health) + LocalizationConst::LocMinTime()},
     };
     for (const auto& marker : markers) {
         const bool shown = marker.value != 0;
@@ -463,9 +458,7 @@ void BuildPropertyPanel(const HomePanelContext& context) {
             {"AirTransport", {320, 320}, {260, 200}, &PropertyInActiveObject::_airTransport},
         };
         for (const auto& image : images) {
-            lp::Image* picture =
-                uikit::Image(image.name, holder, kCentre, image.size, lp::Color::clear(), image.position);
-            picture->SetRaycastTarget(false);
+            lp::Image* picture = uikit::Picture(image.name, holder, kCentre, image.size, image.position);
             picture->gameObject()->SetActive(false);
             pictures->*image.field = picture;
         }
@@ -520,7 +513,7 @@ void BuildPropertyPanel(const HomePanelContext& context) {
         uikit::Image("PropertyConfirmPrice", context.shell.body ? context.shell.body.get() : panel, kCentre,
                      {1000, 700}, uikit::kPanel)
             ->gameObject();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* confirm = popup->AddComponent<PropertyConfirmPrice>();
     confirm->_popup = popup->GetComponent<OpenPopupAnimation>();
     uikit::LocalizedText("Text", popup, kTop, {900, 80}, kTable, "sell_confirm", 40, uikit::kLightText,

@@ -180,8 +180,6 @@ bool CheckPropertyIsOpenLevel(const PropertyModel::Data& row);
 // The sale amount a card shows and the server books: the single-precision product of the selling
 // coefficient and the money price, rounded to a whole number.
 long long PropertySaleAmount(float coefficient, int priceMoney);
-// A float's shortest text in the device's number format ("0.5", "-10").
-std::string PropertyNumber(float value);
 
 // Fills the home screen's "PropertyPanel" shell, and puts the catalogue loader, the activation
 // resend and the home-screen pictures on the home scene.

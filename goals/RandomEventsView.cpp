@@ -5,6 +5,7 @@
 
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/FeatureLinks.h"
+#include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SelectLanguage.h"
@@ -179,6 +180,12 @@ void ViewActiveEvents::RewardEvents(const std::string& optionNameRu, const Rando
                                                   outcome->random_event_option_outcome_name_pt));
     ChangesStateFon(outcome->random_event_option_outcome_type_acronym);
     ShowRewardLines();
+    if (_rewardButtonLabel) {
+        const bool gains =
+            _reward.Money > 0 || _reward.Diamonds > 0 || _reward.Health > 0.0f || _reward.Exp > 0.0f;
+        _rewardButtonLabel->SetEntry(RandomEventsConst::STRING_TABLE,
+                                     gains ? RandomEventsConst::TAKE_KEY : RandomEventsConst::ACCEPT_KEY);
+    }
     OpenRewardsBlock();
 }
 
@@ -189,7 +196,7 @@ void ViewActiveEvents::ShowRewardLines() {
     SetLine(_assets.DiamondsBlock, _assets.DiamondsValue, _reward.Diamonds != 0,
             ExtensionChangesCurrencyInLocalizationText::LocNoAcronym(_reward.Diamonds), _reward.Diamonds < 0);
     SetLine(_assets.LiveBlock, _assets.LiveValue, _reward.Health != 0.0f,
-            lp::Culture::Current().FormatDouble(_reward.Health), _reward.Health < 0.0f);
+            lp::Culture::Current().FormatFloat(_reward.Health), _reward.Health < 0.0f);
     SetLine(_assets.ExpBlock, _assets.ExpValue, _reward.Exp != 0.0f,
             std::to_string(static_cast<long long>(std::trunc(_reward.Exp))), _reward.Exp < 0.0f);
 }

@@ -1,8 +1,6 @@
 #include "goals/RatingProfile.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 
 #include "core/ConvertTime.h"
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
@@ -56,12 +54,7 @@ lp::Image* ImageAt(lp::GameObject* object, std::string_view path) {
     return child ? child->GetComponent<lp::Image>() : nullptr;
 }
 
-// A single-precision value as its shortest text ("-0.15", not the double's "-0.150000005960464").
-std::string FloatText(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return lp::Culture::Current().FormatDouble(std::strtod(std::string(text, end).c_str(), nullptr));
-}
+std::string FloatText(float value) { return lp::Culture::Current().FormatFloat(value); }
 
 // One effect line of a lifestyle: shown with its value when the value is not 0.
 void EffectLine(lp::GameObject* dataBlock, std::string_view name, bool shown, const std::string& value) {

@@ -1,8 +1,6 @@
 #include "player/PPPlayerEvents.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 
@@ -62,14 +60,7 @@ bool ShowNamedPicture(lp::Image* image, const std::string& folder, const std::st
     return IsPlainName(name) && uikit::ShowPicture(image, folder + name);
 }
 
-// A single-precision value as its shortest text ("-0.15", not "-0.150000005960464").
-std::string FloatText(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return lp::Culture::Current().FormatDouble(std::strtod(std::string(text, end).c_str(), nullptr));
-}
-
-std::string DoubleText(double value) { return lp::Culture::Current().FormatDouble(value); }
+std::string FloatText(float value) { return lp::Culture::Current().FormatFloat(value); }
 
 // One effect line: shown with its value when the value is not 0, else hidden.
 void EffectLine(lp::GameObject* block, std::string_view name, bool shown, const std::string& value) {
@@ -274,8 +265,9 @@ void PPPlayerEvents::RenderLifestyles(const std::vector<UserProfileModel::Lifest
                                                row->lifestyle_name_pt));
         lp::GameObject* data = info ? info->Find("DataBlock") : nullptr;
         EffectLine(data, "Life", health != 0.0f, FloatText(health));
-        EffectLine(data, "Time", freeTime != 0.0, DoubleText(freeTime));
-        EffectLine(data, "Money", money != 0.0, DoubleText(money));
+        // Sums of single-precision values, so shown as floats: "-0.7", not "-0.699999988079071".
+        EffectLine(data, "Time", freeTime != 0.0, FloatText(static_cast<float>(freeTime)));
+        EffectLine(data, "Money", money != 0.0, FloatText(static_cast<float>(money)));
     }
     lp::GameObject* totals = _profilePlayerPanelTotalDataBlock.get();
     EffectLine(totals, "Life", _totalLifeValue != 0.0f, FloatText(_totalLifeValue));

@@ -79,7 +79,9 @@ void OpensTooltip(lp::GameObject* cover, lp::GameObject* tooltip) {
 // The lock and offline covers of a feature object; each tap on them opens a tooltip.
 void Covers(lp::GameObject* feature, lp::GameObject* lockTooltip, lp::GameObject* offlineTooltip) {
     const lp::Vector2 size = feature->GetComponent<lp::RectTransform>()->sizeDelta();
-    for (const char* name : {"CloseBg", "NoConnectBg"}) {
+    // The lock comes last: drawn above the offline cover and reached first by a tap, so a locked
+    // feature tells its level also while offline.
+    for (const char* name : {"NoConnectBg", "CloseBg"}) {
         lp::GameObject* cover = storyui::Image(name, feature, {0.5f, 0.5f}, size, kCover)->gameObject();
         const bool lock = std::string(name) == "CloseBg";
         Picture("Icon", cover, {0.5f, 0.5f}, size * 0.5f, kButtonPictures + (lock ? "lock" : "no_connect"));
@@ -158,8 +160,9 @@ lp::GameObject* Feature(const std::string& acronym, lp::GameObject* parent, lp::
         storyui::Image(acronym, parent, anchor, {size, size}, kFeature, position)->gameObject();
     button->SetTag(acronym);
     Picture("Icon", button, {0.5f, 0.6f}, {size * 0.55f, size * 0.55f}, kButtonPictures + acronym);
-    LocalizedText("Label", button, {0.5f, 0.14f}, {size + 16, 50}, kPanelTable, acronym,
-                  size > 160 ? 26.0f : 21.0f);
+    // Within the button: the longest caption ("Achievements") still fits the rail's size.
+    LocalizedText("Label", button, {0.5f, 0.14f}, {size - 10, 50}, kPanelTable, acronym,
+                  size > 160 ? 26.0f : 18.0f);
     if (opener.open) button->AddComponent<lp::Button>()->onClick.AddListener(opener.open);
 
     lp::GameObject* lockTooltip =

@@ -1,8 +1,5 @@
 #include "story/StoryUi.h"
 
-#include <charconv>
-#include <cstdlib>
-
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "platform/scene/GameObject.h"
@@ -12,13 +9,7 @@
 
 namespace storyui {
 
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const double shortest =
-        error == std::errc() ? std::strtod(std::string(buffer, end).c_str(), nullptr) : value;
-    return lp::Culture::Current().FormatDouble(shortest);
-}
+std::string FloatText(float value) { return lp::Culture::Current().FormatFloat(value); }
 
 LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
                                    lp::Vector2 size, float fontSize, const std::string& table,

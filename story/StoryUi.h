@@ -34,7 +34,7 @@ using uikit::Text;
 LocalizeStringEvent* LocalizedText(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
                                    lp::Vector2 size, float fontSize, const std::string& table,
                                    const std::string& entry = "");
-// A float as the current culture writes it by default (its shortest exact text).
+// A float as the current culture writes it by default.
 std::string FloatText(float value);
 // The localized text of a table entry.
 std::string Loc(const std::string& table, const std::string& entry);

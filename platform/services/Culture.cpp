@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -213,6 +215,26 @@ std::string Culture::FormatDouble(double value) const {
         out.replace(dot, 1, decimal_);
     }
     return out;
+}
+
+std::string Culture::FormatFloat(float value) const {
+    if (!std::isfinite(value)) return FormatDouble(value);
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (written.ec != std::errc()) return FormatDouble(value);
+    const std::string_view digits(text, static_cast<size_t>(std::find(text, written.ptr, 'e') - text));
+    // Beyond the digits a float holds for sure (FLT_DIG), the last ones are the noise of float
+    // arithmetic (-0.15f + 0.02f reads back only from "-0.13000001"): rounded away.
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (std::count_if(digits.begin(), digits.end(), isDigit) > FLT_DIG) {
+        written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, FLT_DIG - 1);
+        if (written.ec != std::errc()) return FormatDouble(value);
+    }
+    // At most six digits: the double read from them keeps exactly those in FormatDouble's
+    // fifteen.
+    double shown = value;
+    std::from_chars(text, written.ptr, shown);
+    return FormatDouble(shown);
 }
 
 std::string Culture::FormatFixed(double value, int decimals) const {

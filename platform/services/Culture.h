@@ -1,6 +1,7 @@
 #pragma once
-// Culture-dependent texts: the date-time text (short date, a blank, long time) both ways, a
-// double's default text, and grouped whole numbers. Cultures: ru-RU, en-US, pt-BR, invariant.
+// Culture-dependent texts: the date-time text (short date, a blank, long time) both ways, the
+// default texts of a double and of a float, and grouped whole numbers. Cultures: ru-RU, en-US, pt-BR,
+// invariant.
 
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ class Culture {
     // The general format with up to 15 significant digits: "0,1" in ru-RU, "1E+15", "-2.5".
     std::string FormatDouble(double value) const;
     std::optional<double> ParseDouble(std::string_view text) const;
+    // A float's default text: the fewest significant digits that read back as that float, at
+    // most the six a float holds for sure (the float rounded to six where it needs more), laid
+    // out as FormatDouble lays them out. So -0.01f gives "-0.01" (in ru-RU "-0,01"), never the
+    // widened double's "-0.00999999977648258", and the sum -0.15f + 0.02f gives "-0.13".
+    std::string FormatFloat(float value) const;
     // Fixed point with that many decimals ("F1" for 1), no grouping: the exact value rounded half
     // away from zero, so 0.25 gives "0.3" (in ru-RU "0,3").
     std::string FormatFixed(double value, int decimals) const;

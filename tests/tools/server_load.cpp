@@ -10,7 +10,7 @@
 //   --pause-ms  each player's pause between two rounds (0: none, the server at its limit)
 //   --slow      connections that trickle their headers one byte at a time and never finish
 //   --idle      kept-alive connections left idle after one request
-//   --logins    clients calling "checkAuth" without pause, for a known and an unknown address
+//   --logins    clients calling "checkAuth" without pause, for a known address and unknown ones
 //   --max-ms    the players' 99th-percentile answer time allowed; 0: answer times are reported,
 //               not held, and a request waits up to a minute for its answer (the short run that
 //               ctest makes, which must hold on a loaded machine: answer times are the full run's)
@@ -218,12 +218,16 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
             auto client = NewClient(port, settings);
             client->set_read_timeout(settings.maxMs > 0 ? 30 : 60);
             const bool knownAddress = i % 2 == 0;
-            lp::Form form;
-            form.Add("method", "checkAuth");
-            form.Add("email", knownAddress ? kKnownEmail : "nobody@example.org");
-            form.Add("pwd", kPassword);
-            const std::string body = form.Encode();
-            while (Clock::now() < end) {
+            for (long n = 0; Clock::now() < end; ++n) {
+                // A new unknown address each time: the server hashes only a few failed checks of one
+                // address a minute, and a refusal beyond them tells nothing about the address.
+                lp::Form form;
+                form.Add("method", "checkAuth");
+                form.Add("email", knownAddress ? std::string(kKnownEmail)
+                                               : "nobody" + std::to_string(i) + "-" + std::to_string(n) +
+                                                     "@example.org");
+                form.Add("pwd", kPassword);
+                const std::string body = form.Encode();
                 const auto start = Clock::now();
                 const auto status = Post(*client, body);
                 if (status != (knownAddress ? 1 : 0)) ++failed;

@@ -129,6 +129,52 @@ TEST(Culture, DefaultDoubleText) {
     EXPECT_FALSE(Culture::EnUS().ParseDouble("1.5x"));
 }
 
+TEST(Culture, DefaultFloatTextIsTheShortestThatReadsBack) {
+    struct Row {
+        float value;
+        const char* invariant;
+        const char* ru;
+    };
+    const std::vector<Row> rows = {
+        {0.1f, "0.1", "0,1"},
+        {-0.01f, "-0.01", "-0,01"},
+        {-0.13f, "-0.13", "-0,13"},
+        {-0.7f, "-0.7", "-0,7"},
+        {1.5f, "1.5", "1,5"},
+        {25.0f, "25", "25"},
+        {-3.0f, "-3", "-3"},
+        {0.0001f, "0.0001", "0,0001"},
+        {1e-7f, "1E-07", "1E-07"},
+        {1.4e-45f, "1E-45", "1E-45"},
+        {123456.0f, "123456", "123456"},
+        {1e10f, "10000000000", "10000000000"},
+        {1e15f, "1E+15", "1E+15"},
+        {-0.0f, "0", "0"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Culture::Invariant().FormatFloat(row.value), row.invariant);
+        EXPECT_EQ(Culture::EnUS().FormatFloat(row.value), row.invariant);
+        EXPECT_EQ(Culture::RuRU().FormatFloat(row.value), row.ru);
+        EXPECT_EQ(Culture::PtBR().FormatFloat(row.value), row.ru);
+        const double back = Culture::RuRU().ParseDouble(row.ru).value_or(NAN);
+        EXPECT_EQ(static_cast<float>(back), row.value) << row.ru;
+    }
+    // Floats that need more than six digits to read back show six: float arithmetic's noise and
+    // the digits beyond a float's precision.
+    struct Rounded {
+        float value;
+        const char* text;
+    };
+    for (const Rounded& row : {Rounded{-0.15f + 0.02f, "-0.13"}, Rounded{-0.15f + 0.02f + 0.04f, "-0.09"},
+                               Rounded{1234567.0f, "1234570"}, Rounded{16777216.0f, "16777200"},
+                               Rounded{123456789.0f, "123457000"}, Rounded{3.4028235e38f, "3.40282E+38"}}) {
+        EXPECT_EQ(Culture::EnUS().FormatFloat(row.value), row.text);
+    }
+    EXPECT_NE(-0.15f + 0.02f, -0.13f) << "the sum carries float noise";
+    EXPECT_EQ(Culture::EnUS().FormatFloat(NAN), "NaN");
+    EXPECT_EQ(Culture::EnUS().FormatFloat(-INFINITY), "-Infinity");
+}
+
 TEST(Culture, GroupedWholeNumbersRoundHalfAwayFromZero) {
     struct Row {
         double value;
