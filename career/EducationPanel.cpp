@@ -196,7 +196,7 @@ void BuildNoEducationPopup(lp::GameObject* parent, const lp::Ref<IFooterActivity
                            GoToEducationInWorkPanel* goTo) {
     lp::GameObject* popup =
         Picture("NoEducationConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kPopup)->gameObject();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 100}, 32, {0, -70}), "no_education_text");
     auto* render = popup->AddComponent<RenderEducationData>();
@@ -245,7 +245,7 @@ void BuildEducationPanel(const HomePanelContext& context) {
     lp::GameObject* popupParent = context.shell.body ? context.shell.body.get() : list;
     lp::GameObject* popup =
         Picture("CancelLearnPopup", popupParent, {0.5f, 0.5f}, {800, 360}, kPopup)->gameObject();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     Localized(Label("Text", popup, {0.5f, 1.0f}, {740, 120}, 32, {0, -90}), "cancel_confirm");
     auto* cancel = popup->AddComponent<CancelButtonEducation>();

@@ -74,10 +74,18 @@ lp::Task<void> GoToWorkBtnsEvent::GoToWorkAsync() {
         lp::Log::Error(Logged("Игрок_не_будет_трудоустроен!"));
         co_return;
     }
-    const int vacancyId = Player::Instance().TMPVacancyId;
+    const int vacancyId = _openedVacancyId != 0 ? _openedVacancyId : Player::Instance().TMPVacancyId;
+    Player::Instance().TMPVacancyId = vacancyId;
     const auto* vacancy = VacanciesDictionary::Instance().VacanciesData.Find(vacancyId);
     if (vacancy == nullptr) {
         lp::Log::Error(Logged("no vacancy " + std::to_string(vacancyId)));
+        lp::Log::Error(Logged("Игрок_не_будет_трудоустроен!"));
+        co_return;
+    }
+    // The server refuses such a hiring for ever (-14), while the device would pay the job.
+    if (!jobkit::IsVacancyOpen(*vacancy)) {
+        lp::Log::Error(Logged("no education " + std::to_string(vacancy->efaculty_id) + " for vacancy " +
+                              std::to_string(vacancyId)));
         lp::Log::Error(Logged("Игрок_не_будет_трудоустроен!"));
         co_return;
     }

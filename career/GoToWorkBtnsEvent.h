@@ -21,9 +21,14 @@ class GoToWorkBtnsEvent : public lp::Component {
 
     lp::Ref<OpenPopupAnimation> _goToWorkConfirmModal;
     lp::Ref<IFooterActivityBlock> _footerActivityBlock;
+    // The vacancy the popup was last opened for (0: none, then Player::TMPVacancyId is taken).
+    // Another row tapped meanwhile (the not-educated popup's row) moves Player::TMPVacancyId, but
+    // the confirmation hires what it shows.
+    int _openedVacancyId = 0;
 
     void Start() override;
-    // Takes the job of Player::TMPVacancyId; started without waiting.
+    // Takes the job of the vacancy the popup was opened for, when its education is done or not
+    // needed; started without waiting.
     void GoToWork();
     lp::Task<void> GoToWorkAsync();
 

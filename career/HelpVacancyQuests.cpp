@@ -10,6 +10,7 @@
 #include "core/MoveContentPoint.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/StartCoroutinesConst.h"
+#include "core/UiKit.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
@@ -22,11 +23,7 @@
 lp::GameObject* HelpVacancyQuests::PlaceArrow(lp::GameObject* button) {
     if (button == nullptr) return nullptr;
     if (lp::GameObject* arrow = button->Find(kArrowName)) return arrow;
-    lp::Image* arrow =
-        jobkit::Picture(kArrowName, button, {0.5f, 1.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04), {0, 40});
-    arrow->SetRaycastTarget(false);
-    arrow->gameObject()->SetActive(false);
-    return arrow->gameObject();
+    return uikit::GuidanceArrow(kArrowName, button, {0.5f, 1.0f}, {70, 70}, {0, 45})->gameObject();
 }
 
 void HelpVacancyQuests::FindEducationPopup() {

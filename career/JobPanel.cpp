@@ -77,7 +77,7 @@ QualificationModel* MakeRow(lp::GameObject* parent, const std::string& name) {
 lp::Ref<OpenPopupAnimation> BuildLeaveJobPopup(lp::GameObject* parent, const HomePanelContext& context) {
     lp::GameObject* popup =
         Picture("DismissalEmployeeConfirmModal", parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     // The popup is always there (it fades): its visit is reported by the opening button.
     popup->AddComponent<RegVizitConfirmation>()->_isNotUsing = true;

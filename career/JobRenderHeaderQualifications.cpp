@@ -2,6 +2,7 @@
 
 #include "career/JobPanelKit.h"
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
+#include "core/LocalizationConst.h"
 #include "core/LocalizeStringEvent.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
@@ -40,7 +41,8 @@ void JobRenderHeaderQualifications::RenderVacancyData() {
             jobkit::CompanyName(record->company_name_ru, record->company_name_en, record->company_name_pt));
     if (_freeTimeText) _freeTimeText->SetText(jobkit::Number(record->free_time));
     if (_healthCell) _healthCell->SetActive(record->health != 0);
-    if (record->health != 0 && _healthText) _healthText->SetText(jobkit::Number(record->health) + "/min");
+    if (record->health != 0 && _healthText)
+        _healthText->SetText(jobkit::Number(record->health) + LocalizationConst::LocMinTime());
     ChangesExpProfession();
 }
 

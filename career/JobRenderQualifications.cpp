@@ -8,6 +8,7 @@
 #include "career/QualificationModel.h"
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/GetLocalization.h"
+#include "core/LocalizationConst.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/SliderPanel.h"
 #include "platform/scene/Objects.h"
@@ -124,7 +125,7 @@ void JobRenderQualifications::RenderRow(const FactoryQualificationsExperienceMod
     if (auto* money = object->Find("AssetsActive/Money/Value"))
         if (auto* text = money->GetComponent<lp::Text>()) {
             const float pay = rung.salary_rate * static_cast<float>(_vacanciesAccess.min_salary);
-            text->SetText(std::to_string(static_cast<int>(pay)) + "/min");
+            text->SetText(std::to_string(static_cast<int>(pay)) + LocalizationConst::LocMinTime());
         }
 
     const double experience = _calculateWork->GetExpVacancy();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <exception>
+#include "career/GoToWorkBtnsEvent.h"
 #include "career/JobPanelKit.h"
 #include "career/VPSelectProfession.h"
 #include "core/OpenPopupAnimation.h"
@@ -38,7 +39,13 @@ void VPButtonsEvent::OpenGoToWorkConfirmModal() {
         OpenGoToWorkNotEducationModal();
         return;
     }
-    if (_goToWorkConfirmModal) _goToWorkConfirmModal->Open(0.5f);
+    if (_goToWorkConfirmModal) {
+        // An open popup keeps the vacancy it shows.
+        if (!_goToWorkConfirmModal->IsOpenInfo())
+            if (auto* hire = _goToWorkConfirmModal->gameObject()->GetComponent<GoToWorkBtnsEvent>())
+                hire->_openedVacancyId = vacancyId;
+        _goToWorkConfirmModal->Open(0.5f);
+    }
     if (IndexArrowImage) IndexArrowImage->SetActive(false);
     lp::Log::Info("OpenGoToWorkConfirmModal: vacancyId: " + std::to_string(vacancyId));
 }

@@ -41,7 +41,7 @@ VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name,
         Picture("Avatar", tile, {0.5f, 0.5f}, {140, 140}, lp::Color::FromRgb(0x3A4357))->gameObject();
     Picture("PlayerIcon", avatar, {0.5f, 0.5f}, {130, 130}, lp::Color::clear())->SetRaycastTarget(false);
     lp::GameObject* selected = Picture("Selected", tile, {0.5f, 0.0f}, {150, 8}, kButton)->gameObject();
-    JobText(Label("ProfName", selected, {0.5f, 0.5f}, {300, 40}, 24, {0, -24}), "");
+    JobText(Label("ProfName", selected, {0.5f, 0.5f}, {300, 40}, 22, {0, -24}), "");
     selected->SetActive(false);
     lp::Image* lock = Picture("CloseBg", tile, {0.5f, 0.5f}, {150, 150}, lp::Color{0, 0, 0, 0.55f});
     lock->SetRaycastTarget(false);
@@ -100,16 +100,14 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
     });
     block->SetActive(false);
     lp::GameObject* arrow =
-        Picture("IndexArrowImage", row, {1.0f, 0.0f}, {60, 60}, lp::Color::FromRgb(0xFFEB04), {-140, 140})
-            ->gameObject();
-    arrow->SetActive(false);
+        uikit::GuidanceArrow("IndexArrowImage", row, {1.0f, 0.0f}, {70, 70}, {-140, 140})->gameObject();
     events->IndexArrowImage = arrow;
     return row;
 }
 
 lp::Ref<OpenPopupAnimation> BuildTakeJobPopup(lp::GameObject* parent, const HomePanelContext& context) {
     lp::GameObject* popup = Picture(kTakeJobPopup, parent, {0.5f, 0.5f}, {800, 560}, kCard)->gameObject();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* fade = popup->GetComponent<OpenPopupAnimation>();
     // The popup is always there (it fades): its visit is reported by the opening button.
     popup->AddComponent<RegVizitConfirmation>()->_isNotUsing = true;

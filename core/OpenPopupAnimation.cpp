@@ -1,6 +1,18 @@
 #include "core/OpenPopupAnimation.h"
 
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+lp::Ref<OpenPopupAnimation>& Shown() {
+    static lp::Ref<OpenPopupAnimation> shown;
+    return shown;
+}
+
+}  // namespace
+
+OpenPopupAnimation* OpenPopupAnimation::ShownModal() { return Shown().get(); }
 
 void OpenPopupAnimation::OpenPopup(float durationIn, float durationOut) {
     if (_isOpenInfo) {
@@ -36,6 +48,13 @@ void OpenPopupAnimation::FadeIn(float duration) {
     // A popup opening under a finger takes no tap before it is all there, also one reopened while
     // its fade-out still left it touchable.
     _canvasGroup->SetInteractable(false);
+    if (_modalBlocker) {
+        // Two confirmations over each other would leave the player guessing which one answers.
+        OpenPopupAnimation* other = ShownModal();
+        if (other && other != this && other->_isOpenInfo) other->Close(kDefaultOut);
+        Shown() = this;
+        FadeBlocker(kBlockerAlpha, duration);
+    }
     lp::Ref<OpenPopupAnimation> self(this);
     Fade(1.0f, duration, [self] {
         if (!self || !self->_isOpenInfo || !self->_canvasGroup) return;
@@ -47,6 +66,7 @@ void OpenPopupAnimation::FadeIn(float duration) {
 
 void OpenPopupAnimation::FadeOut(float duration) {
     if (!_canvasGroup) return;
+    if (_modalBlocker) FadeBlocker(0.0f, duration);
     lp::Ref<OpenPopupAnimation> self(this);
     Fade(0.0f, duration, [self] {
         if (!self) return;
@@ -58,7 +78,28 @@ void OpenPopupAnimation::FadeOut(float duration) {
     });
 }
 
+void OpenPopupAnimation::FadeBlocker(float alpha, float duration) {
+    _blockerTween.Kill();
+    auto* image = _modalBlocker->GetComponent<lp::Image>();
+    if (image == nullptr) return;
+    if (alpha > 0) _modalBlocker->SetActive(true);
+    _blockerTween = lp::Tweens::Fade(image, alpha, duration);
+    if (alpha > 0) return;
+    lp::Ref<OpenPopupAnimation> self(this);
+    _blockerTween.OnComplete([self] {
+        if (!self || self->_isOpenInfo || !self->_modalBlocker) return;
+        self->_modalBlocker->SetActive(false);
+        if (Shown().get() == self.get()) Shown() = nullptr;
+    });
+}
+
 void OpenPopupAnimation::SettleStoppedFade() {
+    if (_modalBlocker && !_blockerTween.active()) {
+        if (auto* image = _modalBlocker->GetComponent<lp::Image>())
+            image->SetAlpha(_isOpenInfo ? kBlockerAlpha : 0);
+        _modalBlocker->SetActive(_isOpenInfo);
+        if (!_isOpenInfo && Shown().get() == this) Shown() = nullptr;
+    }
     if (!_canvasGroup || _fadeTween.active()) return;
     _canvasGroup->SetAlpha(_isOpenInfo ? 1.0f : 0.0f);
     _canvasGroup->SetInteractable(_isOpenInfo);

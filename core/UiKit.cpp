@@ -8,9 +8,35 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
+
+namespace {
+
+// Takes the touches of its rect itself, so that none reaches a button, list or sheet behind it
+// (the dispatch would otherwise look further up the tree for a drag handler).
+class TouchBlocker : public lp::Component,
+                     public lp::IPointerDownHandler,
+                     public lp::IPointerClickHandler,
+                     public lp::IInitializePotentialDragHandler,
+                     public lp::IBeginDragHandler,
+                     public lp::IDragHandler,
+                     public lp::IEndDragHandler {
+ public:
+    void OnPointerDown(const lp::PointerEventData&) override {}
+    void OnPointerClick(const lp::PointerEventData&) override {}
+    void OnInitializePotentialDrag(const lp::PointerEventData&) override {}
+    void OnBeginDrag(const lp::PointerEventData&) override {}
+    void OnDrag(const lp::PointerEventData&) override {}
+    void OnEndDrag(const lp::PointerEventData&) override {}
+};
+
+// Larger than the phone's screen from wherever a popup sits on it.
+constexpr lp::Vector2 kBlockerSize{4000, 6000};
+
+}  // namespace
 
 namespace uikit {
 
@@ -115,12 +141,32 @@ void MakePopup(lp::GameObject* object) {
     object->AddComponent<OpenPopupAnimation>()->_canvasGroup = group;
 }
 
+void MakeModal(lp::GameObject* object) {
+    MakePopup(object);
+    lp::GameObject* parent = object->parent();
+    if (parent == nullptr) return;
+    lp::Image* blocker =
+        Image(object->name() + "Blocker", parent, {0.5f, 0.5f}, kBlockerSize, lp::Color{0, 0, 0, 0});
+    blocker->gameObject()->AddComponent<TouchBlocker>();
+    blocker->gameObject()->SetSiblingIndex(object->siblingIndex());
+    blocker->gameObject()->SetActive(false);
+    object->GetComponent<OpenPopupAnimation>()->_modalBlocker = blocker->gameObject();
+}
+
 lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::function<void()> onClick) {
     lp::GameObject* area = lp::GameObject::Create(name, parent);
     area->AddComponent<lp::RectTransform>()->Stretch();
     area->AddComponent<lp::Image>()->SetColor(lp::Color::clear());
     area->AddComponent<lp::Button>()->onClick.AddListener(std::move(onClick));
     return area;
+}
+
+lp::Image* GuidanceArrow(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                         lp::Vector2 size, lp::Vector2 position) {
+    lp::Image* arrow = Picture(name, parent, anchor, size, position);
+    arrow->SetSprite("HomeScene/Guidance/index_arrow");
+    arrow->gameObject()->SetActive(false);
+    return arrow;
 }
 
 bool ShowPicture(lp::Image* image, const std::string& path) {

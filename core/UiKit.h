@@ -68,8 +68,15 @@ lp::InputField* InputBox(const std::string& name, lp::GameObject* parent, lp::Ve
                          bool password = false);
 // Gives the object a fading popup that starts hidden and untouchable.
 void MakePopup(lp::GameObject* object);
+// A popup that is a confirmation: a dimmed blocker named "<popup>Blocker" lies just behind it over
+// the whole screen from the start of its opening to the end of its closing and takes every
+// touch (taps and drags) aimed at what lies behind; one such popup shows at a time.
+void MakeModal(lp::GameObject* object);
 // A transparent control over the parent's whole rect.
 lp::GameObject* TapArea(const std::string& name, lp::GameObject* parent, std::function<void()> onClick);
+// The pointing hand of the quest guidance over a control, hidden and untouchable until shown.
+lp::Image* GuidanceArrow(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor,
+                         lp::Vector2 size, lp::Vector2 position = {});
 // Sets the image's picture when the resource exists; a missing one leaves the image as it was.
 bool ShowPicture(lp::Image* image, const std::string& path);
 }  // namespace uikit

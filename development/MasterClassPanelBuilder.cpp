@@ -46,7 +46,7 @@ lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool ne
         ->SetActive(false);
     uikit::Text("LevelProgress", level, {0.0f, 0.5f}, {360, 40}, "", 28, uikit::kMutedText, {220, 0})
         ->SetAlignment(lp::TextAlign::MiddleLeft);
-    AssetsActive* cost = BuildCostBlock(block, {0.5f, 1.0f}, {740, 50}, 28);
+    AssetsActive* cost = BuildCostBlock(block, {0.5f, 1.0f}, {740, 50}, 26);
     cost->GetComponent<lp::RectTransform>()->Place({0.5f, 1.0f}, {740, 50}, {0, -145});
     for (const char* cell : {"Money", "Time", "Live"})
         if (lp::GameObject* parent = cost->gameObject()->Find(cell))
@@ -101,10 +101,7 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
     help->SetActive(false);
     ui->HelpStudyRedIcon = help;
     // The guidance arrow over the study button.
-    lp::Image* arrow = uikit::Image(HelpMclass::IndexArrowImageBlock, study, {0.5f, 1.0f}, {60, 60},
-                                    lp::Color::FromRgb(0xFFEB04), {0, 40});
-    arrow->SetRaycastTarget(false);
-    arrow->gameObject()->SetActive(false);
+    uikit::GuidanceArrow(HelpMclass::IndexArrowImageBlock, study, {0.5f, 1.0f}, {60, 60}, {0, 40});
     lp::GameObject* state =
         uikit::Image("StudyStateBlock", card, {1.0f, 0.0f}, {260, 80}, uikit::kSecondButton, {-150, 60})
             ->gameObject();
@@ -114,9 +111,9 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
 
     if (isLearn) {
         // The tutorial's arrow at fast learning: there but unseen until the tutorial raises it.
-        lp::Image* fastArrow = uikit::Image(kArrowFastLearnBtn, ui->FastLearnBtn->gameObject(), {0.5f, 1.0f},
-                                            {60, 60}, lp::Color::FromRgb(0xFFEB04), {0, 40});
-        fastArrow->SetRaycastTarget(false);
+        lp::Image* fastArrow = uikit::GuidanceArrow(kArrowFastLearnBtn, ui->FastLearnBtn->gameObject(),
+                                                    {0.5f, 1.0f}, {60, 60}, {0, 40});
+        fastArrow->gameObject()->SetActive(true);
         fastArrow->gameObject()->AddComponent<lp::CanvasGroup>()->SetAlpha(0.0f);
         ui->StudyBtn->onClick.AddListener([] { LearnGameLinks::Get().ClickStudyBtn(); });
     }

@@ -289,7 +289,8 @@ void OpenSkillPanel::MarkActive() {
         SkillModelUI::Show(card->StudyBtn, false);
         if (card->TimerText) card->TimerText->SetText("");
         SkillModelUI::Show(card->TimerIcon, false);
-        if (card->Background) card->Background->SetSprite(SelectedBgTemplate);
+        // Drawn untinted: the card's own colour would darken the chosen look to black.
+        if (card->Background) uikit::ShowPicture(card->Background.get(), SelectedBgTemplate);
         card->ChangesActiveStudyHelpIcon(false);
     }
 }

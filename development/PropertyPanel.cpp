@@ -270,7 +270,8 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     card->Icon = uikit::Picture("Icon", object, {0, 1}, {200, 200}, {130, -130});
     card->TitleText =
         uikit::Text("TitleText", object, {0, 1}, {600, 60}, "", 38, uikit::kLightText, {560, -50});
-    card->AssetsBlock = BuildCostBlock(object, {0.62f, 0.62f}, {640, 60}, 28);
+    // Wide enough for a rate such as "-0.01/min" on one line, right of the picture.
+    card->AssetsBlock = BuildCostBlock(object, {0.62f, 0.62f}, {720, 60}, 26);
     if (lp::GameObject* iq = CellOf(card->AssetsBlock->IQImage.get())) iq->SetActive(false);
 
     lp::GameObject* level = uikit::Rect("LevelBlock", object, {0, 0}, {220, 70}, {130, 50});
@@ -299,7 +300,9 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* buy =
         uikit::LocalizedButton("BuyBtn", object, {1, 0}, {300, 90}, kTable, "buy",
                                call(&PropertyButton::BuyButton), uikit::kButton, {-170, 60});
-    buy->Find("Label")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-90, 0});
+    // The caption within the button's left half, the price in its right.
+    buy->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {150, 90}, {-70, 0});
+    buy->Find("Label")->GetComponent<lp::Text>()->SetFontSize(34);
     PriceBlocks(buy);
     buttons->_buyNoConnect = NoConnect(buy, {300, 90});
     card->BuyBtn = buy->GetComponent<lp::Button>();
@@ -312,8 +315,10 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* sell =
         uikit::LocalizedButton("SellBtn", object, {1, 0}, {300, 90}, kTable, "sell",
                                call(&PropertyButton::SellBtn), uikit::kSecondButton, {-170, 60});
-    sell->Find("Label")->GetComponent<lp::RectTransform>()->SetAnchoredPosition({-70, 0});
-    uikit::Text("Value", sell, kCentre, {160, 90}, "", 32, uikit::kMoney, {70, 0});
+    // The caption and the price side by side.
+    sell->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {160, 90}, {-65, 0});
+    sell->Find("Label")->GetComponent<lp::Text>()->SetFontSize(34);
+    uikit::Text("Value", sell, kCentre, {120, 90}, "", 32, uikit::kMoney, {85, 0});
     buttons->_sellNoConnect = NoConnect(sell, {300, 90});
     card->SellBtn = sell->GetComponent<lp::Button>();
     sell->SetActive(false);
@@ -326,7 +331,7 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
 
     lp::GameObject* marker = uikit::Rect("SelectedElement", object, {1, 0}, {260, 90}, {-470, 60});
     Picture(uikit::Picture("Icon", marker, {0, 0.5f}, {60, 60}, {30, 0}), "HomeScene/Property/SelectedMark");
-    uikit::LocalizedText("Text", marker, kCentre, {190, 90}, kTable, "active", 30, uikit::kMoney, {35, 0});
+    uikit::LocalizedText("Text", marker, kCentre, {190, 90}, kTable, "active", 26, uikit::kMoney, {35, 0});
     marker->SetActive(false);
     card->SelectedElement = marker;
 
@@ -508,7 +513,7 @@ void BuildPropertyPanel(const HomePanelContext& context) {
         uikit::Image("PropertyConfirmPrice", context.shell.body ? context.shell.body.get() : panel, kCentre,
                      {1000, 700}, uikit::kPanel)
             ->gameObject();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* confirm = popup->AddComponent<PropertyConfirmPrice>();
     confirm->_popup = popup->GetComponent<OpenPopupAnimation>();
     uikit::LocalizedText("Text", popup, kTop, {900, 80}, kTable, "sell_confirm", 40, uikit::kLightText,

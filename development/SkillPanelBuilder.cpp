@@ -31,10 +31,13 @@ constexpr const char* kTable = "SkillPanel";
 const lp::Color kYellow = lp::Color::FromRgb(0xF5C542);
 constexpr float kCardHeight = 380;
 
+// A round mark of its colour (a plain white circle, tinted).
 lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
                     lp::Color color, float size = 24) {
-    lp::GameObject* dot = uikit::Image(name, parent, anchor, {size, size}, color, position)->gameObject();
-    dot->GetComponent<lp::Image>()->SetRaycastTarget(false);
+    lp::Image* image = uikit::Image(name, parent, anchor, {size, size}, color, position);
+    image->SetSprite("HomeScene/SkillPanel/dot");
+    image->SetRaycastTarget(false);
+    lp::GameObject* dot = image->gameObject();
     dot->SetActive(false);
     return dot;
 }
@@ -46,7 +49,7 @@ lp::Button* SkillButton(const std::string& name, lp::GameObject* parent, lp::Vec
     auto* button = object->AddComponent<lp::Button>();
     LocalizeStringEvent* label = uikit::LocalizedText("Title", object, {0.5f, 0.5f}, size, kTable, entry, 28);
     if (title) *title = label->gameObject()->GetComponent<lp::Text>();
-    Dot("IndexArrowImageBlock", object, {0.5f, 1.0f}, {0, 30}, kYellow, 30);
+    uikit::GuidanceArrow("IndexArrowImageBlock", object, {0.5f, 1.0f}, {60, 60}, {0, 40});
     return button;
 }
 
@@ -73,7 +76,7 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
     lp::GameObject* iconBlock = uikit::Rect("IconBlock", object, {0.0f, 1.0f}, {130, 130}, {90, -90});
     card->_parentIconBlock = iconBlock;
     card->_iconBlock = uikit::Image("Icon", iconBlock, {0.5f, 0.5f}, {120, 120}, lp::Color::white());
-    card->LabelTitle = Label("LabelTitle", object, {0.5f, 1.0f}, {640, 50}, 34, {60, -50});
+    card->LabelTitle = Label("LabelTitle", object, {0.5f, 1.0f}, {640, 50}, 32, {60, -50});
     lp::GameObject* assets = uikit::Rect("AssetsActive", object, {0.5f, 1.0f}, {700, 90}, {60, -130});
     card->Money = CostItem(assets, "Money", 110);
     card->FreeTime = CostItem(assets, "FreeTime", 340);
@@ -81,7 +84,8 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
     card->LevelProgress = Label("LevelProgress", object, {0.0f, 1.0f}, {300, 40}, 26, {230, -215});
     card->FullLevelProgressImage = Dot("FullLevelProgressImage", object, {0.0f, 1.0f}, {60, -215}, kGreen);
     card->RedCircle = Dot("RedCircle", object, {0.0f, 1.0f}, {60, -215}, kRed);
-    card->TimerIcon = Dot("TimerIcon", object, {0.0f, 0.0f}, {50, 60}, lp::Color::white(), 30);
+    card->TimerIcon = Dot("TimerIcon", object, {0.0f, 0.0f}, {50, 60}, lp::Color::white(), 36);
+    card->TimerIcon->GetComponent<lp::Image>()->SetSprite("HomeScene/SkillPanel/timer");
     card->TimerText = Label("TimerText", object, {0.0f, 0.0f}, {260, 40}, 26, {200, 60});
     card->StudyStateBlock = Dot("StudyStateBlock", object, {1.0f, 1.0f}, {-60, -40}, kYellow, 40);
     card->SelectedElement = Dot("SelectedElement", object, {1.0f, 1.0f}, {-60, -40}, kGreen, 40);

@@ -21,7 +21,9 @@ namespace {
 constexpr const char* kTable = "TargetsPanel";
 // The side rail's achievements button (the home frame tags each feature button with its acronym).
 constexpr const char* kAchievementsButtonTag = "scene_achievements";
+// A bar's look when full; the stage card's mark of a stage done.
 const std::string kFullProgressBar = "HomeScene/Achievements/full_progress_bar";
+const std::string kStageDone = "HomeScene/Achievements/stage_done";
 const lp::Color kCard = uikit::kPanel;
 const lp::Color kBarBack = lp::Color::FromRgb(0x3A4357);
 const lp::Color kBar = lp::Color::FromRgb(0x5FC27E);
@@ -57,17 +59,18 @@ AchievementsTemplate* MakeAchievementCard(lp::GameObject* parent) {
     card->Name = uikit::Text("Name", object, {0.0f, 1.0f}, {520, 50}, "", 34, uikit::kLightText, {460, -40});
     card->Name->SetAlignment(lp::TextAlign::MiddleLeft);
     card->Description =
-        uikit::Text("Description", object, {0.0f, 1.0f}, {520, 44}, "", 28, uikit::kMutedText, {460, -90});
+        uikit::Text("Description", object, {0.0f, 1.0f}, {520, 70}, "", 26, uikit::kMutedText, {460, -100});
     card->Description->SetAlignment(lp::TextAlign::MiddleLeft);
     card->StageText =
         uikit::Text("StageText", object, {1.0f, 1.0f}, {100, 50}, "", 34, uikit::kLightText, {-60, -40});
     card->IconProgress = Bar(object, "IconProgress", {0.0f, 0.0f}, {540, 40}, {470, 60}, kBar);
     card->ValueProgress =
         uikit::Text("ValueProgress", object, {0.0f, 0.0f}, {540, 40}, "", 26, uikit::kLightText, {470, 60});
-    card->MoneyBlock = RewardBlock("MoneyBlock", object, {-130, -110}, "HomeScene/Assets/money");
-    card->DiamondsBlock = RewardBlock("DiamondsBlock", object, {-130, -160}, "HomeScene/Assets/diamonds");
-    lp::GameObject* pickup = uikit::LocalizedButton("PickupBtn", object, {1.0f, 0.0f}, {220, 70}, kTable,
-                                                    "achievement_pickup", [] {}, uikit::kButton, {-130, 60});
+    // The rewards above the button that collects them, clear of it.
+    card->MoneyBlock = RewardBlock("MoneyBlock", object, {-130, -95}, "HomeScene/Assets/money");
+    card->DiamondsBlock = RewardBlock("DiamondsBlock", object, {-130, -145}, "HomeScene/Assets/diamonds");
+    lp::GameObject* pickup = uikit::LocalizedButton("PickupBtn", object, {1.0f, 0.0f}, {220, 64}, kTable,
+                                                    "achievement_pickup", [] {}, uikit::kButton, {-130, 40});
     pickup->SetActive(false);
     card->PickupBtn = pickup->GetComponent<lp::Button>();
     return card;
@@ -80,7 +83,7 @@ CategoryAchievementsTemplate* MakeStageCard(lp::GameObject* parent) {
     auto* card = object->AddComponent<CategoryAchievementsTemplate>();
 
     lp::GameObject* done = uikit::Rect("DoneBlock", object, {0.5f, 0.5f}, {184, 280});
-    uikit::ShowPicture(uikit::Image("Icon", done, {0.5f, 0.6f}, {96, 96}, kDone), kFullProgressBar);
+    uikit::ShowPicture(uikit::Image("Icon", done, {0.5f, 0.6f}, {96, 96}, kDone), kStageDone);
     uikit::LocalizedText("Label", done, {0.5f, 0.2f}, {170, 50}, kTable, "stage_done", 26);
     done->SetActive(false);
     card->DoneBlock = done;

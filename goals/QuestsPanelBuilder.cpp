@@ -9,10 +9,12 @@
 #include "goals/QuestConst.h"
 #include "goals/QuestsLoaders.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "player/OpenShop.h"
 
 namespace {
 
@@ -49,10 +51,10 @@ QuestsTemplate* MakeQuestCard(lp::GameObject* parent) {
     card->IconTarget =
         uikit::Image("IconTarget", object, {0.0f, 0.5f}, {150, 150}, lp::Color::white(), {100, 10});
     card->TitleT =
-        uikit::Text("TitleT", object, {0.0f, 1.0f}, {560, 60}, "", 32, uikit::kLightText, {470, -45});
+        uikit::Text("TitleT", object, {0.0f, 1.0f}, {560, 80}, "", 30, uikit::kLightText, {470, -55});
     card->TitleT->SetAlignment(lp::TextAlign::MiddleLeft);
     card->DescriptionT =
-        uikit::Text("DescriptionT", object, {0.0f, 1.0f}, {560, 44}, "", 26, uikit::kMutedText, {470, -100});
+        uikit::Text("DescriptionT", object, {0.0f, 1.0f}, {560, 40}, "", 26, uikit::kMutedText, {470, -118});
     card->DescriptionT->SetAlignment(lp::TextAlign::MiddleLeft);
     card->CountLevelTxt =
         uikit::Text("CountLevelTxt", object, {0.0f, 0.0f}, {150, 40}, "", 28, uikit::kLightText, {100, 30});
@@ -101,7 +103,8 @@ void BuildQuestsPanel(const HomePanelContext& context) {
     auto* panel = context.shell.panel->AddComponent<OpenQuests>();
     panel->_isLearn = context.isLearn;
     panel->_openScene = context.home.footer;
-    panel->_openShop = context.home.buttonEvents;
+    // The home screen's shop links, made with its modals before the panels.
+    panel->_openShop = lp::FindObjectOfType<OpenShop>();
     panel->_targetTemplate = MakeQuestCard;
     panel->_createTemplate = cards;
     panel->_scrollContent = list;

@@ -101,15 +101,16 @@ RatingGuestProfile* BuildGuestProfile(lp::GameObject* homePanels) {
     guest->_personImage = Picture("PersonImage", head, {0.0f, 1.0f}, {300, 300}, {170, -170});
     guest->_avatarBlock = Avatar(head, {0.0f, 1.0f}, 130, {400, -90});
     guest->_nameText = Label("NameText", head, {0.0f, 1.0f}, {520, 70}, 44, {740, -90});
-    lp::Image* bar = uikit::Image("ExpBar", head, {0.0f, 1.0f}, {560, 40}, kBar, {760, -200});
+    // Within the head, level with the name above it.
+    lp::Image* bar = uikit::Image("ExpBar", head, {0.0f, 1.0f}, {500, 40}, kBar, {730, -200});
     bar->SetRaycastTarget(false);
-    lp::Image* fill = Picture("Fill", bar->gameObject(), {0.5f, 0.5f}, {560, 40});
+    lp::Image* fill = Picture("Fill", bar->gameObject(), {0.5f, 0.5f}, {500, 40});
     fill->SetColor(kBarFill);
     fill->SetFillMethod(lp::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     guest->_expBar = fill;
     guest->_expValue =
-        Label("ExpValue", bar->gameObject(), {0.5f, 0.5f}, {560, 40}, 26, {}, lp::TextAlign::MiddleCenter);
+        Label("ExpValue", bar->gameObject(), {0.5f, 0.5f}, {500, 40}, 26, {}, lp::TextAlign::MiddleCenter);
     guest->_totalWealth = ValueRow(head, "TotalWealth", "total_wealth", -340);
     guest->_totalMoney = ValueRow(head, "TotalMoney", "total_money", -400);
     guest->_playTime = ValueRow(head, "PlayTime", "play_time", -460);

@@ -2,6 +2,7 @@
 
 #include "core/HomePanelRegistry.h"
 #include "core/LocalizeStringEvent.h"
+#include "core/RegVizitComponents.h"
 #include "core/UiKit.h"
 #include "goals/HideContent.h"
 #include "goals/TPButtonsEvent.h"
@@ -31,6 +32,7 @@ const std::string& kTable = TaskConst::Table;
 // The footer's task button (the home frame tags each feature button with its acronym).
 constexpr const char* kTaskButtonTag = "scene_job_tasks";
 constexpr lp::Vector2 kRowSize{1000, 230};
+constexpr lp::Color kDrawer = lp::Color::FromRgb(0x36405A);
 
 lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                    const std::string& sprite, lp::Vector2 position = {}) {
@@ -54,8 +56,8 @@ void RewardLine(lp::GameObject* details, const std::string& name, const std::str
 }
 
 // An empty task row with the children the list fills; its buttons start as an available task's.
-lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name,
-                        const lp::Ref<lp::GameObject>& list) {
+lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const lp::Ref<lp::GameObject>& list,
+                        const lp::Ref<RegVizitTask>& visits) {
     // Rows are made while the game runs: their components wake once their fields are set.
     lp::BuildScope scope;
     lp::GameObject* row = uikit::Image(name, parent, {0.5f, 1.0f}, kRowSize, uikit::kPanel)->gameObject();
@@ -72,17 +74,26 @@ lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name,
         uikit::LocalizedText(unit, timeValue->gameObject(), {0.5f, 0.5f}, {1, 1}, kTable, unit, 1,
                              lp::Color::clear());
 
-    lp::GameObject* details = uikit::Rect("DetailBlock", row, {0.5f, 0.0f}, {960, 70}, {0, 40});
-    RewardLine(details, "XP", "HomeScene/TaskPanel/xp", "XpValue", 20);
-    RewardLine(details, "Money", "HomeScene/TaskPanel/money", "MoneyValue", 260);
-    RewardLine(details, "Diamonds", "HomeScene/TaskPanel/diamonds", "DiamondsValue", 500);
+    // The rewards' drawer: a tray of its own that slides out under the row, its lines inside it.
+    lp::Image* tray = uikit::Image("DetailBlock", row, {0.5f, 0.0f}, {960, 80}, kDrawer, {0, 40});
+    tray->SetRaycastTarget(false);
+    lp::GameObject* details = tray->gameObject();
+    RewardLine(details, "XP", "HomeScene/TaskPanel/xp", "XpValue", 150);
+    RewardLine(details, "Money", "HomeScene/TaskPanel/money", "MoneyValue", 420);
+    RewardLine(details, "Diamonds", "HomeScene/TaskPanel/diamonds", "DiamondsValue", 690);
     details->SetActive(false);
 
     lp::GameObject* buttons = uikit::Rect("Buttons", row, {1.0f, 0.5f}, {260, 200}, {-150, 10});
     lp::GameObject* start =
-        uikit::LocalizedButton("Start", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "start", [] {});
+        uikit::LocalizedButton("Start", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "start", [visits] {
+            if (visits) visits->scene_button_begin();
+        });
     lp::GameObject* claim = uikit::LocalizedButton(
-        "GetPresent", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "get_present", [] {}, uikit::kMoney);
+        "GetPresent", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "get_present",
+        [visits] {
+            if (visits) visits->scene_button_collect();
+        },
+        uikit::kMoney);
     claim->SetActive(false);
     lp::GameObject* speedUp = uikit::LocalizedButton("SpeedTime", buttons, {0.5f, 0.0f}, {240, 70}, kTable,
                                                      "speed_up", [] {}, uikit::kSecondButton, {0, 40});
@@ -136,6 +147,11 @@ TaskMainView* BuildHeader(lp::GameObject* list, const HomePanelContext& context)
         uikit::LocalizedButton("RefreshTaskButton", header, {1.0f, 0.0f}, {240, 80}, kTable, "refresh_tasks",
                                [] {}, uikit::kButton, {-130, 55});
     Picture("Icon", refresh, {0.0f, 0.5f}, {44, 44}, "HomeScene/TaskPanel/refresh", {30, 0});
+    // The caption right of the icon.
+    if (lp::GameObject* label = refresh->Find("Label")) {
+        label->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {180, 80}, {25, 0});
+        label->GetComponent<lp::Text>()->SetFontSize(34);
+    }
     auto* view = header->AddComponent<TaskMainView>();
     view->Timer = timer;
     view->RefreshTaskButton = refresh->GetComponent<lp::Button>();
@@ -224,8 +240,12 @@ void BuildTaskPanel(const HomePanelContext& context) {
     loader->_canvas = canvas;
     loader->_taskInProgress = inProgress;
     lp::Ref<lp::GameObject> listRef = list;
-    loader->_rowTemplate = [listRef](lp::GameObject* parent, const std::string& name) {
-        return MakeRow(parent, name, listRef);
+    // The panel is always built: its rows' buttons report the visits.
+    auto* visits = panel->AddComponent<RegVizitTask>();
+    visits->_isNotUsing = true;
+    loader->_rowTemplate = [listRef, visitsRef = lp::Ref<RegVizitTask>(visits)](lp::GameObject* parent,
+                                                                                const std::string& name) {
+        return MakeRow(parent, name, listRef, visitsRef);
     };
     panel->AddComponent<HideContent>()->_taskContent = header->gameObject();
 

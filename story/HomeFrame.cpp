@@ -160,8 +160,9 @@ lp::GameObject* Feature(const std::string& acronym, lp::GameObject* parent, lp::
         storyui::Image(acronym, parent, anchor, {size, size}, kFeature, position)->gameObject();
     button->SetTag(acronym);
     Picture("Icon", button, {0.5f, 0.6f}, {size * 0.55f, size * 0.55f}, kButtonPictures + acronym);
-    LocalizedText("Label", button, {0.5f, 0.14f}, {size + 16, 50}, kPanelTable, acronym,
-                  size > 160 ? 26.0f : 21.0f);
+    // Within the button: the longest caption ("Achievements") still fits the rail's size.
+    LocalizedText("Label", button, {0.5f, 0.14f}, {size - 10, 50}, kPanelTable, acronym,
+                  size > 160 ? 26.0f : 18.0f);
     if (opener.open) button->AddComponent<lp::Button>()->onClick.AddListener(opener.open);
 
     lp::GameObject* lockTooltip =

@@ -19,10 +19,7 @@ lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 
 lp::GameObject* ModalRoot(const std::string& name, lp::GameObject* parent) {
     lp::GameObject* root = lp::GameObject::Create(name, parent);
     root->AddComponent<lp::RectTransform>()->Stretch();
-    storyui::MakePopup(root);
-    lp::GameObject* dim = lp::GameObject::Create("Dim", root);
-    dim->AddComponent<lp::RectTransform>()->Stretch();
-    dim->AddComponent<lp::Image>()->SetColor(kDim);
+    uikit::MakeModal(root);
     return root;
 }
 

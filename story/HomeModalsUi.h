@@ -17,12 +17,11 @@ class Image;
 namespace modalsui {
 
 inline constexpr lp::Color kCard = storyui::kPanel;
-inline constexpr lp::Color kDim = lp::Color::FromRgb(0x000000, 0.6f);
 
 // An image showing the picture (its flat colour stands in when the picture is missing).
 lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                    const std::string& picture, lp::Vector2 position = {});
-// A full-screen fading popup (hidden and untouchable until opened) over a dimmed screen.
+// A full-screen fading modal (hidden and untouchable until opened) over the UI kit's dimmed blocker.
 lp::GameObject* ModalRoot(const std::string& name, lp::GameObject* parent);
 // The "CloseBtn" cross at the card's upper right corner.
 lp::GameObject* CloseCross(lp::GameObject* card, std::function<void()> onClick);

@@ -26,6 +26,7 @@
 #include "player/ChangesActiveTaskView.h"
 #include "player/HandlerOpenAssetsBlock.h"
 #include "player/LoadCharacterLevel.h"
+#include "player/OpenShop.h"
 #include "player/PlayerConst.h"
 #include "player/ProgressPanel.h"
 #include "player/UserSideOperationController.h"
@@ -41,7 +42,6 @@
 #include "story/HomeLearnLayer.h"
 #include "story/HomeModals.h"
 #include "story/LoadButtonsStatuses.h"
-#include "story/OpenShop.h"
 #include "story/SetAccessButtons.h"
 #include "story/StoryUi.h"
 

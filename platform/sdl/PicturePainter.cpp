@@ -245,7 +245,7 @@ SDL_Surface* PicturePainter::Paint(const Picture& picture) {
     const int side = std::clamp(picture.size, Picture::kMinSize, Picture::kMaxSize);
     Canvas canvas(side, side);
     std::optional<Canvas> emoji;
-    if (font_ != nullptr) {
+    if (font_ != nullptr && !picture.emoji.empty()) {
         if (Provides(picture.emoji)) emoji = EmojiPixels(font_, picture.emoji);
         if (!emoji)
             Log::Error("The emoji font has no \"" + picture.emoji + "\": its picture is a plain shape");

@@ -1,6 +1,7 @@
 #pragma once
 // A pressable control: clicks on release over itself when interactable (its own flag and the
-// canvas groups above) and no drag began.
+// canvas groups above) and no drag began. With its own flag off it is drawn dimmed, children
+// included, as phone toolkits show a disabled control.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -11,12 +12,15 @@ namespace lp {
 
 class Button : public Component, public IPointerDownHandler, public IPointerClickHandler {
  public:
+    // What a disabled button's drawing is multiplied by.
+    static constexpr float kDisabledAlpha = 0.4f;
+
     Event<> onClick;
 
     bool interactable() const { return interactable_; }
-    // A control may look different when it cannot be pressed.
+    // The draw walk dims a disabled button: turning the flag is a scene change.
     void SetInteractable(bool on) {
-        if (on != interactable_) SceneVersion::BumpLook();
+        if (on != interactable_) SceneVersion::Bump();
         interactable_ = on;
     }
     // Interactable, active and enabled, and allowed by the canvas groups above.

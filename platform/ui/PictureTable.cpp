@@ -48,12 +48,17 @@ std::optional<Picture> ReadRow(const nlohmann::json& row, std::string& problem) 
     }
     Picture picture;
     auto emoji = row.find("emoji");
-    if (emoji == row.end() || !emoji->is_string() || emoji->get_ref<const std::string&>().empty() ||
-        emoji->get_ref<const std::string&>().size() > kMaxEmojiBytes) {
+    // A row without an emoji is a plain shape of its background colour (a card's look).
+    const bool plain =
+        (emoji == row.end() || (emoji->is_string() && emoji->get_ref<const std::string&>().empty())) &&
+        row.contains("background");
+    if (!plain &&
+        (emoji == row.end() || !emoji->is_string() || emoji->get_ref<const std::string&>().empty() ||
+         emoji->get_ref<const std::string&>().size() > kMaxEmojiBytes)) {
         problem = "no emoji";
         return std::nullopt;
     }
-    picture.emoji = emoji->get<std::string>();
+    if (!plain) picture.emoji = emoji->get<std::string>();
     if (auto shape = row.find("shape"); shape != row.end()) {
         const std::string name = shape->is_string() ? shape->get<std::string>() : "";
         if (name == "circle") {

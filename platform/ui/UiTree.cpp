@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneVersion.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -115,10 +116,15 @@ struct UiParts {
     const CanvasGroup* group = nullptr;
     const RectMask2D* mask = nullptr;
     const RectTransform* rect = nullptr;
+    const Button* button = nullptr;
 
     explicit UiParts(const GameObject& object) {
         for (const auto& c : object.components()) {
-            if (c->role() == Component::Role::Plain || !c->alive() || !c->enabled()) continue;
+            if (!c->alive() || !c->enabled()) continue;
+            if (c->role() == Component::Role::Plain) {
+                if (button == nullptr) button = dynamic_cast<const Button*>(c.get());
+                continue;
+            }
             const Component* part = c.get();
             switch (part->role()) {
                 case Component::Role::Graphic:
@@ -151,6 +157,7 @@ class Walker {
             state.alpha *= parts.group->alpha();
             state.blocks = state.blocks && parts.group->blocksRaycasts();
         }
+        if (parts.button && !parts.button->interactable()) state.alpha *= Button::kDisabledAlpha;
         if (const RectTransform* rect = parts.rect) {
             // The transform keeps its world map until something above it moves.
             const Affine2 world = object.transform().localToWorld();

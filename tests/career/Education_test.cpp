@@ -3,6 +3,8 @@
 // its catch-up, the cancel report and the speed-up limit.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "career/CalculateTimeToSpeedUp.h"
 #include "career/CancelButtonEducation.h"
 #include "career/CheckStartLearnEducation.h"
@@ -80,6 +82,23 @@ TEST_F(Education, ABlankUidKeepsTheLoadMark) {
     ELoadUserProgram().LoadEducationsServerData();
     EXPECT_TRUE(ELoadUserProgram::IsLoadingUserProgramData);
     EXPECT_TRUE(world.http->sent.empty());
+}
+
+// The boot preload starts the load on a loader that ends with its statement: the load holds no
+// loader and still files the answer when it comes later.
+TEST_F(Education, TheServerLoadOutlivesTheLoaderThatStartedIt) {
+    static_assert(std::is_same_v<decltype(&ELoadUserProgram::LoadServer), lp::Task<void> (*)()>,
+                  "the server load must not run on its loader");
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    world.http->Delay("getUserEPrograms", 0.5);
+    world.http->Answer("getUserEPrograms",
+                       R"({"status":1,"data":[{"eprogram_id":4,"study_time":10,"seconds_passed":60}]})");
+    { ELoadUserProgram().LoadEducationsServerData(); }
+    EXPECT_FALSE(ELoadUserProgram::IsLoadingUserProgramData);
+    world.Run(1);
+    EXPECT_TRUE(ELoadUserProgram::IsLoadingUserProgramData);
+    ASSERT_TRUE(EducationDirectory::Instance().UserEducationData->Contains(4));
+    EXPECT_EQ(EducationDirectory::Instance().UserEducationData->At(4).training_seconds, 540);
 }
 
 TEST_F(Education, APassSendsTheUnsentStartAndTheRunningSeconds) {

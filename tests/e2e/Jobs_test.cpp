@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "career/GoToWorkBtnsEvent.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/Global.h"
 #include "core/PlayerPrefsSafe.h"
@@ -23,6 +24,7 @@
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "server/InProcessTransport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -35,11 +37,14 @@ const std::string kWorkButton = "HomeCanvas/Footer/scene_job";
 const std::string kFooterTasks = "HomeCanvas/Footer/scene_job_tasks";
 // The janitor's first vacancy in the built-in table.
 constexpr int kJanitorVacancy = 3;
+// An accountant's vacancy: it needs the economics faculty.
+constexpr int kAccountantVacancy = 11;
 constexpr int kJanitor = 2;
 
 class JobsE2E : public ::testing::Test {
  protected:
     void SetUp() override {
+        JobDictionary::Instance().DeleteJobData();
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
         game.PrepareGame(options);
@@ -54,6 +59,9 @@ class JobsE2E : public ::testing::Test {
         game.Run(7);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
     }
+
+    // The employment slot is process-wide: a test that ends employed must not hire the next one.
+    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
     // A resumed guest of character 2 on the home scene, one lifestyle taking 7 hours a day.
     void SeedDevice() {
@@ -100,11 +108,14 @@ class JobsE2E : public ::testing::Test {
             .value_or(0);
     }
 
+    void HireJanitorByTaps();
+
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 
-TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+// The janitor's job taken by taps from the vacancies, confirmed on both sides; the job sheet opens.
+void JobsE2E::HireJanitorByTaps() {
     ASSERT_TRUE(game.IsActive(kWorkButton));
     ASSERT_TRUE(game.Tap(kWorkButton));
     game.Run(1);
@@ -137,6 +148,11 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     EXPECT_EQ(game.TextOf(kJobList + "/Header/CompanyName"), "Yards & Parks");
     // A janitor's ladder is the one default rung, chosen.
     EXPECT_TRUE(game.IsActive(kJobList + "/Qualifications/Worker/SelectTitleBlock"));
+}
+
+TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+    HireJanitorByTaps();
+    if (HasFatalFailure()) return;
 
     // Two minutes of work: each minute's experience reaches the server.
     game.Run(121);
@@ -204,6 +220,107 @@ TEST_F(JobsE2E, TheJobSheetsWaysToTheTasksHonourTheirLevel) {
     ASSERT_TRUE(game.Tap(tasks));
     game.Run(1);
     EXPECT_TRUE(game.IsActive("HomePanels/TaskPanel"));
+}
+
+// The take-job popup is a modal: from its opening a dimmed blocker over the sheet takes every
+// touch, so the player's taps and drags behind it change nothing, and the confirmation hires the
+// vacancy it shows.
+TEST_F(JobsE2E, TheTakeJobPopupBlocksTheSheetBehindItAndHiresTheVacancyItWasOpenedFor) {
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    const std::string tiles = kVacancyList + "/ProfessionContent";
+    const std::string companies = kVacancyList + "/CompanyContent";
+    const std::string popup = kVacancies + "/GoToWorkConfirmModal";
+    ASSERT_TRUE(game.Tap(tiles + "/profession_janitor/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap(companies + "/Vacancy_" + std::to_string(kJanitorVacancy) + "/BtnGetAJob"));
+    // Still fading in: the blocker is there from the first moment.
+    game.Run(0.1);
+    EXPECT_TRUE(game.IsActive(popup + "Blocker"));
+
+    // The accountant's tile behind the popup, a drag of the list and the locked vacancy's button:
+    // each lands on the blocker.
+    EXPECT_FALSE(game.Tap(tiles + "/profession_accountant/Avatar"));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive(companies + "/Vacancy_" + std::to_string(kAccountantVacancy)));
+    game.Drag(kVacancies + "/Content/ScrollBlock", {0, 400});
+    game.Run(0.5);
+    EXPECT_FALSE(
+        game.Tap(companies + "/Vacancy_" + std::to_string(kAccountantVacancy) + "/BtnGetAJob/BlockBtnJOb"));
+    game.Run(1);
+    EXPECT_EQ(game.CountLog(lp::LogType::Info, "OpenNotEducationProfessionModal"), 0);
+    EXPECT_EQ(game.TextOf(popup + "/CompanyName"), "Yards & Parks");
+    EXPECT_TRUE(game.IsActive(popup + "Blocker"));
+
+    // Where the not-educated popup's close would be, the take-job popup's own close is: the
+    // player has backed out, and the confirmation is gone with its popup.
+    EXPECT_FALSE(game.Tap("HomePanels/NoEducationConfirmModal/CloseButton"));
+    game.Run(1);
+    EXPECT_FALSE(game.Tap(popup + "/ConfirmButton"));
+    game.Run(1.5);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(ServerJob(), 0);
+
+    // Opened again for the janitor's vacancy, the confirmation hires it.
+    ASSERT_TRUE(game.Tap(companies + "/Vacancy_" + std::to_string(kJanitorVacancy) + "/BtnGetAJob"));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(popup + "/ConfirmButton"));
+    game.Run(1.5);
+    ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord()->vacancy_id, kJanitorVacancy);
+    EXPECT_EQ(ServerJob(), kJanitorVacancy);
+    EXPECT_EQ(PlayerPrefsSafe::GetInt("Go_to_Work_In_Server"), 1);
+    // Closed, the popup lets the screen be touched again.
+    EXPECT_FALSE(game.IsActive(popup + "Blocker"));
+}
+
+// However the popup came to show a vacancy whose education is missing, its confirmation hires
+// nobody: the device would pay a job the server refuses for ever.
+TEST_F(JobsE2E, TheTakeJobConfirmationRefusesAVacancyWhoseEducationIsMissing) {
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
+                         "/BtnGetAJob"));
+    game.Run(1);
+    const std::string popup = kVacancies + "/GoToWorkConfirmModal";
+    auto* hire = game.Find(popup)->GetComponent<GoToWorkBtnsEvent>();
+    ASSERT_NE(hire, nullptr);
+    hire->_openedVacancyId = kAccountantVacancy;
+    ASSERT_TRUE(game.Tap(popup + "/ConfirmButton"));
+    game.Run(1.5);
+    EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
+    EXPECT_EQ(ServerJob(), 0);
+    EXPECT_EQ(game.CountLog(lp::LogType::Error, "no education 3 for vacancy 11"), 1);
+}
+
+// Minutes of work whose reports the server counted but whose answers never came back (as with a
+// server slower than the game's time-out) stay pending on the device; the next start finds them
+// in the server's total and sends none of them again.
+TEST_F(JobsE2E, ExperienceWhoseAnswersWereLostIsCountedOnceAtTheNextStart) {
+    HireJanitorByTaps();
+    if (HasFatalFailure()) return;
+    const std::int64_t before = ServerExperience();
+
+    game.serverTransport().SetAnswersLost(true);
+    game.Run(121);
+    game.serverTransport().SetAnswersLost(false);
+    const std::int64_t counted = ServerExperience();
+    ASSERT_GE(counted, before + 2) << "the server took the reports in";
+    int unconfirmed = 0;
+    for (const SaveExp& gain : JobDictionary::Instance().UserExpInClient) unconfirmed += gain.experience;
+    ASSERT_EQ(unconfirmed, counted - before) << "unconfirmed on the device";
+
+    game.LoadScene("MainScene");
+    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+    game.Run(8);
+    // A minute of work may have been added since, but not the lost reports again.
+    EXPECT_LT(ServerExperience(), counted + unconfirmed) << "counted once";
+    EXPECT_TRUE(JobDictionary::Instance().UserExpInClient.empty());
+    EXPECT_DOUBLE_EQ(CalculateWork().GetExpVacancy(), static_cast<double>(ServerExperience()))
+        << "the device agrees with the server";
+    EXPECT_GE(game.CountLog(lp::LogType::Info, "it is not sent again"), 1);
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ std::map<std::string, std::string> PictureRows() {
         const nlohmann::json table = ReadJson(entry.path());
         EXPECT_TRUE(table.is_object()) << entry.path();
         for (const auto& [path, row] : table.items()) {
-            EXPECT_TRUE(row.contains("emoji") && row["emoji"].is_string() &&
-                        !row["emoji"].get<std::string>().empty())
-                << path;
+            // An emoji, or a plain shape of a background colour (a card's or a bar's look).
+            const bool emoji =
+                row.contains("emoji") && row["emoji"].is_string() && !row["emoji"].get<std::string>().empty();
+            const bool plain = !row.contains("emoji") && row.contains("background");
+            EXPECT_TRUE(emoji || plain) << path;
             const auto [it, added] = rows.emplace(path, entry.path().filename().string());
             EXPECT_TRUE(added) << path << " is in " << it->second << " and " << entry.path().filename();
         }

@@ -29,12 +29,13 @@ TEST(PictureTable, MergesEveryFileOfTheFolderAndTheFirstFileKeepsASharedPath) {
     Write(dir.File("pictures/Story.json"),
           R"({"Story/father": {"emoji": "👨🏻‍🦳", "shape": "rounded"},
                                                "Shared/coin": {"emoji": "💰"}})");
-    Write(dir.File("pictures/more/Deep.json"), R"({"Deep/gem": {"emoji": "💎", "shape": "none"}})");
+    Write(dir.File("pictures/more/Deep.json"), R"({"Deep/gem": {"emoji": "💎", "shape": "none"},
+                                                   "Deep/card": {"shape": "none", "background": "#2F5D44"}})");
     Write(dir.File("pictures/notes.txt"), "not a table");
 
     LogCapture log;
     PictureTable table = PictureTable::ReadFolder(dir.File("pictures"));
-    EXPECT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.size(), 5u);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("\"Shared/coin\""), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[0].find("Home.json already has it"), std::string::npos) << log.lines[0];
@@ -53,6 +54,11 @@ TEST(PictureTable, MergesEveryFileOfTheFolderAndTheFirstFileKeepsASharedPath) {
     ASSERT_NE(table.Find("Deep/gem"), nullptr);
     EXPECT_EQ(table.Find("Deep/gem")->shape, PictureShape::None);
     EXPECT_EQ(table.Find("Story"), nullptr);
+    // A card's look: a plain shape of its colour.
+    const Picture* card = table.Find("Deep/card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->emoji, "");
+    EXPECT_EQ(card->background, lp::Color::FromRgb(0x2F5D44));
 
     EXPECT_EQ(PictureTable::ReadFolder(dir.File("no-such-folder")).size(), 0u);
 }

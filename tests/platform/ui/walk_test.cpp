@@ -9,6 +9,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Objects.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiTree.h"
@@ -204,6 +205,27 @@ TEST_F(KeptWalkTest, DrawOrderAndAlphaFollowSortingAndGroups) {
             EXPECT_FLOAT_EQ(drawn.alpha, 0.5f);
         }
     }
+}
+
+// A button whose own flag is off is drawn dimmed with everything on it, from the next walk on;
+// a group that only locks it leaves its look alone.
+TEST_F(KeptWalkTest, ADisabledButtonIsDrawnDimmedWithItsChildren) {
+    Build();
+    Warm();
+    auto* button = item->AddComponent<lp::Button>();
+    auto alphaOf = [](const GameObject* object) {
+        for (const lp::DrawItem& drawn : lp::UiTree::Items())
+            if (drawn.object == object) return drawn.alpha;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(alphaOf(item), 1.0f);
+    button->SetInteractable(false);
+    EXPECT_FLOAT_EQ(alphaOf(item), lp::Button::kDisabledAlpha);
+    EXPECT_FLOAT_EQ(alphaOf(dot), lp::Button::kDisabledAlpha);
+    button->SetInteractable(true);
+    EXPECT_FLOAT_EQ(alphaOf(item), 1.0f);
+    panel->AddComponent<lp::CanvasGroup>()->SetInteractable(false);
+    EXPECT_FLOAT_EQ(alphaOf(dot), 1.0f);
 }
 
 // The transforms keep their maps between reads; a change above a kept one is seen by it.
