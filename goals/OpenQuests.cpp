@@ -42,15 +42,6 @@
 
 namespace {
 
-// A get-a-job quest shows the profession's portrait of the player's character.
-std::string KindPicture(const QuestsAvailableToUser::Data& row) {
-    if (row.quest_type_acronym != QuestConst::GET_JOB) return "";
-    const std::string folder = VacanciesDictionary::Instance().GetIconCurrentVacancyId(row.object_id);
-    if (folder.empty()) return "";
-    return "HomeScene/VacanciesPanel/Professions/" + folder + "/" +
-           PlayerPrefsSafe::GetString(PlayerConst::CHARACTER_IMAGE_NAME) + "_icon";
-}
-
 const std::string kDebug = QuestConst::QUESTS_Debug;
 
 // The picture of the quest's target: the profession (in the hero's look), the skill or the
@@ -262,14 +253,6 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         card.CountLevelTxt->SetText(std::to_string(row.quest_parameter));
     if (card.CountADSTxt && row.quest_icon_name == QuestConst::ICON_QUEST_WATCH_ADS)
         card.CountADSTxt->SetText(std::to_string(row.quest_parameter));
-<<<<<<< HEAD
-    // The picture of the quest's kind, unless the row names one of its own.
-    const std::string icon(lp::Trim(row.quest_icon_name));
-    const std::string picture = icon.empty() ? KindPicture(row) : PATH_GET_ICON_QUESTS + icon;
-    bool hasPicture = false;
-    if (!picture.empty() && card.IconTarget) hasPicture = uikit::ShowPicture(card.IconTarget.get(), picture);
-    if (card.IconTarget) card.IconTarget->gameObject()->SetActive(hasPicture);
-=======
     // The quest's own picture, else its target's; a quest with neither shows no icon.
     if (card.IconTarget) {
         const std::string icon(lp::Trim(row.quest_icon_name));
@@ -281,7 +264,6 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         }
         card.IconTarget->gameObject()->SetActive(hasPicture);
     }
->>>>>>> i27b
 
     if (isPending) {
         Show(card.PredecessorBtn, false);

@@ -18,12 +18,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-<<<<<<< HEAD
 #include "player/AccessCovers.h"
-=======
 #include "player/OpenShop.h"
 #include "story/CloseHelpModal.h"
->>>>>>> i27b
 #include "story/ControllerCritActivePlayer.h"
 #include "story/HomeLayout.h"
 #include "story/HomeModalsUi.h"
