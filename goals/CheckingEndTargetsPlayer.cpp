@@ -157,7 +157,7 @@ std::vector<int> CheckingEndTargetsPlayer::GetActiveSkill() const {
 }
 
 lp::Task<void> CheckingEndTargetsPlayer::CheckEndActiveSkillNewTime() {
-    OpenQuests* panel = OpenQuests::Instance;
+    OpenQuests* panel = OpenQuests::Instance.get();
     if (panel == nullptr || !panel->QuestsAvailable()) co_return;
     const std::vector<QuestsAvailableToUser::Data> rows = panel->QuestsAvailable()->data;
     std::vector<SaveSkill> skills = ReadActiveSkills();

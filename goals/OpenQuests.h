@@ -50,8 +50,9 @@ class QuestsTemplate : public lp::Component {
 class OpenQuests : public lp::Component {
  public:
     static inline const std::string PATH_GET_ICON_QUESTS = "HomeScene/Quests/";
-    // The registered panel; none until a panel registers.
-    static inline OpenQuests* Instance = nullptr;
+    // The registered panel; none until a panel registers, and empty once it is gone (also one
+    // destroyed without ever waking, whose OnDestroy never runs).
+    static inline lp::Ref<OpenQuests> Instance;
 
     lp::Ref<IFooterActivityBlock> _openScene;
     lp::Ref<OpenShop> _openShop;
