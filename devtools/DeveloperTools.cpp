@@ -1,5 +1,6 @@
 #include "devtools/DeveloperTools.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -80,9 +81,9 @@ std::function<void()> Do(C* tool, void (C::*method)()) {
 
 void Register() {
     // Once per engine (the program has one; tests make several).
-    static const lp::Engine* registeredWith = nullptr;
-    if (registeredWith == &lp::Engine::Current()) return;
-    registeredWith = &lp::Engine::Current();
+    static std::uint64_t registeredWith = 0;
+    if (registeredWith == lp::Engine::Current().serial()) return;
+    registeredWith = lp::Engine::Current().serial();
     lp::SceneManager::sceneLoaded().AddListener([](const std::string& scene) {
         if (scene == Global::HOME_SCENE) Build();
     });

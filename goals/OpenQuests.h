@@ -50,8 +50,8 @@ class QuestsTemplate : public lp::Component {
 class OpenQuests : public lp::Component {
  public:
     static inline const std::string PATH_GET_ICON_QUESTS = "HomeScene/Quests/";
-    // The registered panel; none until a panel registers, and empty once it is gone (also one
-    // destroyed without ever waking, whose OnDestroy never runs).
+    // The registered panel; none until a panel registers, and none again once it is gone (also
+    // when its object was never active, so that it never woke nor saw its OnDestroy).
     static inline lp::Ref<OpenQuests> Instance;
 
     lp::Ref<IFooterActivityBlock> _openScene;

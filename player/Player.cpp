@@ -366,6 +366,17 @@ bool Player::CheckPLayerFlag() const {
     return !flag.empty() && flag != "no_flag";
 }
 
+void Player::ClearMemory() {
+    AppearanceId = 0;
+    CharacterId = 0;
+    CharacterImageName.clear();
+    Id = 0;
+    NickName.clear();
+    Email.clear();
+    UID.clear();
+    TMPVacancyId = 0;
+}
+
 void Player::SetDefaultValuePlayerPref() {
     PlayerPrefsSafe::SetInt(PlayerConst::PLAYER_ID, 0);
     PlayerPrefsSafe::SetString(Global::PLAYER_UID, "");

@@ -39,6 +39,8 @@ class Player {
     std::string GetPlayerNameFlag() const;
     bool CheckPLayerFlag() const;
     void SetDefaultValuePlayerPref();
+    // The account's fields as a fresh process has them.
+    void ClearMemory();
 
  private:
     Player() = default;

@@ -341,6 +341,13 @@ void PlayerAssetManagement::ClearMemory() {
     iqAttemptsRestore.clear();
     // The damaged record went with the wiped store.
     _awaitsServerRecord = false;
+    // Nothing is restored or loaded for the next account yet: the tutorial and the life-end
+    // check wait for these marks as in a fresh process.
+    IsChangesExpModel = false;
+    IsGetDataInFile = false;
+    IsInitPlayerData = false;
+    _saveData = {};
+    _clientsideDataObject = {};
 }
 
 void PlayerAssetManagement::ReportExperienceToServer(double experience) {

@@ -128,6 +128,8 @@ class PlayerAssetManagement {
     void UpdateExperienceInFile();
     void SetAllAsset(int money, int diamonds, int health, float freeTime, int iqAttempts, int experience,
                      int iqPoint, int characterLevelId, bool isSaveServerFile);
+    // The assets and their marks as a fresh process has them (saved first when an account is
+    // still entered); the listeners of UpdateActivePlayerAssets stay.
     void ClearMemory();
 
     // Sends "addUserExperience" for the player's general experience without waiting.

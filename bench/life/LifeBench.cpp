@@ -577,6 +577,15 @@ void BM_ThirtyDayLife(benchmark::State& state) {
         state.counters["quests_done"] = static_cast<double>(quests.value_or(0));
         state.counters["achievements"] =
             static_cast<double>(AchievementsDirectory::Instance().UserAchievements.Count());
+        // What of the device's reports the server took: its earned achievements.
+        state.counters["achievements_on_server"] =
+            static_cast<double>(life.game()
+                                    .server()
+                                    .db()
+                                    .QueryInt("SELECT COUNT(*) FROM user_achievements a JOIN users u ON u.id "
+                                              "= a.user_id WHERE u.uid = ?",
+                                              uid)
+                                    .value_or(0));
         state.counters["random_events"] = life.deeds().randomEvents;
         state.SetLabel("scene " + lp::SceneManager::ActiveSceneName() + ", job " +
                        (job ? job->profession_acronym : std::string("none")));

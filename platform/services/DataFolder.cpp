@@ -23,8 +23,14 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::p
     std::error_code error;
     folder = std::filesystem::absolute(folder, error);
     // The folder holds the player's store, device id and account caches: for the owner's eyes only.
-    MakePrivateFolder(folder);
-    NarrowFilesIn(folder);
+    // A folder named by --data that was there before may hold more than the game's files, so its
+    // rights stay as its owner set them.
+    const bool existed = std::filesystem::exists(folder, error);
+    if (existed && given && !given->empty()) {
+        std::filesystem::create_directories(folder, error);
+    } else {
+        MakePrivateFolder(folder);
+    }
     return folder;
 }
 

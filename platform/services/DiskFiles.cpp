@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/services/Log.h"
+#include "platform/services/PrivateFiles.h"
 
 namespace lp {
 namespace {
@@ -49,6 +50,9 @@ std::optional<std::string> DiskFiles::Read(const std::string& path) const {
     const auto file = Resolve(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    // The game's files hold the device id and account data; one an older version left readable by
+    // others is narrowed when the game takes it up.
+    NarrowToOwner(file);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Cannot read " + file.string());

@@ -30,12 +30,6 @@ void NarrowToOwner(const std::filesystem::path& path) {
         Log::Warning("Cannot close " + path.string() + " to others: " + std::strerror(errno));
 }
 
-void NarrowFilesIn(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error)) NarrowToOwner(it->path());
-}
-
 bool CreatePrivateFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return errno == EEXIST;

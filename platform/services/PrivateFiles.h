@@ -11,8 +11,6 @@ namespace lp {
 void MakePrivateFolder(const std::filesystem::path& folder);
 // Takes the rights of group and others off an existing file or folder; nothing when it is missing.
 void NarrowToOwner(const std::filesystem::path& path);
-// Narrows every file directly in the folder.
-void NarrowFilesIn(const std::filesystem::path& folder);
 // Makes an empty file readable and writable by its owner alone (0600) when there is none yet;
 // false when it could not be made.
 bool CreatePrivateFile(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "devtools/DeveloperTools.h"
 #include "devtools/Probes.h"
 #include "goals/TPLoadTasks.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RecordingTransport.h"
@@ -380,6 +382,24 @@ TEST_F(DevToolsOnHome, EveryActionDoesWhatItSays) {
         button->Invoke();
         game.Run(1.5);
         c.check();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A later engine in the storage of a destroyed one is a new engine: the tools hook its scene
+// loads too.
+TEST(DevToolsRegistration, AnEngineAtTheAddressOfAnEarlierOneIsRegisteredAgain) {
+    std::optional<lp::Engine> engine;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        engine.emplace();
+        DeveloperTools::Register();
+        DeveloperTools::Register();
+        EXPECT_EQ(lp::SceneManager::sceneLoaded().listenerCount(), 1u);
+        engine.reset();
     }
 }
 

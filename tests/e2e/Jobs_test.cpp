@@ -44,7 +44,6 @@ constexpr int kJanitor = 2;
 class JobsE2E : public ::testing::Test {
  protected:
     void SetUp() override {
-        // The employment slot is process-wide: a test that ends employed must not hire the next.
         JobDictionary::Instance().DeleteJobData();
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
@@ -61,6 +60,9 @@ class JobsE2E : public ::testing::Test {
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
     }
     // The employment slot is process-wide: the next test starts unemployed.
+    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
+
+    // The employment slot is process-wide: a test that ends employed must not hire the next one.
     void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
     // A resumed guest of character 2 on the home scene, one lifestyle taking 7 hours a day.

@@ -30,11 +30,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
+#include "player/ExitFromAccountUser.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ResumedPlayer.h"
+#include "tests/support/RunTask.h"
 
 namespace {
 
@@ -94,6 +96,13 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(lp::testing::EnterHome(game, 10));
         footer = lp::FindObjectOfType<FooterActivityBlock>();
         ASSERT_NE(footer, nullptr);
+    }
+
+    // The life's directories are process-wide: the account exit's clears hand the next test what a
+    // fresh process has.
+    void TearDown() override {
+        ExitFromAccountUser exit;
+        lptest::RunTask(game.engine(), exit.ExitFromAccount());
     }
 
     int Call(const std::string& form) {

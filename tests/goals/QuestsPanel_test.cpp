@@ -14,6 +14,7 @@
 #include "goals/MarkerQuests.h"
 #include "goals/QuestConst.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -73,6 +74,18 @@ class QuestsPanel : public ::testing::Test {
     World world;
     OpenQuests* panel = nullptr;
 };
+
+// A home scene left before its quests panel was ever opened: the panel registered while its
+// object never woke, so no OnDestroy of its own unregisters it.
+TEST_F(QuestsPanel, ARegisteredPanelThatNeverWokeIsGoneWithItsObject) {
+    Render({});
+    ASSERT_EQ(OpenQuests::Instance, panel);
+    ASSERT_FALSE(panel->gameObject()->activeInHierarchy());
+    lp::Destroy(world.shell.panel->parent());
+    world.kit.Run(0.1);
+    EXPECT_EQ(OpenQuests::Instance, nullptr);
+    panel = nullptr;
+}
 
 TEST_F(QuestsPanel, PendingRewardsComeFirstThenSystemQuestsThenQuestsWithoutAnOpenPredecessor) {
     Render(
@@ -147,6 +160,19 @@ TEST_F(QuestsPanel, AFailedRenderKeepsTheCardsAndRunsNoSweep) {
     world.kit.Run(0.2);
     EXPECT_EQ(Names(panel->OpenCards()), (std::vector<std::string>{"11"}));
     EXPECT_TRUE(world.Reported().empty());
+}
+
+// The quest controller registers the panel before it was ever opened, so its object never woke
+// and gets no OnDestroy: once the scene is gone the level-up finds no panel, not a freed one.
+TEST_F(QuestsPanel, APanelRegisteredBeforeItWasOpenedIsForgottenWithItsScene) {
+    Render({});
+    ASSERT_FALSE(panel->gameObject()->activeInHierarchy());
+    ASSERT_EQ(OpenQuests::Instance.get(), panel);
+    lp::Destroy(panel->gameObject()->parent());
+    panel = nullptr;
+    world.kit.Run(0.1);
+    EXPECT_EQ(OpenQuests::Instance.get(), nullptr);
+    EXPECT_FALSE(PlayerLinks::Get().UpdateQuestsRender());
 }
 
 TEST_F(QuestsPanel, StartButtonsShowOnlyWhereTheyLead) {
@@ -399,7 +425,7 @@ TEST_F(QuestsPanel, TheTutorialsCopyHandsTheJanitorClaimAndTheMasterClassStartTo
     context.shell.panel->SetActive(true);
     world.kit.Run(0.2);
     auto* copy = context.shell.panel->GetComponent<OpenQuests>();
-    EXPECT_EQ(OpenQuests::Instance, nullptr) << "the copy never registers";
+    EXPECT_EQ(OpenQuests::Instance.get(), nullptr) << "the copy never registers";
     ASSERT_EQ(Names(copy->PendingCards()),
               (std::vector<std::string>{QuestConst::QUEST_GET_JOB_JANITOR, "quest_5"}));
     ASSERT_EQ(Names(copy->OpenCards()), std::vector<std::string>{master});

@@ -46,6 +46,9 @@ class HomeModalsTest : public StoryTest {
         lp::Services::SetAudio(audio);
         Assets(50000, 0, 100);
         PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
+        // Past the tutorial: after a test that left the load flags set, its first step would
+        // leave the home scene for a thought scene at once.
+        PlayerPrefsSafe::SetString("MemoryLastStep", "finish");
         lp::SceneManager::Register("Survivors", [] { BuildSurvivingServices(); });
         game().LoadScene("Survivors");
         game().LoadScene("HomeScene");
