@@ -147,6 +147,9 @@ TEST_F(MasterClassE2E, FastLearningOpensTheProfileAndACompletionRedrawsIt) {
                                                   MClassOpenPanel::GetMaxCategoryMClass(1).Health);
     };
 
+    // Past the first level, whose threshold this class's experience is: no level-up sheet takes
+    // the profile's place.
+    PlayerAssetManagement::Instance().PlayerLevel = 2;
     // Fast food in force, the lifestyle of level 1.
     SkillTraningModel::Data fastFood;
     fastFood.lifestyle_id = 1;
