@@ -10,6 +10,8 @@
 #include "development/DevelopmentRegistration.h"
 #include "goals/GoalsRegistration.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/IPrefsStore.h"
+#include "platform/services/Services.h"
 #include "player/PlayerRegistration.h"
 #include "story/HomeScene.h"
 #include "story/StoryRegistration.h"
@@ -47,6 +49,8 @@ void RegisterGameScenes() {
     for (const std::string* scene : kLaterScenes) {
         if (!lp::SceneManager::IsRegistered(*scene)) lp::SceneManager::Register(*scene, [] {});
     }
+    // A scene change is a step of the player's progress: the store's last good copy follows it.
+    lp::SceneManager::sceneLoaded().AddListener([](const std::string&) { lp::Services::Prefs().KeepCopy(); });
 }
 
 void ComposeGame() {

@@ -7,7 +7,8 @@
 // feature's parts, the boot's preload included.
 void ConnectFeatures();
 
-// Registers every scene of the game with the scene manager.
+// Registers every scene of the game with the scene manager, and has the store refresh its last
+// good copy at each scene change (on the current engine).
 void RegisterGameScenes();
 
 // Both of the above.

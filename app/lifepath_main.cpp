@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/Window.h"
+#include "platform/sdl/WindowLoop.h"
 #include "platform/services/Assets.h"
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/DataFolder.h"
@@ -35,7 +36,6 @@
 #include "platform/services/Services.h"
 #include "platform/services/SqlitePrefsStore.h"
 #include "platform/time/Time.h"
-#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -159,14 +159,13 @@ void SetUpServices(const Options& options, const std::filesystem::path& data) {
     Services::SetLocalization(localization);
 }
 
-// How the loop learns that the game is over: the player closed the window, the game asked to
-// quit, or the play time ran out.
+// How the loop learns that the game is over: the game asked to quit, or the play time ran out
+// (the window's loop also ends when the player closes the window).
 struct Stop {
     const Options& options;
-    bool closed = false;
 
     bool Now() const {
-        if (closed || lp::Services::Device().QuitRequested()) return true;
+        if (lp::Services::Device().QuitRequested()) return true;
         return options.runFor && lp::Time::unscaledTime() >= *options.runFor;
     }
 };
@@ -203,46 +202,8 @@ int RunWindow(lp::Engine& engine, const Options& options) {
     }
     lp::sdl::UiRenderer renderer(window->renderer(), lp::Assets::Root().string());
     Stop stop{options};
-
-    lp::EventSystem& input = engine.input();
-    lp::sdl::Window::Handlers handlers;
-    handlers.pointer = [&input](lp::sdl::PointerPhase phase, float x, float y) {
-        lp::Vector2 at{x, y};
-        switch (phase) {
-            case lp::sdl::PointerPhase::Down:
-                input.PointerDown(at);
-                break;
-            case lp::sdl::PointerPhase::Move:
-                input.PointerMove(at);
-                break;
-            case lp::sdl::PointerPhase::Up:
-                input.PointerUp(at);
-                break;
-        }
-    };
-    handlers.back = [&input] { input.Key(lp::DeviceKey::Back); };
-    handlers.text = [&input](const std::string& utf8) { input.TextInput(utf8); };
-    handlers.backspace = [&input] { input.Backspace(); };
-    handlers.submit = [&input] { input.Submit(); };
-    handlers.quit = [&stop] { stop.closed = true; };
-    handlers.pause = [&engine](bool paused) { engine.applicationPause.Invoke(paused); };
-
-    auto last = std::chrono::steady_clock::now();
-    while (true) {
-        window->PumpEvents(handlers);
-        engine.SetScreenSize(
-            {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
-        auto now = std::chrono::steady_clock::now();
-        engine.Frame(std::chrono::duration<double>(now - last).count());
-        last = now;
-        window->Clear();
-        renderer.Draw(window->pixelHeight());
-        if (stop.Now()) {
-            if (options.screenshot) window->SaveScreenshot(*options.screenshot);
-            break;
-        }
-        window->Present();
-    }
+    lp::sdl::RunWindowLoop(
+        engine, *window, renderer, [&stop] { return stop.Now(); }, options.screenshot.value_or(""));
     return 0;
 }
 

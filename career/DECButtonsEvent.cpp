@@ -28,6 +28,8 @@ void DECButtonsEvent::Start() {
 void DECButtonsEvent::DismissalEmployee() {
     const int vacancyId = Player::Instance().TMPVacancyId;
     if (!Server::Instance().IsConnectToServer || _isSending) return;
+    // Called before its popup was ever shown (the developer tools), it has not started yet.
+    if (_uid.empty()) _uid = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
     StartRoutine(Dismiss(vacancyId));
 }
 

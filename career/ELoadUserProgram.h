@@ -16,9 +16,10 @@ class ELoadUserProgram {
     // The server load, started without waiting; without a uid it does nothing and the mark keeps
     // its value.
     void LoadEducationsServerData();
-    lp::Task<void> LoadServer();
+    // Static: the load outlives the loader that started it (the boot preload's is a temporary).
+    static lp::Task<void> LoadServer();
     // The load from "player_save_education"; always raises the mark.
-    void LoadLocalUserData();
+    static void LoadLocalUserData();
     // Seconds left from the seconds the server counted, for every program not ended.
     static void ChangesTimeServerStructInLocalStruct(OrderedDictionary<int, UserEProgramsModel::Data>& table);
     // The rows as a table in order; a repeated eprogram_id throws.

@@ -25,8 +25,11 @@ void HelpJobQuests::EntryStage() {
         _isSubscriptionTwo = true;
         _confirmHook = _confirmDismissalJob->onClick.AddListener([self] {
             if (!self) return;
-            if (self->_isOpenVacancy)
+            if (self->_isOpenVacancy) {
+                // The guidance leads on once; the hooks stay, disarmed until the next quest.
+                self->ZeroingOutFindId();
                 if (HelpVacancyQuests* vacancies = self->VacancyGuidance()) vacancies->EntryStage();
+            }
             if (self->_confirmDismissalJobIndexArrow) self->_confirmDismissalJobIndexArrow->SetActive(false);
         });
     }

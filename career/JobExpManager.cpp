@@ -1,7 +1,9 @@
 #include "career/JobExpManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,8 +31,65 @@ bool RemovePending(std::vector<SaveExp>& list, const SaveExp& gain) {
 
 }  // namespace
 
+std::vector<std::size_t> JobProfessionGetExpInServer::IdleGains(int professionId) const {
+    const std::vector<SaveExp>& pending = JobDictionary::Instance().UserExpInClient;
+    std::vector<bool> busy(pending.size(), false);
+    for (const SaveExp& gain : _underWay) {
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (!busy[i] && !pending[i].IsSaveServer && pending[i].professionId == gain.professionId &&
+                pending[i].experience == gain.experience) {
+                busy[i] = true;
+                break;
+            }
+        }
+    }
+    std::vector<std::size_t> idle;
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (!busy[i] && !pending[i].IsSaveServer && pending[i].professionId == professionId &&
+            pending[i].experience > 0)
+            idle.push_back(i);
+    return idle;
+}
+
+void JobProfessionGetExpInServer::EndReport(const SaveExp& gain) {
+    auto it = std::find_if(_underWay.begin(), _underWay.end(), [&](const SaveExp& entry) {
+        return entry.professionId == gain.professionId && entry.experience == gain.experience;
+    });
+    if (it != _underWay.end()) _underWay.erase(it);
+}
+
+void JobProfessionGetExpInServer::TakeServerTotal(int professionId, int serverTotal) {
+    auto& jobs = JobDictionary::Instance();
+    const ExpServerModel* confirmed = jobs.ExpInServer.Find(professionId);
+    const long long known = confirmed ? confirmed->ExpInServer : 0;
+    long long held = std::max(0LL, static_cast<long long>(serverTotal) - known);
+    const std::vector<std::size_t> idle = IdleGains(professionId);
+    long long dropped = 0;
+    std::vector<std::size_t> emptied;
+    for (std::size_t index : idle) {
+        if (held == 0) break;
+        SaveExp& gain = jobs.UserExpInClient[index];
+        const int taken = static_cast<int>(std::min<long long>(held, gain.experience));
+        gain.experience -= taken;
+        held -= taken;
+        dropped += taken;
+        if (gain.experience == 0) emptied.push_back(index);
+    }
+    for (auto it = emptied.rbegin(); it != emptied.rend(); ++it)
+        jobs.UserExpInClient.erase(jobs.UserExpInClient.begin() + static_cast<std::ptrdiff_t>(*it));
+    jobs.SetExpInServer(professionId, serverTotal);
+    JobExpManager::SaveServerTotals();
+    if (dropped > 0) {
+        lp::Log::Info("The server already counts " + std::to_string(dropped) +
+                      " of the unconfirmed experience of profession " + std::to_string(professionId) +
+                      "; it is not sent again");
+        _host->SavePending();
+    }
+}
+
 lp::Routine JobProfessionGetExpInServer::RequestServerExp(SaveExp gain) {
     auto& jobs = JobDictionary::Instance();
+    _underWay.push_back(gain);
     for (int tries = 0;; ++tries) {
         int status = 0;
         try {
@@ -40,9 +99,11 @@ lp::Routine JobProfessionGetExpInServer::RequestServerExp(SaveExp gain) {
         } catch (const std::exception& error) {
             // A transport failure: the gain stays pending for the next start's resend.
             lp::Log::Error(std::string("Error_RequestServerExp: ") + error.what());
+            EndReport(gain);
             co_return;
         }
         if (status == 1) {
+            EndReport(gain);
             jobs.AddExpInServer(gain.professionId, gain.experience);
             JobExpManager::SaveServerTotals();
             if (!RemovePending(jobs.UserExpInClient, gain))
@@ -50,7 +111,10 @@ lp::Routine JobProfessionGetExpInServer::RequestServerExp(SaveExp gain) {
             _host->SavePending();
             co_return;
         }
-        if (tries == kMaxTries) co_return;
+        if (tries == kMaxTries) {
+            EndReport(gain);
+            co_return;
+        }
         co_await lp::WaitForSeconds(kRetrySeconds);
     }
 }
@@ -64,8 +128,7 @@ lp::Routine JobProfessionGetExpInServer::GetExpInServer(int professionId) {
             lp::Log::Error(std::string("getUserExperience: ") + error.what());
         }
         if (answer && answer->status == 1 && answer->data) {
-            JobDictionary::Instance().SetExpInServer(professionId, answer->data->profession_experience);
-            JobExpManager::SaveServerTotals();
+            TakeServerTotal(professionId, answer->data->profession_experience);
             break;
         }
         if (tries == kMaxTries) break;
@@ -76,21 +139,38 @@ lp::Routine JobProfessionGetExpInServer::GetExpInServer(int professionId) {
 
 lp::Routine JobProfessionGetExpInServer::SendNotSavedExp() {
     auto& jobs = JobDictionary::Instance();
-    const std::vector<SaveExp> stored = SaveExpStruct().GetEntryData();
-    // Per profession, in the order of its first entry.
-    std::vector<SaveExp> sums;
-    for (const SaveExp& entry : stored) {
-        if (entry.IsSaveServer) continue;
-        auto it = std::find_if(sums.begin(), sums.end(),
-                               [&](const SaveExp& sum) { return sum.professionId == entry.professionId; });
-        if (it == sums.end()) {
-            sums.push_back(SaveExp{entry.professionId, entry.experience, false});
-        } else {
-            it->experience += entry.experience;
+    // The professions of the stored pending gains, in the order of their first entry.
+    std::vector<int> professions;
+    for (const SaveExp& entry : SaveExpStruct().GetEntryData())
+        if (!entry.IsSaveServer &&
+            std::find(professions.begin(), professions.end(), entry.professionId) == professions.end())
+            professions.push_back(entry.professionId);
+    for (const int profession : professions) {
+        // The server's total first: a gain it already counts is not sent again. Without it the
+        // gains wait for the next start.
+        std::optional<UserExperienceModel> total;
+        try {
+            total = co_await HttpClient().GetUserExperienceAsync(profession);
+        } catch (const std::exception& error) {
+            lp::Log::Error(std::string("getUserExperience: ") + error.what());
         }
-    }
-    std::vector<SaveExp> unsent;
-    for (const SaveExp& sum : sums) {
+        if (!total || total->status != 1 || !total->data) {
+            lp::Log::Warning("The server's experience of profession " + std::to_string(profession) +
+                             " is unknown; its unconfirmed gains wait for the next start");
+            continue;
+        }
+        TakeServerTotal(profession, total->data->profession_experience);
+        // What is left of the profession's idle gains goes as one sum, under way meanwhile.
+        const std::vector<std::size_t> idle = IdleGains(profession);
+        SaveExp sum{profession, 0, false};
+        for (std::size_t index : idle) sum.experience += jobs.UserExpInClient[index].experience;
+        if (sum.experience <= 0) continue;
+        // The sum takes the place of the profession's first gain.
+        for (auto it = idle.rbegin(); it + 1 != idle.rend(); ++it)
+            jobs.UserExpInClient.erase(jobs.UserExpInClient.begin() + static_cast<std::ptrdiff_t>(*it));
+        jobs.UserExpInClient[idle.front()] = sum;
+        _host->SavePending();
+        _underWay.push_back(sum);
         bool sent = false;
         try {
             const ResponseStatusModel answer =
@@ -99,19 +179,14 @@ lp::Routine JobProfessionGetExpInServer::SendNotSavedExp() {
         } catch (const std::exception& error) {
             lp::Log::Error(std::string("Error_RequestServerExp: ") + error.what());
         }
+        EndReport(sum);
         if (sent) {
             // Counted at once, so the shown experience does not drop until the next fetch.
             jobs.AddExpInServer(sum.professionId, sum.experience);
-        } else {
-            unsent.push_back(sum);
+            RemovePending(jobs.UserExpInClient, sum);
         }
     }
-    // The gains made while this ran stay pending beside the unsent sums.
-    std::vector<SaveExp> current = jobs.UserExpInClient;
-    for (const SaveExp& entry : stored)
-        if (!entry.IsSaveServer) RemovePending(current, entry);
-    unsent.insert(unsent.end(), current.begin(), current.end());
-    jobs.SetUserExpInClient(std::move(unsent));
+    jobs.SetUserExpInClient(jobs.UserExpInClient);
     _host->SavePending();
     JobExpManager::SaveServerTotals();
 }

@@ -3,6 +3,7 @@
 // confirmed total of the job's profession and refreshes the job panel's experience texts.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -32,12 +33,23 @@ class JobProfessionGetExpInServer {
     lp::Routine RequestServerExp(SaveExp gain);
     // Fetches the confirmed total of the profession; it replaces the stored one.
     lp::Routine GetExpInServer(int professionId);
-    // Sends the stored pending gains again, summed per profession; what is refused stays pending,
-    // merged with the gains made meanwhile.
+    // Sends the pending gains again, summed per profession; what is refused stays pending, beside
+    // the gains made meanwhile.
     lp::Routine SendNotSavedExp();
 
+    // Takes in the server's total of a profession. A report whose answer was lost may have been
+    // counted there all the same: what the total holds beyond the confirmed one is taken off the
+    // pending gains no report is under way for, so that they are not counted twice.
+    void TakeServerTotal(int professionId, int serverTotal);
+
  private:
+    // The pending gains that are not under way, as indexes into the directory's list.
+    std::vector<std::size_t> IdleGains(int professionId) const;
+    void EndReport(const SaveExp& gain);
+
     JobExpManager* _host;
+    // The gains whose report routine runs (sent, awaiting an answer or a retry).
+    std::vector<SaveExp> _underWay;
 };
 
 class JobExpManager : public lp::Component {

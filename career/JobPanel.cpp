@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/AccessCovers.h"
 #include "player/JobQualificationManager.h"
 
 using namespace jobkit;
@@ -28,6 +29,7 @@ namespace {
 
 // The footer's work button (the home frame tags each feature button with its acronym).
 constexpr const char* kWorkButtonTag = "scene_job";
+inline const std::string kTasksTag = "scene_job_tasks";
 
 lp::GameObject* Mark(const std::string& name, lp::GameObject* parent, lp::Vector2 position) {
     lp::GameObject* mark = Picture(name, parent, {0.0f, 1.0f}, {24, 24}, kGreen, position)->gameObject();
@@ -50,6 +52,8 @@ QualificationModel* MakeRow(lp::GameObject* parent, const std::string& name) {
     row->ExpProgress = Label("ExpProgress", object, {0.0f, 1.0f}, {420, 40}, 26, {260, -110});
     row->GoToGetExpPanelButton = JobButton("GoToGetExpPanelButton", object, {1.0f, 1.0f}, {220, 56},
                                            "go_to_tasks", kSecond, {-380, -110});
+    // The tasks' way from a rung honours their access row as the footer's button does.
+    accesscovers::Add(row->GoToGetExpPanelButton->gameObject(), kTasksTag);
     lp::GameObject* offline =
         Label("NotInternetExpBlock", object, {1.0f, 1.0f}, {160, 40}, 22, {-140, -110})->gameObject();
     JobText(offline->GetComponent<lp::Text>(), "no_internet");
@@ -145,6 +149,7 @@ JobRenderHeaderQualifications* BuildHeader(lp::GameObject* list, const HomePanel
     marker->GetComponent<lp::Image>()->SetRaycastTarget(false);
     state->_taskMarker = marker;
     state->_taskMarkerCount = Label("Count", marker, {0.5f, 0.5f}, {44, 44}, 24);
+    accesscovers::Add(tasks->gameObject(), kTasksTag);
     lp::Button* leave =
         JobButton("DismissalButton", header, {1.0f, 0.0f}, {300, 80}, "leave_job", kSecond, {-190, 60});
     leave->onClick.AddListener([buttonsRef, leaveJob] {

@@ -71,18 +71,12 @@ void SaveServerEducationData::SetCompleteUserTraining() {
 std::optional<UserEProgramsModel::Data> SaveServerEducationData::GetLearningEducation() const {
     const auto& table = EducationDirectory::Instance().UserEducationData;
     if (!table) return std::nullopt;
-    for (const auto& [id, row] : *table) {
-        if (row.training_seconds <= 0) continue;
-        UserEProgramsModel::Data copy;
-        copy.eprogram_id = row.eprogram_id;
-        copy.acceleration_count = row.acceleration_count;
-        copy.efaculty_id = row.efaculty_id;
-        copy.etype_id = row.etype_id;
-        copy.training_seconds = row.training_seconds;
-        copy.seconds_passed = row.seconds_passed;
-        return copy;
-    }
-    return std::nullopt;
+    // The server may hold two running programs; the one added last is the one reported.
+    const UserEProgramsModel::Data* last = nullptr;
+    for (const auto& [id, row] : *table)
+        if (row.training_seconds > 0) last = &row;
+    if (last == nullptr) return std::nullopt;
+    return *last;
 }
 
 lp::Task<void> SaveServerEducationData::StartUserTraining(int eprogramId) {

@@ -32,7 +32,7 @@ class SaveServerEducationData {
     void SetStartUserTraining();
     void SetUserTrainingSecondsPassed();
     void SetCompleteUserTraining();
-    // The running program: the first record with seconds left, as the economy charges it.
+    // The running program: the last record with seconds left (the server may run two).
     std::optional<UserEProgramsModel::Data> GetLearningEducation() const;
 
     lp::Task<void> StartUserTraining(int eprogramId);

@@ -52,6 +52,8 @@ void VPSelectProfession::SelectProfession() {
     int drawn = 0;
     for (const auto& [id, vacancy] : VacanciesDictionary::Instance().VacanciesData) {
         if (vacancy.profession_acronym != gameObject()->name()) continue;
+        // The last chosen tile, which selects itself when the sheet is built again.
+        PlayerPrefsSafe::SetString(PlayerConst::PLAYER_PROFESSION_NAME, vacancy.profession_acronym);
         const bool isLock = !jobkit::IsVacancyOpen(vacancy);
         if (!_isLearn) {
             RenderVacancy(vacancy, isLock);

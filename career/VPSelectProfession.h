@@ -21,7 +21,8 @@ class VPSelectProfession : public lp::Component {
     // The tutorial's copy: two rows only, the first locked and see-through.
     bool _isLearn = false;
 
-    // The tile of the stored "ProfessionName" (the job's profession) selects itself.
+    // The tile of the stored "ProfessionName" (the profession last chosen, or the job's) selects
+    // itself.
     void Start() override;
     void SelectProfession();
     // Draws one company row.

@@ -6,6 +6,7 @@
 #include "core/models/ApiVersionModel.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
+#include "platform/services/Strings.h"
 
 std::vector<std::string> ApiVersionSearch::ServerUrl() { return ServerAddresses::All(); }
 
@@ -26,8 +27,12 @@ lp::Routine ApiVersionSearch::Search() {
         lp::Log::Info("attempt to connect to the server to url: " + url);
         HttpClient::SetServerPath(url);
         const auto answer = co_await HttpClient().GetApiVersionAsync();
-        if (!answer || (answer->status == 1 && !answer->data)) {
-            lp::Log::Error("getAPIVersion gave no answer from " + url);
+        // Only a version the server names sends the player to the update scene; an answer
+        // without one (no data, a null, an object where the text belongs, a blank text) is a
+        // failed attempt like a missing answer.
+        if (!answer ||
+            (answer->status == 1 && (!answer->data || lp::Trim(answer->data->api_version).empty()))) {
+            lp::Log::Error("getAPIVersion gave no usable answer from " + url);
             lp::Log::Info("ApiVersion current:" + _currentApiVersion);
             continue;
         }
@@ -35,11 +40,6 @@ lp::Routine ApiVersionSearch::Search() {
         const std::string& serverVersion = answer->data->api_version;
         const std::string versions =
             "ApiVersion current:" + _currentApiVersion + " ApiVersion Server:" + serverVersion;
-        if (serverVersion.empty()) {
-            _isPositiveResponseFromServer = true;
-            lp::Log::Info(versions);
-            continue;
-        }
         if (serverVersion == _currentApiVersion) {
             lp::Log::Info("TRUE CONNECT " + versions);
             HttpClient::SetServerPath(url);

@@ -45,6 +45,9 @@ void OpenPopupAnimation::Fade(float alpha, float duration, std::function<void()>
 
 void OpenPopupAnimation::FadeIn(float duration) {
     if (!_canvasGroup) return;
+    // A popup opening under a finger takes no tap before it is all there, also one reopened while
+    // its fade-out still left it touchable.
+    _canvasGroup->SetInteractable(false);
     if (_modalBlocker) {
         // Two confirmations over each other would leave the player guessing which one answers.
         OpenPopupAnimation* other = ShownModal();

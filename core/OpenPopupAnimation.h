@@ -1,9 +1,9 @@
 #pragma once
 // The fading popup of every modal, tooltip and dialogue element: fades its canvas group in and
-// out and is touchable only once a fade-in has finished while it still counts as open. A modal
-// popup (a confirmation) also has a blocker behind it that dims and takes every touch from the
-// start of its opening to the end of its closing; one modal shows at a time, and a modal that
-// opens closes the one on screen.
+// out and is touchable only once a fade-in has finished while it still counts as open (a fade-in
+// begun over a touchable popup makes it untouchable first). A modal popup (a confirmation) also
+// has a blocker behind it that dims and takes every touch from the start of its opening to the
+// end of its closing; one modal shows at a time, and a modal that opens closes the one on screen.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"

@@ -30,6 +30,8 @@ struct StoredNames {
     std::string seenValue;
     std::string seenCheck;
     std::string seenText;
+    // A failed check is logged once, until the key reads well again.
+    bool reportedFailure = false;
 };
 
 constexpr std::size_t kRememberedKeys = 4096;
@@ -42,6 +44,17 @@ StoredNames& NamesOf(const std::string& key) {
     names.value = PlayerPrefsSafe::StringHash(key);
     names.check = PlayerPrefsSafe::StringHash("_" + key);
     return known.emplace(key, std::move(names)).first->second;
+}
+
+// The key's name is no secret; its value, damaged or not, stays out of the log.
+void NoteCheck(const std::string& key, StoredNames& names, bool passed) {
+    if (passed) {
+        names.reportedFailure = false;
+        return;
+    }
+    if (names.reportedFailure) return;
+    names.reportedFailure = true;
+    lp::Log::Error("Protected value \"" + key + "\" fails its check and reads as missing");
 }
 
 }  // namespace
@@ -83,7 +96,8 @@ std::string PlayerPrefsSafe::GetString(const std::string& key) {
     if (!entry) return "";
     // An entry of another type reads as the empty text, as the store's typed read gives it.
     std::string* text = std::get_if<std::string>(&*entry);
-    std::string stored = text ? std::move(*text) : std::string();
+    if (!text) return "";
+    std::string stored = std::move(*text);
     std::string check = store.GetString(names.check);
     if (!names.seen || stored != names.seenValue || check != names.seenCheck) {
         // A stored text that is not hexadecimal pairs can only come from outside the game; it
@@ -95,6 +109,7 @@ std::string PlayerPrefsSafe::GetString(const std::string& key) {
         names.seenCheck = std::move(check);
         names.seen = true;
     }
+    NoteCheck(key, names, names.seenValid);
     if (!names.seenValid) return "";
     if (key == Global::DEFAULT_SCENE) lp::Log::Error("GetValue_DEFAULT_SCENE: " + names.seenText);
     return names.seenText;
@@ -109,13 +124,16 @@ void PlayerPrefsSafe::SetChecked(const std::string& key, std::int32_t pattern) {
 
 std::int32_t PlayerPrefsSafe::GetChecked(const std::string& key) {
     auto& store = lp::Services::Prefs();
-    const StoredNames& names = NamesOf(key);
+    StoredNames& names = NamesOf(key);
     const std::optional<lp::PrefsValue> entry = store.Get(names.value);
     if (!entry) return 0;
     // An entry of another type reads as 0, as the store's typed read gives it.
     const std::int32_t* number = std::get_if<std::int32_t>(&*entry);
-    const std::int32_t pattern = (number ? *number : 0) ^ SAIT;
-    return store.GetInt(names.check) == IntHash(pattern) ? pattern : 0;
+    if (!number) return 0;
+    const std::int32_t pattern = *number ^ SAIT;
+    const bool passed = store.GetInt(names.check) == IntHash(pattern);
+    NoteCheck(key, names, passed);
+    return passed ? pattern : 0;
 }
 
 void PlayerPrefsSafe::SetInt(const std::string& key, std::int32_t value) {
@@ -154,6 +172,23 @@ void PlayerPrefsSafe::DeleteKey(const std::string& key) {
     const StoredNames& names = NamesOf(key);
     store.DeleteKey(names.value);
     store.DeleteKey(names.check);
+}
+
+bool PlayerPrefsSafe::FailsCheck(const std::string& key) {
+    if (IsDev()) return false;
+    StoredNames& names = NamesOf(key);
+    const std::optional<lp::PrefsValue> entry = lp::Services::Prefs().Get(names.value);
+    if (!entry) return false;
+    if (std::holds_alternative<std::string>(*entry)) {
+        GetString(key);
+        return !names.seenValid;
+    }
+    const std::int32_t* number = std::get_if<std::int32_t>(&*entry);
+    // The store never writes a float entry under a hashed name (floats go in as int patterns).
+    if (!number) return true;
+    const bool passed = lp::Services::Prefs().GetInt(names.check) == IntHash(*number ^ SAIT);
+    NoteCheck(key, names, passed);
+    return !passed;
 }
 
 bool PlayerPrefsSafe::HasKey(const std::string& key) {

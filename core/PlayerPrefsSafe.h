@@ -28,6 +28,10 @@ class PlayerPrefsSafe {
     static void DeleteKey(const std::string& key);
     // A string read: false for int and float entries and for a stored "".
     static bool HasKey(const std::string& key);
+    // True when a value is stored under the key but fails its check, so that it reads as
+    // missing; false for a key never written (and always in development mode). A failed check is
+    // logged once, with the key's name.
+    static bool FailsCheck(const std::string& key);
 
     // SHA-256 of the UTF-8 text as 64 upper-case hexadecimal characters.
     static std::string StringHash(std::string_view text);

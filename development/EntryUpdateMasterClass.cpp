@@ -18,6 +18,7 @@
 #include "platform/time/Time.h"
 #include "player/AssetCalculation.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 
 void EntryUpdateMasterClass::Awake() { _snackbarObject = lp::FindObject("SnackbarCanvas"); }
@@ -85,6 +86,7 @@ lp::Task<int> EntryUpdateMasterClass::EndDueLevel() {
         MClassOpenPanel::UpdateSkillPanelCategory();
         for (const auto& panel : {_mClassOpenPanel, _learnMClassOpenPanel})
             if (panel) panel->RenderMclassInOld();
+        PPPlayerEvents::UpdateProfileInLocalData();
         const auto answer = co_await HttpClient().CompleteUserMClass(ended);
         if (answer.status == 1) {
             lp::Log::Info("Окончание обучение на сервере!");

@@ -12,7 +12,6 @@
 #include "platform/time/Task.h"
 
 class MClassOpenPanel;
-class PPPlayerEvents;
 
 class EntryUpdateMasterClass : public lp::Component {
  public:
@@ -20,7 +19,6 @@ class EntryUpdateMasterClass : public lp::Component {
 
     lp::Ref<MClassOpenPanel> _mClassOpenPanel;
     lp::Ref<MClassOpenPanel> _learnMClassOpenPanel;
-    lp::Ref<PPPlayerEvents> _ppPlayerEvents;
     bool _isGetMasterClass = true;
     int _applicationAllTime = 0;
     lp::Ref<lp::GameObject> _snackbarObject;

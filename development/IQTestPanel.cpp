@@ -1,9 +1,11 @@
 #include "development/IQTestPanel.h"
 
 #include <string>
+#include <utility>
 
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
+#include "core/RegVizitComponents.h"
 #include "core/SliderPanel.h"
 #include "core/UiKit.h"
 #include "development/IQController.h"
@@ -309,6 +311,17 @@ void BuildIQTestPanel(const HomePanelContext& context) {
     lp::GameObject* previewView = uikit::Rect("Preview", item, kCentre, {kWidth, kHeight});
     lp::GameObject* runningView = uikit::Rect("Running", item, kCentre, {kWidth, kHeight});
     runningView->SetActive(false);
+    // The test's screens report themselves as they show.
+    const std::pair<lp::GameObject*, void (RegVizitInIQScene::*)()> screens[] = {
+        {previewView, &RegVizitInIQScene::scene_iq_test},
+        {runningView, &RegVizitInIQScene::scene_iq_test_question}};
+    for (const auto& [view, report] : screens) {
+        auto* visits = view->AddComponent<RegVizitInIQScene>();
+        visits->_regVizit.emplace();
+        visits->_regVizit->AddListener([visits = lp::Ref<RegVizitInIQScene>(visits), report] {
+            if (visits) (visits.get()->*report)();
+        });
+    }
 
     Parts parts;
     parts.controller = panel->AddComponent<IQController>();

@@ -20,6 +20,7 @@
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/PPPlayerEvents.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
 
     auto* buttons = card->AddComponent<MasterClassBtn>();
     buttons->_mClassOpenPanel = panel;
+    // The home screen's profile sheet opens after a fast learning; the tutorial's cards leave the
+    // tutorial its own way on.
+    if (!isLearn) buttons->_ppPlayerEvents = PPPlayerEvents::Instance();
     buttons->_timerText = ui->TimerText;
     buttons->_timerIcon = ui->TimerIcon;
     buttons->_fastLearnBtn = ui->FastLearnBtn;

@@ -23,6 +23,7 @@
 #include "player/CalculateProperty.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
+#include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 
 namespace {
@@ -116,12 +117,15 @@ bool OpenSkillPanel::OpenLevel(const SkillModel::Data& row) {
 }
 
 void OpenSkillPanel::UpdateCurrentActivePlayer() {
-    const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
+    // The profile's lifestyle totals, not the economy's (which count the job and education too).
+    const PPPlayerEvents* profile = PPPlayerEvents::Instance();
+    if (profile == nullptr) return;
+    const auto& culture = lp::Culture::Current();
     if (_totalMoney)
         _totalMoney->SetText(
-            ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(assets.TotalMoneyValue));
-    if (_totalTime) _totalTime->SetText(Number(assets.PlayerFreeTime));
-    if (_totalLife) _totalLife->SetText(Number(assets.TotalLiveValue));
+            ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(profile->TotalMoneyValue()));
+    if (_totalTime) _totalTime->SetText(culture.FormatFloat(profile->TotalTimeValue()));
+    if (_totalLife) _totalLife->SetText(culture.FormatFloat(profile->TotalLifeValue()));
 }
 
 void OpenSkillPanel::UpdateDataInCategory() {

@@ -59,6 +59,7 @@ class OpenSkillPanel : public lp::Component {
 
     void OpenSkillPanels(int categoryId);
     void UpdateDataInCategory();
+    // Shows the profile's lifestyle totals in the header.
     void UpdateCurrentActivePlayer();
     // The current character's skill rows of the category, in map order (empty without a table).
     static std::vector<SkillModel::Data> GetSkillCurrentCategory(int categoryId);

@@ -34,27 +34,29 @@ void ProgressPanelContent::FixedUpdate() {
 }
 
 void ProgressPanelContent::Rebuild() {
-    bool hidden = false;
+    if (_sortBlock && !_fullSize) _fullSize = _sortBlock->sizeDelta();
     try {
         ShowMasterClass(LogicProgressPanel::MasterClass());
     } catch (const std::exception& error) {
         lp::Log::Error(std::string("ProgressPanel: master class: ") + error.what());
     }
     try {
-        const bool shown = ShowEducation(LogicProgressPanel::Education());
-        ShowBlock(_educationBlock, shown);
-        hidden = hidden || !shown;
+        ShowBlock(_educationBlock, ShowEducation(LogicProgressPanel::Education()));
     } catch (const std::exception& error) {
         lp::Log::Error(std::string("ProgressPanel: education: ") + error.what());
     }
     try {
-        const bool shown = ShowSkill(LogicProgressPanel::Skill());
-        ShowBlock(_skillBlock, shown);
-        hidden = hidden || !shown;
+        ShowBlock(_skillBlock, ShowSkill(LogicProgressPanel::Skill()));
     } catch (const std::exception& error) {
         lp::Log::Error(std::string("ProgressPanel: skill: ") + error.what());
     }
-    if (hidden && _sortBlock) _sortBlock->SetSizeDelta({_whiteSortblock, _heightSortblock});
+    // A block that has something to show again comes back, and the box grows back with it.
+    const auto isHidden = [](const lp::Ref<ProgressUIModel>& block) {
+        return block && !block->gameObject()->activeSelf();
+    };
+    const bool hidden = isHidden(_educationBlock) || isHidden(_skillBlock);
+    if (_sortBlock)
+        _sortBlock->SetSizeDelta(hidden ? lp::Vector2{_whiteSortblock, _heightSortblock} : *_fullSize);
 }
 
 void ProgressPanelContent::Close() {

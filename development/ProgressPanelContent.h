@@ -3,6 +3,8 @@
 // lead to their screens and the diamond speed-up.
 #pragma once
 
+#include <optional>
+
 #include "core/IFooterActivityBlock.h"
 #include "development/LogicProgressPanel.h"
 #include "development/OncePerSecond.h"
@@ -39,4 +41,6 @@ class ProgressPanelContent : public lp::Component {
     void Close();
 
     OncePerSecond _second;
+    // The box's own size, taken before any block hid.
+    std::optional<lp::Vector2> _fullSize;
 };

@@ -44,8 +44,13 @@ void SetShown(const lp::Ref<T>& part, bool shown) {
 
 void Picture(lp::Image* image, const std::string& path) {
     if (image == nullptr) return;
-    // A name without a picture gives an empty image.
-    if (!uikit::ShowPicture(image, path)) image->SetSprite("");
+    if (uikit::ShowPicture(image, path)) {
+        image->SetColor(lp::Color::white());
+        return;
+    }
+    // A name without a picture gives an empty image, not a blank box.
+    image->SetSprite("");
+    image->SetColor(lp::Color::clear());
 }
 
 std::string LocalizedName(const PropertyModel::Data& row) {
@@ -67,9 +72,7 @@ void PriceBlocks(lp::GameObject* parent) {
     } kinds[] = {{"MoneyBlock", "AssetsActive/Money"}, {"DiamondsBlock", "HomeScene/Assets/diamonds"}};
     for (const auto& kind : kinds) {
         lp::GameObject* block = uikit::Rect(kind.name, blocks, kCentre, {260, 80});
-        lp::Image* icon = uikit::Image("Icon", block, {0, 0.5f}, {56, 56}, lp::Color::clear(), {30, 0});
-        icon->SetRaycastTarget(false);
-        uikit::ShowPicture(icon, kind.icon);
+        Picture(uikit::Picture("Icon", block, {0, 0.5f}, {56, 56}, {30, 0}), kind.icon);
         uikit::Text("Value", block, kCentre, {190, 80}, "", 34, uikit::kLightText, {30, 0});
         block->SetActive(false);
     }
@@ -264,8 +267,7 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     lp::GameObject* object = background->gameObject();
     auto* card = object->AddComponent<PropertyTemplate>();
     card->SelectedBgTemplate = background;
-    card->Icon = uikit::Image("Icon", object, {0, 1}, {200, 200}, lp::Color::clear(), {130, -130});
-    card->Icon->SetRaycastTarget(false);
+    card->Icon = uikit::Picture("Icon", object, {0, 1}, {200, 200}, {130, -130});
     card->TitleText =
         uikit::Text("TitleText", object, {0, 1}, {600, 60}, "", 38, uikit::kLightText, {560, -50});
     // Wide enough for a rate such as "-0.01/min" on one line, right of the picture.
@@ -328,9 +330,7 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
     select->SetActive(false);
 
     lp::GameObject* marker = uikit::Rect("SelectedElement", object, {1, 0}, {260, 90}, {-470, 60});
-    lp::Image* mark = uikit::Image("Icon", marker, {0, 0.5f}, {60, 60}, lp::Color::clear(), {30, 0});
-    mark->SetRaycastTarget(false);
-    uikit::ShowPicture(mark, "HomeScene/Property/SelectedMark");
+    Picture(uikit::Picture("Icon", marker, {0, 0.5f}, {60, 60}, {30, 0}), "HomeScene/Property/SelectedMark");
     uikit::LocalizedText("Text", marker, kCentre, {190, 90}, kTable, "active", 26, uikit::kMoney, {35, 0});
     marker->SetActive(false);
     card->SelectedElement = marker;
@@ -458,9 +458,7 @@ void BuildPropertyPanel(const HomePanelContext& context) {
             {"AirTransport", {320, 320}, {260, 200}, &PropertyInActiveObject::_airTransport},
         };
         for (const auto& image : images) {
-            lp::Image* picture =
-                uikit::Image(image.name, holder, kCentre, image.size, lp::Color::clear(), image.position);
-            picture->SetRaycastTarget(false);
+            lp::Image* picture = uikit::Picture(image.name, holder, kCentre, image.size, image.position);
             picture->gameObject()->SetActive(false);
             pictures->*image.field = picture;
         }

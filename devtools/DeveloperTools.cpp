@@ -1,10 +1,12 @@
 #include "devtools/DeveloperTools.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "career/DECButtonsEvent.h"
 #include "core/BuyAnimationController.h"
 #include "core/ControllerAnimationMoveElement.h"
 #include "core/Global.h"
@@ -17,6 +19,7 @@
 #include "devtools/AssetCheats.h"
 #include "devtools/ClickBtnInShop.h"
 #include "devtools/Probes.h"
+#include "goals/TPLoadTasks.h"
 #include "platform/scene/BuildScope.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -28,11 +31,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/JobDictionary.h"
+#include "player/Player.h"
 
 namespace DeveloperTools {
 namespace {
 
 constexpr int kSortingOrder = 45;
+// The tutorial's layer over the home screen: its overlay, arrows and highlighted buttons.
+constexpr const char* kTutorialLayer = "LearnGameCanvas";
+constexpr const char* kHomePanels = "HomePanels";
 constexpr lp::Color kDevColor = lp::Color::FromRgb(0xB0408C);
 constexpr lp::Vector2 kRow{960, 100};
 
@@ -73,9 +81,9 @@ std::function<void()> Do(C* tool, void (C::*method)()) {
 
 void Register() {
     // Once per engine (the program has one; tests make several).
-    static const lp::Engine* registeredWith = nullptr;
-    if (registeredWith == &lp::Engine::Current()) return;
-    registeredWith = &lp::Engine::Current();
+    static std::uint64_t registeredWith = 0;
+    if (registeredWith == lp::Engine::Current().serial()) return;
+    registeredWith = lp::Engine::Current().serial();
     lp::SceneManager::sceneLoaded().AddListener([](const std::string& scene) {
         if (scene == Global::HOME_SCENE) Build();
     });
@@ -93,6 +101,19 @@ void Build() {
     tools->AddComponent<lp::RectTransform>();
     auto* assets = tools->AddComponent<AddedAssetsPlayerButton>();
     assets->_iqScene = lp::FindObjectOfType<IFooterActivityBlock>();
+    // The home screen's own job and task panels, not the tutorial's copies.
+    lp::GameObject* homePanels = lp::FindObject(kHomePanels);
+    if (auto* leave = homePanels ? homePanels->GetComponentInChildren<DECButtonsEvent>(true) : nullptr)
+        assets->_decButtonsEvent = [leave = lp::Ref<DECButtonsEvent>(leave), footer = assets->_iqScene] {
+            if (!leave) return;
+            // The leave popup lives on the job sheet and quits the vacancy it was opened for: the
+            // sheet is shown and the vacancy is the current job's.
+            if (!leave->gameObject()->activeInHierarchy() && footer) footer->OpenJobPanel();
+            if (const auto* job = JobDictionary::Instance().CurrentRecord())
+                Player::Instance().TMPVacancyId = job->vacancy_id;
+            leave->DismissalEmployee();
+        };
+    assets->_layerEducation = lp::FindObject(kTutorialLayer);
     auto* diamonds = tools->AddComponent<TestAddDiamondsPlayer>();
     auto* achievementMoney = tools->AddComponent<AchievementCheats>();
     auto* oneExp = tools->AddComponent<TestAddExpPlayer>();
@@ -111,6 +132,13 @@ void Build() {
     auto* skills = tools->AddComponent<TestGetUserSkill>();
     skills->Text = R"({"status":1,"data":[]})";
     auto* tasks = tools->AddComponent<Test::GetAllTask>();
+    if (auto* list = homePanels ? homePanels->GetComponentInChildren<TPLoadTasks>(true) : nullptr)
+        tasks->_loadTasks = [list = lp::Ref<TPLoadTasks>(list)] {
+            std::vector<ResponseTasksDataModel::Data> rows;
+            if (list && list->TasksData)
+                for (const auto& [row, task] : *list->TasksData) rows.push_back(task);
+            return rows;
+        };
     auto* job = tools->AddComponent<Test::GetJobPlayer>();
     auto* measure = tools->AddComponent<Test::TestMoveUIElement>();
 

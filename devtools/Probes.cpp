@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/SaveExpStruct.h"
 
 lp::Task<void> GetAllMclassData::GetMclass() { co_return; }
 
@@ -107,13 +108,18 @@ void GetAllTask::ChangesMoney() { PlayerAssetManagement::Instance().SetMoney(0, 
 
 void GetAllTask::ChangesHealth() { PlayerAssetManagement::Instance().SetHealth(-1000, true); }
 
-void GetJobPlayer::GenerateExp() {
-    JobDictionary::Instance().UserExpInClient.push_back(SaveExp{1, 5, false});
+namespace {
+// A pending gain as the job's own ones are kept: in the list and in the store.
+void AddPendingGain(int professionId) {
+    auto& gains = JobDictionary::Instance().UserExpInClient;
+    gains.push_back(SaveExp{professionId, 5, false});
+    SaveExpStruct().SaveData(gains);
 }
+}  // namespace
 
-void GetJobPlayer::GenerateExp3Proff() {
-    JobDictionary::Instance().UserExpInClient.push_back(SaveExp{3, 5, false});
-}
+void GetJobPlayer::GenerateExp() { AddPendingGain(1); }
+
+void GetJobPlayer::GenerateExp3Proff() { AddPendingGain(3); }
 
 lp::Task<void> GetJobPlayer::GetServerJobPlayer() { co_return; }
 

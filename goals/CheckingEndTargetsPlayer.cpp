@@ -157,7 +157,7 @@ std::vector<int> CheckingEndTargetsPlayer::GetActiveSkill() const {
 }
 
 lp::Task<void> CheckingEndTargetsPlayer::CheckEndActiveSkillNewTime() {
-    OpenQuests* panel = OpenQuests::Instance;
+    OpenQuests* panel = OpenQuests::Instance.get();
     if (panel == nullptr || !panel->QuestsAvailable()) co_return;
     const std::vector<QuestsAvailableToUser::Data> rows = panel->QuestsAvailable()->data;
     std::vector<SaveSkill> skills = ReadActiveSkills();
@@ -304,8 +304,9 @@ lp::Task<void> CheckingEndTargetsPlayer::OpenTargetPanelSetDataQuests(QuestsAvai
     any = co_await CheckEndNickName(answer) || any;
     any = co_await CheckEndQuestAddEmail(answer) || any;
     CheckNotCompSelectedSkill();
-    // A repeat of a report answers -30, so the re-render's own sweep finds nothing new.
-    if (any && OpenQuests::Instance != nullptr) lp::Spawn(OpenQuests::Instance->CreateRenderQuestion());
+    // A repeat of a report answers -30, so the re-render's own sweep finds nothing new; the panel
+    // bounds the chain for a server that does not.
+    if (any && OpenQuests::Instance != nullptr) OpenQuests::Instance->RenderAfterSweep();
 }
 
 // The retry list.

@@ -5,9 +5,9 @@
 
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/IFooterActivityBlock.h"
-#include "core/IHSButtonEvents.h"
 #include "core/JsonHelper.h"
 #include "core/LearnGameLinks.h"
+#include "core/PlayerPrefsSafe.h"
 #include "core/ReturnTostartPosition.h"
 #include "core/SelectLanguage.h"
 #include "core/Server.h"
@@ -20,7 +20,9 @@
 #include "goals/QuestsDirectory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
 #include "platform/services/Strings.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Routine.h"
@@ -29,13 +31,40 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
+#include "player/OpenShop.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
 #include "player/UserSideOperationController.h"
+#include "player/VacanciesDictionary.h"
 
 namespace {
 
 const std::string kDebug = QuestConst::QUESTS_Debug;
+
+// The picture of the quest's target: the profession (in the hero's look), the skill or the
+// master class; "" for other kinds or a target the catalogues do not hold.
+std::string KindPicture(const QuestsAvailableToUser::Data& row) {
+    const std::string& kind = row.quest_type_acronym;
+    if (kind == QuestConst::GET_JOB) {
+        const std::string profession = VacanciesDictionary::Instance().GetIconCurrentVacancyId(row.object_id);
+        const std::string look = PlayerPrefsSafe::GetString(PlayerConst::CHARACTER_IMAGE_NAME);
+        if (profession.empty() || look.empty()) return "";
+        return "HomeScene/VacanciesPanel/Professions/" + profession + "/" + look + "_icon";
+    }
+    if (kind == QuestConst::LEARN_SKILL || kind == QuestConst::ACTIVATE_SKILL) {
+        const auto* lifestyle = LifeStylesDictionary::Instance().AllLifestylesDictionary.Find(row.object_id);
+        return lifestyle && !lifestyle->icon_name.empty() ? "HomeScene/Skill/" + lifestyle->icon_name : "";
+    }
+    if (kind == QuestConst::TAKE_MASTER_CLASS) {
+        const auto* level = MClassCharacterIdDirectory::Instance().FindCurrentLevel(row.object_id);
+        return level && !level->mclass_icon_name.empty() ? "HomeScene/MasterClass/" + level->mclass_icon_name
+                                                         : "";
+    }
+    return "";
+}
 const lp::Color kGray{0.67f, 0.68f, 0.71f, 1.0f};
 
 using Money = ExtensionChangesCurrencyInLocalizationText;
@@ -110,6 +139,17 @@ void OpenQuests::InitializationPanel() {
 
 void OpenQuests::UpdateRender() {
     lp::Log::Info("UpdateUI");
+    _sweepRenders = 0;
+    lp::Spawn(CreateRenderQuestion());
+}
+
+void OpenQuests::RenderAfterSweep() {
+    if (_sweepRenders >= kSweepRenders) {
+        lp::Log::Error(kDebug + "the target sweep asked for " + std::to_string(kSweepRenders + 1) +
+                       " re-renders in a row; the cards stay as they are");
+        return;
+    }
+    ++_sweepRenders;
     lp::Spawn(CreateRenderQuestion());
 }
 
@@ -195,12 +235,15 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         });
     }
 
-    // The predecessor's name, else the janitor quest's fixed line.
+    // The predecessor's name, read as the quest this one follows (alone it reads as a task of its
+    // own), else the janitor quest's fixed line.
     if (card.DescriptionT) {
         std::string description;
         if (const auto* predecessor = QuestsDirectory::Instance().QuestsData.Find(row.next_to_quest_id))
-            description = SelectLanguage::GetLocText(predecessor->quest_name_ru, predecessor->quest_name_en,
-                                                     predecessor->quest_name_pt);
+            description = lp::Services::Localization().Format(
+                QuestConst::LOC_TABLE_KEY, QuestConst::FOLLOWS_KEY,
+                SelectLanguage::GetLocText(predecessor->quest_name_ru, predecessor->quest_name_en,
+                                           predecessor->quest_name_pt));
         if (object->name() == QuestConst::QUEST_GET_JOB_JANITOR)
             description = SelectLanguage::GetLocText("Получите работу", "Get a job", "Consiga um emprego");
         card.DescriptionT->SetText(description);
@@ -210,12 +253,17 @@ void OpenQuests::RenderQuestion(QuestsAvailableToUser::Data row, bool isPending)
         card.CountLevelTxt->SetText(std::to_string(row.quest_parameter));
     if (card.CountADSTxt && row.quest_icon_name == QuestConst::ICON_QUEST_WATCH_ADS)
         card.CountADSTxt->SetText(std::to_string(row.quest_parameter));
-    // Every quest of this game's catalogue names its picture; a quest without one shows no icon.
-    const std::string icon(lp::Trim(row.quest_icon_name));
-    bool hasPicture = false;
-    if (!icon.empty() && card.IconTarget)
-        hasPicture = uikit::ShowPicture(card.IconTarget.get(), PATH_GET_ICON_QUESTS + icon);
-    if (card.IconTarget) card.IconTarget->gameObject()->SetActive(hasPicture);
+    // The quest's own picture, else its target's; a quest with neither shows no icon.
+    if (card.IconTarget) {
+        const std::string icon(lp::Trim(row.quest_icon_name));
+        bool hasPicture =
+            !icon.empty() && uikit::ShowPicture(card.IconTarget.get(), PATH_GET_ICON_QUESTS + icon);
+        if (!hasPicture) {
+            const std::string byKind = KindPicture(row);
+            hasPicture = !byKind.empty() && uikit::ShowPicture(card.IconTarget.get(), byKind);
+        }
+        card.IconTarget->gameObject()->SetActive(hasPicture);
+    }
 
     if (isPending) {
         Show(card.PredecessorBtn, false);
@@ -317,12 +365,12 @@ void OpenQuests::SetStartAction(QuestsTemplate& card, const QuestsAvailableToUse
                     if (self && self->_openQuests) self->_openQuests->ClosePanel();
                     PlayerLinks::Get().GoToSystemQuest(acronym);
                 };
-        } else if (row.quest_icon_name == QuestConst::ICON_QUEST_WATCH_ADS) {
+        } else if (row.quest_icon_name == QuestConst::ICON_QUEST_WATCH_ADS && _openShop) {
             action = [self] {
                 if (!self) return;
                 if (self->_openScene) self->_openScene->CloseAllPanelOtherScene();
                 if (self->_openQuests) self->_openQuests->ClosePanel();
-                if (self->_openShop) self->_openShop->OpenShopPanel();
+                if (self->_openShop) self->_openShop->OpenMoneyPanel();
             };
         }
     }

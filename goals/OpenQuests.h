@@ -23,7 +23,7 @@ class Image;
 class Text;
 }  // namespace lp
 class IFooterActivityBlock;
-class IHSButtonEvents;
+class OpenShop;
 class MarkerQuests;
 class SliderPanel;
 
@@ -50,11 +50,12 @@ class QuestsTemplate : public lp::Component {
 class OpenQuests : public lp::Component {
  public:
     static inline const std::string PATH_GET_ICON_QUESTS = "HomeScene/Quests/";
-    // The registered panel; none until a panel registers.
-    static inline OpenQuests* Instance = nullptr;
+    // The registered panel; none until a panel registers, and none again once it is gone (also
+    // when its object was never active, so that it never woke nor saw its OnDestroy).
+    static inline lp::Ref<OpenQuests> Instance;
 
     lp::Ref<IFooterActivityBlock> _openScene;
-    lp::Ref<IHSButtonEvents> _openShop;
+    lp::Ref<OpenShop> _openShop;
     std::function<QuestsTemplate*(lp::GameObject* parent)> _targetTemplate;
     lp::Ref<lp::GameObject> _createTemplate;  // the cards' column
     lp::Ref<lp::GameObject> _scrollContent;   // the scroll view's content
@@ -73,6 +74,11 @@ class OpenQuests : public lp::Component {
     void InitializationPanel();
     void UpdateRender();
     lp::Task<void> CreateRenderQuestion();
+    // The re-render the target sweep asks for after it reported a quest. That render sweeps again,
+    // so a server that keeps answering 1 would loop: at most kSweepRenders in a row, until a render
+    // for another cause.
+    void RenderAfterSweep();
+    static constexpr int kSweepRenders = 10;
     // The cards and the badge of one answer (the render without its request and sweep).
     void RenderAnswer(const QuestsAvailableToUser& answer);
     const std::optional<QuestsAvailableToUser>& QuestsAvailable() const { return _questsAvailable; }
@@ -102,6 +108,7 @@ class OpenQuests : public lp::Component {
     std::optional<QuestsAvailableToUser> _questsAvailable;
     // The quests whose claim is on its way: their pickup stays unusable until it ends.
     std::set<int> _claiming;
+    int _sweepRenders = 0;
     HttpClient _httpClient;
 };
 

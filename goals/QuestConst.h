@@ -21,6 +21,8 @@ inline constexpr const char* DIAMONDS_REWARD_ACR = "diamonds";
 inline constexpr const char* IQ_ATTEMPTS_REWARD_ACR = "iq_attempts";
 inline constexpr const char* QUESTS_Debug = "Quest_debug: ";
 inline constexpr const char* LOC_TABLE_KEY = "TargetsPanel";
+// A card's line naming the quest it follows, with the predecessor's name as {0}.
+inline constexpr const char* FOLLOWS_KEY = "quest_follows";
 
 // The system quests, in the order the panel lists them.
 inline constexpr const char* kSystemQuests[] = {QUEST_CHANGE_CHARACTER_NAME, QUEST_LEAVE_REVIEW_ABOUT_GAME,

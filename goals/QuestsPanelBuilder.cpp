@@ -9,10 +9,12 @@
 #include "goals/QuestConst.h"
 #include "goals/QuestsLoaders.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "player/OpenShop.h"
 
 namespace {
 
@@ -101,7 +103,8 @@ void BuildQuestsPanel(const HomePanelContext& context) {
     auto* panel = context.shell.panel->AddComponent<OpenQuests>();
     panel->_isLearn = context.isLearn;
     panel->_openScene = context.home.footer;
-    panel->_openShop = context.home.buttonEvents;
+    // The home screen's shop links, made with its modals before the panels.
+    panel->_openShop = lp::FindObjectOfType<OpenShop>();
     panel->_targetTemplate = MakeQuestCard;
     panel->_createTemplate = cards;
     panel->_scrollContent = list;

@@ -12,4 +12,7 @@ inline constexpr const char* SCENE_OUTCOME_NEGATIVE = "scene_random_event_outcom
 inline constexpr const char* SCENE_OUTCOME_NEUTRAL = "scene_random_event_outcome_neutral";
 // Where the popup's texts live.
 inline constexpr const char* STRING_TABLE = "MessagePanels";
+// The reward button's label: a gain is taken, a loss (or nothing) accepted.
+inline constexpr const char* TAKE_KEY = "random_event_take";
+inline constexpr const char* ACCEPT_KEY = "random_event_accept";
 }  // namespace RandomEventsConst

@@ -100,13 +100,15 @@ void BuildRandomEvents(const HomePanelContext& context) {
     RewardLine(rewardBlock, "ExpBlock", "HomeScene/RandomEvents/experience", -840, assets.ExpBlock,
                assets.ExpValue);
     lp::Ref<ViewActiveEvents> viewRef(view);
-    lp::GameObject* take = uikit::LocalizedButton("RewardButton", rewardBlock, {0.5f, 0.0f}, {500, 110},
-                                                  RandomEventsConst::STRING_TABLE, "random_event_take",
-                                                  [viewRef] {
-                                                      if (viewRef) viewRef->GetRewardAndClosePanel();
-                                                  },
-                                                  uikit::kButton, {0, 90});
+    lp::GameObject* take =
+        uikit::LocalizedButton("RewardButton", rewardBlock, {0.5f, 0.0f}, {500, 110},
+                               RandomEventsConst::STRING_TABLE, RandomEventsConst::TAKE_KEY,
+                               [viewRef] {
+                                   if (viewRef) viewRef->GetRewardAndClosePanel();
+                               },
+                               uikit::kButton, {0, 90});
     view->_rewardButton = take->GetComponent<lp::Button>();
+    view->_rewardButtonLabel = take->Find("Label")->GetComponent<LocalizeStringEvent>();
     rewardBlock->SetActive(false);
 
     view->_taskSheet = context.home.Shell(HomePanelNames::TaskPanel).sheet;

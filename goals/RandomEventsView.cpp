@@ -5,6 +5,7 @@
 
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/FeatureLinks.h"
+#include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SelectLanguage.h"
@@ -179,6 +180,12 @@ void ViewActiveEvents::RewardEvents(const std::string& optionNameRu, const Rando
                                                   outcome->random_event_option_outcome_name_pt));
     ChangesStateFon(outcome->random_event_option_outcome_type_acronym);
     ShowRewardLines();
+    if (_rewardButtonLabel) {
+        const bool gains =
+            _reward.Money > 0 || _reward.Diamonds > 0 || _reward.Health > 0.0f || _reward.Exp > 0.0f;
+        _rewardButtonLabel->SetEntry(RandomEventsConst::STRING_TABLE,
+                                     gains ? RandomEventsConst::TAKE_KEY : RandomEventsConst::ACCEPT_KEY);
+    }
     OpenRewardsBlock();
 }
 

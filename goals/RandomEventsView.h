@@ -16,6 +16,7 @@ class Image;
 class Text;
 class Button;
 }  // namespace lp
+class LocalizeStringEvent;
 class OpenPopupAnimation;
 class SliderPanel;
 class RandomEventsGenerator;
@@ -53,6 +54,8 @@ class ViewActiveEvents : public lp::Component {
     lp::Ref<lp::GameObject> _rewardBlock;
     AssetsActiveRandomEvents _assets;
     lp::Ref<lp::Button> _rewardButton;
+    // The reward button's label: it takes a gain and accepts a loss or nothing.
+    lp::Ref<LocalizeStringEvent> _rewardButtonLabel;
     lp::Ref<SliderPanel> _taskSheet;
     lp::Ref<RandomEventsGenerator> _generator;
 

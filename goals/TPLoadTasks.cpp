@@ -9,6 +9,7 @@
 #include "goals/TPButtonsEvent.h"
 #include "goals/TaskMarkerCount.h"
 #include "goals/TaskTemplate.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Localization.h"
@@ -51,6 +52,17 @@ lp::Task<std::optional<ResponseTasksDataModel>> TPLoadTasks::LoadTasksData() {
 }
 
 void TPLoadTasks::UpdateTaskComplete() { lp::Spawn(LoadTasksData()); }
+
+void TPLoadTasks::Awake() {
+    lp::Ref<TPLoadTasks> self = this;
+    _resumeHook = lp::Engine::Current().applicationPause.AddListener([self](bool paused) {
+        if (!paused && self) self->UpdateTaskComplete();
+    });
+}
+
+void TPLoadTasks::OnDestroy() {
+    if (lp::Engine::Exists()) lp::Engine::Current().applicationPause.RemoveListener(_resumeHook);
+}
 
 lp::Task<std::optional<ResponseTasksDataModel>> TPLoadTasks::Load(lp::Ref<TPLoadTasks> self, int ticket) {
     self->ShowNoContent(false);

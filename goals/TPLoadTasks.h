@@ -11,6 +11,7 @@
 #include "core/models/ResponseTasksDataModel.h"
 #include "goals/TaskConst.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Task.h"
 #include "platform/ui/Canvas.h"
@@ -57,6 +58,10 @@ class TPLoadTasks : public lp::Component {
     void RemoveAllTask();
     void AddMockTask();
 
+    // The list reloads when the game comes back to the foreground: the server's times ran on.
+    void Awake() override;
+    void OnDestroy() override;
+
  private:
     static lp::Task<std::optional<ResponseTasksDataModel>> Load(lp::Ref<TPLoadTasks> self, int ticket);
     void Apply(const ResponseTasksDataModel& answer);
@@ -66,4 +71,5 @@ class TPLoadTasks : public lp::Component {
     bool _isFront = true;
     int _requested = 0;
     int _applied = 0;
+    lp::Event<bool>::Id _resumeHook = 0;
 };

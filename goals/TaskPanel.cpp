@@ -2,6 +2,7 @@
 
 #include "core/HomePanelRegistry.h"
 #include "core/LocalizeStringEvent.h"
+#include "core/RegVizitComponents.h"
 #include "core/UiKit.h"
 #include "goals/HideContent.h"
 #include "goals/TPButtonsEvent.h"
@@ -55,8 +56,8 @@ void RewardLine(lp::GameObject* details, const std::string& name, const std::str
 }
 
 // An empty task row with the children the list fills; its buttons start as an available task's.
-lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name,
-                        const lp::Ref<lp::GameObject>& list) {
+lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name, const lp::Ref<lp::GameObject>& list,
+                        const lp::Ref<RegVizitTask>& visits) {
     // Rows are made while the game runs: their components wake once their fields are set.
     lp::BuildScope scope;
     lp::GameObject* row = uikit::Image(name, parent, {0.5f, 1.0f}, kRowSize, uikit::kPanel)->gameObject();
@@ -84,9 +85,15 @@ lp::GameObject* MakeRow(lp::GameObject* parent, const std::string& name,
 
     lp::GameObject* buttons = uikit::Rect("Buttons", row, {1.0f, 0.5f}, {260, 200}, {-150, 10});
     lp::GameObject* start =
-        uikit::LocalizedButton("Start", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "start", [] {});
+        uikit::LocalizedButton("Start", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "start", [visits] {
+            if (visits) visits->scene_button_begin();
+        });
     lp::GameObject* claim = uikit::LocalizedButton(
-        "GetPresent", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "get_present", [] {}, uikit::kMoney);
+        "GetPresent", buttons, {0.5f, 0.5f}, {240, 80}, kTable, "get_present",
+        [visits] {
+            if (visits) visits->scene_button_collect();
+        },
+        uikit::kMoney);
     claim->SetActive(false);
     lp::GameObject* speedUp = uikit::LocalizedButton("SpeedTime", buttons, {0.5f, 0.0f}, {240, 70}, kTable,
                                                      "speed_up", [] {}, uikit::kSecondButton, {0, 40});
@@ -233,8 +240,12 @@ void BuildTaskPanel(const HomePanelContext& context) {
     loader->_canvas = canvas;
     loader->_taskInProgress = inProgress;
     lp::Ref<lp::GameObject> listRef = list;
-    loader->_rowTemplate = [listRef](lp::GameObject* parent, const std::string& name) {
-        return MakeRow(parent, name, listRef);
+    // The panel is always built: its rows' buttons report the visits.
+    auto* visits = panel->AddComponent<RegVizitTask>();
+    visits->_isNotUsing = true;
+    loader->_rowTemplate = [listRef, visitsRef = lp::Ref<RegVizitTask>(visits)](lp::GameObject* parent,
+                                                                                const std::string& name) {
+        return MakeRow(parent, name, listRef, visitsRef);
     };
     panel->AddComponent<HideContent>()->_taskContent = header->gameObject();
 

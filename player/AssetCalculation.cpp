@@ -9,6 +9,7 @@
 #include "player/CalculationConst.h"
 #include "player/EducationDirectory.h"
 #include "player/LifeStylesDictionary.h"
+#include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
 #include "player/VacanciesDictionary.h"
@@ -70,7 +71,8 @@ lp::Routine AssetCalculation::Tick() {
 }
 
 void AssetCalculation::OneMinute() {
-    if (!PlayerLinks::Get().IsDead()) {
+    // Assets that wait for the server's record are not the player's: a minute on them is lost.
+    if (!PlayerLinks::Get().IsDead() && !PlayerAssetManagement::Instance().AwaitsServerRecord()) {
         Guarded("applying the minute", [this] {
             const PlayerActive totals = _calculateUserAssets->CalculateUserResource();
             _calculateUserAssets->SetTotalCalculationActive(totals);

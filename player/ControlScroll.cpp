@@ -17,7 +17,16 @@ void CollectIcons(lp::GameObject& object, std::vector<lp::GameObject*>& out) {
     object.ForEachChild([&](lp::GameObject& child) { CollectIcons(child, out); });
 }
 
-bool Meet(const lp::BoxCollider2D* a, const lp::BoxCollider2D* b) { return a && b && a->Overlaps(*b); }
+// Edges in world x, with a little slack for the layout's rounding.
+constexpr float kEdgeSlack = 1e-3f;
+
+// The icon sticks out past the marker's outer edge: there is more to see on that side.
+bool CutLeft(const lp::BoxCollider2D* icon, const lp::BoxCollider2D* marker) {
+    return icon && marker && icon->bounds().min().x < marker->bounds().min().x - kEdgeSlack;
+}
+bool CutRight(const lp::BoxCollider2D* icon, const lp::BoxCollider2D* marker) {
+    return icon && marker && icon->bounds().max().x > marker->bounds().max().x + kEdgeSlack;
+}
 
 }  // namespace
 
@@ -47,8 +56,13 @@ void ControlScroll::FixedUpdate() {
     if (strip == nullptr) return;
     std::vector<lp::GameObject*> icons;
     CollectIcons(*strip->gameObject(), icons);
+    const bool refilled = icons.empty() || icons.front() != _firstItem.get() ||
+                          static_cast<int>(icons.size()) != _countSlillTemplates;
     _countSlillTemplates = static_cast<int>(icons.size());
-    if (icons.empty()) return;
+    if (icons.empty()) {
+        _firstItem.reset();
+        return;
+    }
     _firstItem = icons.front();
     _lastItem = icons.back();
     _firstItemCol = icons.front()->GetComponent<lp::BoxCollider2D>();
@@ -57,9 +71,16 @@ void ControlScroll::FixedUpdate() {
     const lp::GameObject* parent = strip->gameObject()->parent();
     const auto* area = parent ? parent->GetComponent<lp::RectTransform>() : nullptr;
     const bool wider = area && strip->size().x > area->size().x;
-    Show(_leftArrow, wider);
-    Show(_rigthArrow, wider);
-    strip->SetPivot(wider ? lp::Vector2{0, 0.5f} : lp::Vector2{0.5f, 0.5f});
-    if (Meet(_firstItemCol.get(), _firstIndic.get())) Show(_leftArrow, false);
-    if (Meet(_lastItemCol.get(), _lastIndic.get())) Show(_rigthArrow, false);
+    // A new set of icons, or one that has just outgrown its area, starts at its left edge: a wide
+    // strip with its left edge on the area's, a narrow one centred.
+    if (area && (refilled || wider != _wider)) {
+        _move.Kill();
+        strip->SetPivot(wider ? lp::Vector2{0, 0.5f} : lp::Vector2{0.5f, 0.5f});
+        const float left = -strip->anchorMin().x * area->size().x;
+        strip->SetAnchoredPosition({wider ? left : left + area->size().x / 2, strip->anchoredPosition().y});
+    }
+    _wider = wider;
+    // The markers stand on the area's edges; an arrow shows while an icon sticks out on its side.
+    Show(_leftArrow, wider && CutLeft(_firstItemCol.get(), _firstIndic.get()));
+    Show(_rigthArrow, wider && CutRight(_lastItemCol.get(), _lastIndic.get()));
 }

@@ -1,5 +1,6 @@
 // The strip of skill and master-class icons on the level-up sheet: two arrows move it sideways,
-// and each shows only while the strip is wider than its area and has more to show on its side.
+// and each shows only while the strip is wider than its area and has more to show on its side. A
+// new set of icons starts at the strip's left edge.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -37,4 +38,5 @@ class ControlScroll : public lp::Component {
     lp::Ref<lp::BoxCollider2D> _firstItemCol;
     lp::Ref<lp::BoxCollider2D> _lastItemCol;
     lp::Tween _move;
+    bool _wider = false;
 };

@@ -31,6 +31,24 @@ lp::Task<void> ExitFromAccountUser::StartNewLife(std::string caller) {
     lp::SceneManager::LoadScene(Global::MAIN_SCENE);
 }
 
+void ExitFromAccountUser::ClearAccountState() {
+    PlayerAssetManagement::Instance().ClearMemory();
+    Player::Instance().ClearMemory();
+    const PlayerLinks& features = PlayerLinks::Get();
+    features.ClearEducationUserData();
+    JobDictionary::Instance().DeleteJobData();
+    if (AssetCalculation* economy = AssetCalculation::Instance()) economy->_isLiveStyleInits = false;
+    SaveExpStruct::DelData();
+    LifeStylesDictionary::Instance().ClearSaveSkillTrainingExitInAccount();
+    MClassCharacterIdDirectory::Instance().ClearSaveMCData();
+    features.ExitAccountDelData();
+    GetPlayerDataFromServer().DelAllUserData();
+    Player::Instance().SetDefaultValuePlayerPref();
+    features.ExitQuestMarker();
+    features.ExitAchievements();
+    PropertyDirectory::Instance().ExitInAccount();
+}
+
 lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccount() {
     const std::string language = PlayerPrefsSafe::GetString(SelectLanguage::LocAcronym);
     const std::string uid = PlayerPrefsSafe::GetString(Global::PLAYER_UID);
@@ -47,20 +65,7 @@ lp::Task<std::optional<ResponseStatusModel>> ExitFromAccountUser::ExitFromAccoun
 
     lp::Services::Prefs().DeleteAll();
     PlayerPrefsSafe::SetString(SelectLanguage::LocAcronym, language);
-    PlayerAssetManagement::Instance().ClearMemory();
-    const PlayerLinks& features = PlayerLinks::Get();
-    features.ClearEducationUserData();
-    JobDictionary::Instance().DeleteJobData();
-    if (AssetCalculation* economy = AssetCalculation::Instance()) economy->_isLiveStyleInits = false;
-    SaveExpStruct::DelData();
-    LifeStylesDictionary::Instance().ClearSaveSkillTrainingExitInAccount();
-    MClassCharacterIdDirectory::Instance().ClearSaveMCData();
-    features.ExitAccountDelData();
-    GetPlayerDataFromServer().DelAllUserData();
-    Player::Instance().SetDefaultValuePlayerPref();
+    ClearAccountState();
     lp::Log::Info("Выход из аккаунта - успех");
-    features.ExitQuestMarker();
-    features.ExitAchievements();
-    PropertyDirectory::Instance().ExitInAccount();
     co_return std::nullopt;
 }

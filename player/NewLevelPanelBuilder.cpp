@@ -5,6 +5,7 @@
 
 #include "core/LocalizeStringEvent.h"
 #include "core/OpenPopupAnimation.h"
+#include "core/RegVizitComponents.h"
 #include "core/UiKit.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
@@ -119,6 +120,10 @@ OpenNewLevelPanel* BuildNewLevelPanel(lp::GameObject& panel, lp::GameObject& lis
     lp::GameObject* sheet = uikit::Rect("NewLevelSheet", &list, {0.5f, 1.0f}, {kSheetWidth, kSheetHeight});
     auto* component = panel.AddComponent<OpenNewLevelPanel>();
     OpenNewLevelPanel::Register(component);
+    auto* visits = panel.AddComponent<RegVizitUpLevel>();
+    visits->_regVizit->AddListener([visits = lp::Ref<RegVizitUpLevel>(visits)] {
+        if (visits) visits->scene_hero_level_up();
+    });
 
     lp::Text* title =
         uikit::Text("TitleLevel", sheet, {0.5f, 1.0f}, {kSheetWidth, 110}, "", 60, kLightText, {0, -70});

@@ -139,6 +139,15 @@ void OpenNewLevelPanel::DeletedOldElement() {
         lp::Destroy(copy->gameObject());
     }
     _oldCreateElement.clear();
+    _skillItems.clear();
+    _masterClassItems.clear();
+}
+
+NewLevelBtnUI* OpenNewLevelPanel::ItemOfLifestyleCategory(int categoryId) const {
+    for (const auto* items : {&_skillItems, &_masterClassItems})
+        for (const auto& [item, category] : *items)
+            if (item && category == categoryId) return item.get();
+    return nullptr;
 }
 
 void OpenNewLevelPanel::RenderData(std::vector<ButtonsStatusesModel::Data> features,
@@ -206,6 +215,7 @@ void OpenNewLevelPanel::RenderSkillAndMClass(bool noFeatures, const std::vector<
     for (const auto& skill : skills) {
         NewLevelBtnUI* copy = CopyItem(_templateSkillAndMclassIcon, strip);
         if (copy == nullptr) continue;
+        _skillItems.emplace_back(copy, skill.lifestyle_category_id);
         ShowPicture(copy->Icon.get(), GetSkillIcon(skill));
         if (lp::Text* help = copy->HelpText.get())
             help->SetText(SelectLanguage::GetLocText(skill.name_ru, skill.name_en, skill.name_pt));
@@ -219,6 +229,8 @@ void OpenNewLevelPanel::RenderSkillAndMClass(bool noFeatures, const std::vector<
     for (const auto& masterClass : masterClasses) {
         NewLevelBtnUI* copy = CopyItem(_templateSkillAndMclassIcon, strip);
         if (copy == nullptr) continue;
+        const auto* lifestyle = LifeStylesDictionary::Instance().Lifestyle(masterClass.lifestyle_id);
+        _masterClassItems.emplace_back(copy, lifestyle ? lifestyle->lifestyle_category_id : 0);
         ShowPicture(copy->Icon.get(), "HomeScene/MasterClass/" + masterClass.mclass_icon_name);
         if (lp::Text* help = copy->HelpText.get()) {
             help->SetText(SelectLanguage::GetLocText(masterClass.mclass_level_name_ru,

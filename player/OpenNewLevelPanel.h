@@ -74,6 +74,8 @@ class OpenNewLevelPanel : public lp::Component {
     lp::Ref<PPPlayerEvents> _playerProfile;
 
     std::vector<lp::Ref<NewLevelBtnUI>> _oldCreateElement;
+    // The strip's skills and master classes of the last fill with their lifestyle categories.
+    std::vector<std::pair<lp::Ref<NewLevelBtnUI>, int>> _skillItems, _masterClassItems;
     lp::Ref<NewLevelBtnUI> oldIcon;
 
     // Makes the panel the registered one (destroying an older one). Awake does it, and the builder
@@ -88,6 +90,10 @@ class OpenNewLevelPanel : public lp::Component {
     virtual void LoadingDataPanel();
     void ClosePanel();
     void DeletedOldElement();
+    // The strip's item of the last fill that stands for a lifestyle category: its first skill of
+    // the category, else its first master class on a lifestyle of it; none when the level opens
+    // neither (the tutorial's last arrow sits on it).
+    NewLevelBtnUI* ItemOfLifestyleCategory(int categoryId) const;
 
  private:
     void RenderData(std::vector<ButtonsStatusesModel::Data> features,

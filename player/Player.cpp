@@ -11,6 +11,7 @@
 #include "core/InternetMonitoring.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/ServerConst.h"
+#include "core/StartCoroutinesConst.h"
 #include "core/models/ACategoryProgress.h"
 #include "core/models/AppearancesModel.h"
 #include "core/models/ResponseStatusModel.h"
@@ -23,6 +24,7 @@
 #include "platform/services/LogMask.h"
 #include "platform/services/Services.h"
 #include "platform/services/Strings.h"
+#include "platform/time/Awaitables.h"
 #include "platform/time/Spawn.h"
 #include "player/AssetArithmetic.h"
 #include "player/AssetCalculation.h"
@@ -68,6 +70,12 @@ void Player::InitPlayer(bool isGetServer) {
         return;
     }
     assets.RestoringFromFile();
+    if (assets.AwaitsServerRecord()) {
+        // A damaged record is taken from the server, as after a login.
+        lp::Log::Info("GetDataPlayerFromServer");
+        lp::Spawn(GetDataPlayerFromServer());
+        return;
+    }
     lp::Spawn(CheckNullUidInServer());
 }
 
@@ -115,21 +123,46 @@ lp::Task<void> Player::GetDataPlayerFromServer() {
     HttpClient client;
     const std::optional<ResponsePlayerAssetModel> answer = co_await client.GetDataPlayerAsync();
     lp::Log::Info("getUserData_responseData:  " + Describe(answer));
+    auto& assets = PlayerAssetManagement::Instance();
     if (!answer) {
-        PlayerAssetManagement::Instance().RestoringFromFile();
-        lp::Log::Error("getUser: no answer from the server; the device's assets stay");
+        assets.RestoringFromFile();
+        if (assets.AwaitsServerRecord()) {
+            lp::Log::Error("getUser: no answer from the server; the damaged assets wait for it");
+            StartRecordRetry();
+        } else {
+            lp::Log::Error("getUser: no answer from the server; the device's assets stay");
+        }
         co_return;
     }
     if (answer->status == ServerConst::STATUS_SUCCESS && answer->data) {
         SetDataToMemory(*answer->data);
         lp::Spawn(GetProfessionPlayer(UID));
         GetPlayerDataFromServer().AssetsData(true);
-        PlayerAssetManagement::Instance().IsChangesExpModel = true;
+        assets.IsChangesExpModel = true;
     } else if (answer->status == ServerConst::STATUS_NOT_PLAYER) {
         WipeStoreForUnknownUid(UID);
         PlayerPrefsSafe::SetInt(Global::ENTRY_ACCOUNT, 1);
         lp::Spawn(CreateGuest());
+    } else if (assets.AwaitsServerRecord()) {
+        lp::Log::Error("getUser: status " + std::to_string(answer->status) +
+                       "; the damaged assets wait for the server's record");
+        StartRecordRetry();
     }
+}
+
+void Player::StartRecordRetry() {
+    if (_recordRetry.running()) return;
+    StartCoroutinesConst* host = StartCoroutinesConst::Instance();
+    if (host == nullptr) {
+        lp::Log::Warning("getUser: no routine host; the server's record is asked again at the next start");
+        return;
+    }
+    _recordRetry = host->StartRoutine(RetryServerRecord());
+}
+
+lp::Routine Player::RetryServerRecord() {
+    co_await lp::WaitForSeconds(kRecordRetrySeconds);
+    if (PlayerAssetManagement::Instance().AwaitsServerRecord()) lp::Spawn(GetDataPlayerFromServer());
 }
 
 lp::Task<void> Player::CheckNullUidInServer() {
@@ -229,6 +262,7 @@ void Player::SetDataToMemory(ResponsePlayerAssetModel::Data data) {
         lp::Log::Error(std::string("SetDataToMemory: ") + e.what());
     }
 
+    assets.EndWaitForServerRecord();
     assets.PlayerExperience = data.experience;
     assets.playerIQ = data.iq;
     assets.PlayerLevel = data.character_level_id;
@@ -330,6 +364,17 @@ std::string Player::GetPlayerNameFlag() const {
 bool Player::CheckPLayerFlag() const {
     const std::string flag = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_FLAG);
     return !flag.empty() && flag != "no_flag";
+}
+
+void Player::ClearMemory() {
+    AppearanceId = 0;
+    CharacterId = 0;
+    CharacterImageName.clear();
+    Id = 0;
+    NickName.clear();
+    Email.clear();
+    UID.clear();
+    TMPVacancyId = 0;
 }
 
 void Player::SetDefaultValuePlayerPref() {

@@ -10,6 +10,7 @@
 #include "core/models/ResponsePlayerAssetModel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
 #include "platform/time/Task.h"
 
 class Player {
@@ -38,10 +39,18 @@ class Player {
     std::string GetPlayerNameFlag() const;
     bool CheckPLayerFlag() const;
     void SetDefaultValuePlayerPref();
+    // The account's fields as a fresh process has them.
+    void ClearMemory();
 
  private:
     Player() = default;
     void StartGuestRetry();
+    // While damaged assets wait for the server's record, "getUser" is asked again every few
+    // seconds of play (on the surviving routine host) until it answers.
+    void StartRecordRetry();
+    lp::Routine RetryServerRecord();
+    static constexpr float kRecordRetrySeconds = 5.0f;
+    lp::RoutineHandle _recordRetry;
 
     // The object of the connection watch, found at start; may be absent.
     lp::Ref<lp::GameObject> _internetMonitoring;

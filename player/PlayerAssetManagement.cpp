@@ -177,6 +177,17 @@ void PlayerAssetManagement::AddAssetsPlayerInStartLearn() {
 }
 
 void PlayerAssetManagement::RestoringFromFile() {
+    if (PlayerPrefsSafe::FailsCheck(PlayerConst::PLAYER_ASSETS_DATA)) {
+        // Zeros in memory would read as a bankruptcy and be saved over the player's figures.
+        if (!_awaitsServerRecord) {
+            lp::Log::Error(
+                "RestoringFromFile: the stored assets are damaged; they wait for the server's record");
+            _reportedRefusedSave = false;
+        }
+        _awaitsServerRecord = true;
+        IsInitPlayerData = false;
+        return;
+    }
     std::optional<SavePlayerAsset> record;
     try {
         record = GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<SavePlayerAsset>(
@@ -187,6 +198,7 @@ void PlayerAssetManagement::RestoringFromFile() {
             e.what());
     }
     if (record) {
+        _awaitsServerRecord = false;
         PlayerMoney = record->_money;
         PlayerDiamonds = record->_diamonds;
         PlayerHealth = record->_health;
@@ -237,7 +249,23 @@ void PlayerAssetManagement::FillSaveData() {
     _saveData._iq_attempts_restore = iqAttemptsRestore;
 }
 
+void PlayerAssetManagement::EndWaitForServerRecord() {
+    if (_awaitsServerRecord)
+        lp::Log::Info("PlayerAssetManagement: the server's record replaces the damaged one");
+    _awaitsServerRecord = false;
+}
+
+bool PlayerAssetManagement::RefusesSaveWhileWaiting(const char* what) {
+    if (!_awaitsServerRecord) return false;
+    if (!_reportedRefusedSave)
+        lp::Log::Warning(std::string("PlayerAssetManagement: ") + what +
+                         " waits: the assets are not loaded until the server's record comes");
+    _reportedRefusedSave = true;
+    return true;
+}
+
 void PlayerAssetManagement::UpdateDataInFile(bool isSaveToServer) {
+    if (RefusesSaveWhileWaiting("the save")) return;
     if (PlayerPrefsSafe::GetInt(Global::ENTRY_ACCOUNT) != 1 &&
         PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) == 0) {
         lp::Log::Info("Данные не будут сохранены игрок ещё не вошел/начал новую игру");
@@ -260,7 +288,7 @@ lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetPlayerAdd
 }
 
 lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::PushAssets(double freeTime) {
-    if (!GetDataActiveInServer.AssetsData()) co_return std::nullopt;
+    if (!GetDataActiveInServer.AssetsData() || RefusesSaveWhileWaiting("the push")) co_return std::nullopt;
     // Everything is read before the first wait: the push carries the values of its start.
     auto request = SetUserRequest(freeTime);
     try {
@@ -278,6 +306,7 @@ lp::Task<std::optional<ResponseStatusModel>> PlayerAssetManagement::SetUserReque
 }
 
 void PlayerAssetManagement::UpdateExperienceInFile() {
+    if (RefusesSaveWhileWaiting("the save of the experience")) return;
     _saveData._experience = PlayerExperience;
     GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, _saveData);
 }
@@ -310,6 +339,15 @@ void PlayerAssetManagement::ClearMemory() {
     UpdateDataInFile(true);
     nextTasksRefreshing.clear();
     iqAttemptsRestore.clear();
+    // The damaged record went with the wiped store.
+    _awaitsServerRecord = false;
+    // Nothing is restored or loaded for the next account yet: the tutorial and the life-end
+    // check wait for these marks as in a fresh process.
+    IsChangesExpModel = false;
+    IsGetDataInFile = false;
+    IsInitPlayerData = false;
+    _saveData = {};
+    _clientsideDataObject = {};
 }
 
 void PlayerAssetManagement::ReportExperienceToServer(double experience) {

@@ -107,7 +107,15 @@ class PlayerAssetManagement {
     void SetClientsideData(const std::string& key, const std::optional<std::string>& clientsideData,
                            bool isSaveServerFile);
     void AddAssetsPlayerInStartLearn();
+    // Loads the record under "PlayerAsset". A record that fails its check is damaged: the assets
+    // are then not loaded and wait for the server's record (see AwaitsServerRecord).
     void RestoringFromFile();
+    // True from the restore of a damaged record until a server record is bound: the assets in
+    // memory are not the player's, so nothing saves or pushes them, the minute is not applied and
+    // no life ends on them.
+    bool AwaitsServerRecord() const { return _awaitsServerRecord; }
+    // The server's record is being bound in place of the damaged one: saves go on.
+    void EndWaitForServerRecord();
     void UpdateDataInFile(bool isSaveToServer);
     // The "setUser" push of the whole asset set, started without waiting; none when the assets
     // are not bound to a server account or the request failed.
@@ -120,6 +128,8 @@ class PlayerAssetManagement {
     void UpdateExperienceInFile();
     void SetAllAsset(int money, int diamonds, int health, float freeTime, int iqAttempts, int experience,
                      int iqPoint, int characterLevelId, bool isSaveServerFile);
+    // The assets and their marks as a fresh process has them (saved first when an account is
+    // still entered); the listeners of UpdateActivePlayerAssets stay.
     void ClearMemory();
 
     // Sends "addUserExperience" for the player's general experience without waiting.
@@ -131,6 +141,11 @@ class PlayerAssetManagement {
     void PlayCollectMoneySound();
     lp::Task<std::optional<ResponseStatusModel>> PushAssets(double freeTime);
 
+    // Whether writes were refused while waiting for the server's record (logged once a wait).
+    bool RefusesSaveWhileWaiting(const char* what);
+
     SavePlayerAsset _saveData;
     ClientsideDataModel _clientsideDataObject;
+    bool _awaitsServerRecord = false;
+    bool _reportedRefusedSave = false;
 };

@@ -38,9 +38,19 @@ std::string StoredUid() { return PlayerPrefsSafe::GetString(PlayerConst::PLAYER_
 lp::Task<std::optional<ResponseGetUserServerSideOperations>>
 UserServerSideOperations::GetUserServerSideOperations() {
     if (CheckNullUid()) co_return std::nullopt;
+    // Bookings applied to assets that wait for the server's record would be lost when it comes.
+    if (PlayerAssetManagement::Instance().AwaitsServerRecord()) co_return std::nullopt;
     const std::string uid = StoredUid();
     HttpClient client;
-    ResponseGetUserServerSideOperations answer = co_await client.GetUserServerSideOperations();
+    ResponseGetUserServerSideOperations answer;
+    try {
+        answer = co_await client.GetUserServerSideOperations();
+    } catch (const std::exception& e) {
+        // No answer (a failed transport raises its name, a body that is no JSON the parser's
+        // error): nothing is applied or acknowledged; the next pass fetches again.
+        lp::Log::Error(std::string("getUserServerSideOperations: no answer: ") + e.what());
+        co_return std::nullopt;
+    }
     if (StoredUid() != uid) {
         lp::Log::Warning(
             "GetUserServerSideOperations: the account changed during the fetch; nothing applied");

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,18 @@
 
 namespace lpserver {
 
-nlohmann::json EarnedAchievementRows(Db& db, std::int64_t player);
+// One earned achievement: its catalogue row and the row's text (kept by the catalogue cache), and
+// the collect flag.
+struct EarnedAchievement {
+    const nlohmann::json* row = nullptr;
+    const std::string* text = nullptr;
+    std::int64_t rewardIsReceived = 0;
+};
+
+// Read under the store's lock; achievements the catalogue dropped are left out.
+std::vector<EarnedAchievement> EarnedAchievements(Db& db, std::int64_t player);
+// The answer's array of them, each catalogue row with its reward_is_received, made without the
+// store.
+std::string EarnedAchievementsText(const std::vector<EarnedAchievement>& earned);
 
 }  // namespace lpserver

@@ -17,9 +17,24 @@ void SeedCatalogue(GameServer& server, std::string_view catalogue, std::string_v
 
 // The catalogue's rows in file order (an empty array when it has none).
 nlohmann::json CatalogueRows(Db& db, std::string_view catalogue);
+// The same rows without a copy, parsed once per store and kept until the catalogue is seeded
+// again: operations that walk a catalogue for every row of a player read it here.
+const nlohmann::json& CachedCatalogueRows(Db& db, std::string_view catalogue);
 
 // The first row whose field equals the value; null when none does.
 nlohmann::json CatalogueRow(Db& db, std::string_view catalogue, std::string_view field, std::int64_t value);
+// The same row without a copy (valid as long as CachedCatalogueRows' rows); nullptr when none.
+const nlohmann::json* FindCatalogueRow(Db& db, std::string_view catalogue, std::string_view field,
+                                       std::int64_t value);
+
+// A kept row with its answer text, written once: answers that list many rows put the texts
+// together instead of writing each row again.
+struct CatalogueRowWithText {
+    const nlohmann::json* row = nullptr;
+    const std::string* text = nullptr;
+};
+CatalogueRowWithText FindCatalogueRowWithText(Db& db, std::string_view catalogue, std::string_view field,
+                                              std::int64_t value);
 
 // The catalogue of game settings: one row, {"server_settings": {...}}.
 inline constexpr std::string_view kSettingsCatalogue = "settings";

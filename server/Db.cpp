@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/PrivateFiles.h"
+
 namespace lpserver {
 
 namespace {
@@ -152,6 +154,15 @@ std::unique_ptr<Db> Db::Open(const std::string& path, bool mayCreate) {
     // start a server that knows no player.
     const bool missing = !inMemory && !std::filesystem::exists(path, ec);
     if (missing && !mayCreate) throw EmptyStoreError(path + " does not exist");
+    if (!inMemory) {
+        // The store holds e-mail addresses and password hashes: a new one is its owner's alone
+        // from the start (its journal files take its rights), an older one is narrowed.
+        const std::filesystem::path file(path);
+        if (missing && file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec))
+            lp::MakePrivateFolder(file.parent_path());
+        if (missing && !lp::CreatePrivateFile(file)) throw DbError("cannot create " + path);
+        for (const char* suffix : {"", "-wal", "-shm"}) lp::NarrowToOwner(path + suffix);
+    }
     sqlite3* raw = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (missing ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);

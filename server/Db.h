@@ -17,6 +17,7 @@ struct sqlite3_stmt;
 namespace lpserver {
 
 class StatementCache;
+class CatalogueCache;
 
 class DbError : public std::runtime_error {
  public:
@@ -115,6 +116,9 @@ class Db {
         return st.Int(0);
     }
 
+    // What server/Catalogue keeps parsed of this store's catalogue rows, made on first use.
+    std::shared_ptr<CatalogueCache>& Catalogues() { return catalogues_; }
+
     std::int64_t LastInsertId() const;
     int Changes() const;
 
@@ -145,6 +149,7 @@ class Db {
 
     sqlite3* db_;
     std::shared_ptr<StatementCache> cache_;
+    std::shared_ptr<CatalogueCache> catalogues_;
 };
 
 }  // namespace lpserver

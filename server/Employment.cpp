@@ -1,6 +1,13 @@
 #include "server/Employment.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace lpserver {
+
+namespace {
+constexpr std::int64_t kMaxExperience = std::numeric_limits<int>::max();
+}  // namespace
 
 void MigrateEmployment(Db& db) {
     db.Migrate("hr_records", {
@@ -38,6 +45,14 @@ std::optional<ActiveJob> FindActiveJob(Db& db, std::int64_t player) {
     return job;
 }
 
+bool WorkedIn(Db& db, std::int64_t player, std::int64_t professionId) {
+    MigrateEmployment(db);
+    return db
+        .QueryInt("SELECT 1 FROM hr_records WHERE user_id = ? AND profession_id = ? LIMIT 1", player,
+                  professionId)
+        .has_value();
+}
+
 std::int64_t OpenEmployment(Db& db, std::int64_t player, const ActiveJob& job) {
     MigrateEmployment(db);
     db.Run(
@@ -69,15 +84,17 @@ void AddProfessionExperience(Db& db, std::int64_t player, std::int64_t professio
     MigrateProfessionExperience(db);
     db.Run(
         "INSERT INTO profession_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
-        "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = experience + excluded.experience",
-        player, professionId, amount);
+        "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = MIN(experience + "
+        "excluded.experience, ?)",
+        player, professionId, std::min(amount, kMaxExperience), kMaxExperience);
 }
 
 std::int64_t ProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId) {
     MigrateProfessionExperience(db);
     return db
-        .QueryInt("SELECT experience FROM profession_experience WHERE user_id = ? AND profession_id = ?",
-                  player, professionId)
+        .QueryInt(
+            "SELECT MIN(experience, ?) FROM profession_experience WHERE user_id = ? AND profession_id = ?",
+            kMaxExperience, player, professionId)
         .value_or(0);
 }
 

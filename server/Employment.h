@@ -31,6 +31,9 @@ struct ActiveJob {
 // Makes the table when it is missing; every feature that reads it calls this (repeats do nothing).
 void MigrateEmployment(Db& db);
 
+// Whether the player was ever hired in the profession (the job open or ended).
+bool WorkedIn(Db& db, std::int64_t player, std::int64_t professionId);
+
 // The player's open job; none when unemployed.
 std::optional<ActiveJob> FindActiveJob(Db& db, std::int64_t player);
 
@@ -45,7 +48,8 @@ bool EndEmployment(Db& db, std::int64_t player, std::string_view moment);
 // profession_id, experience): the job's minutes ("addUserExperience") and the claimed task rewards
 // add to it; "getUserExperience" answers it.
 void MigrateProfessionExperience(Db& db);
-// Adds the amount (a negative one is ignored) to the player's total of the profession.
+// Adds the amount (a negative one is ignored) to the player's total of the profession; the total
+// stops at the largest int, the game's type for it.
 void AddProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId, std::int64_t amount);
 // The player's total of the profession; 0 when nothing was added.
 std::int64_t ProfessionExperience(Db& db, std::int64_t player, std::int64_t professionId);

@@ -21,12 +21,14 @@ std::vector<Feature>& Features() {
     return features;
 }
 
-std::string Dump(const nlohmann::json& answer) {
+std::string Dump(const nlohmann::json& answer) { return AnswerText(answer); }
+
+}  // namespace
+
+std::string AnswerText(const nlohmann::json& answer) {
     // Stored texts came from the outside; one bad byte must not cost the whole answer.
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-
-}  // namespace
 
 FeatureRegistration::FeatureRegistration(const char* name, FeatureInstaller install) {
     Features().push_back({name, install});
@@ -48,12 +50,17 @@ GameServer::GameServer(Options options)
 
 void GameServer::RegisterOperation(std::string name, OperationHandler handler) {
     std::lock_guard lock(mutex_);
-    operations_[std::move(name)] = {std::move(handler), nullptr};
+    operations_[std::move(name)] = {std::move(handler), nullptr, nullptr};
+}
+
+void GameServer::RegisterDeferredOperation(std::string name, DeferredHandler handler) {
+    std::lock_guard lock(mutex_);
+    operations_[std::move(name)] = {nullptr, std::move(handler), nullptr};
 }
 
 void GameServer::RegisterUnlockedOperation(std::string name, UnlockedHandler handler) {
     std::lock_guard lock(mutex_);
-    operations_[std::move(name)] = {nullptr, std::move(handler)};
+    operations_[std::move(name)] = {nullptr, nullptr, std::move(handler)};
 }
 
 bool GameServer::HasOperation(std::string_view name) const {
@@ -95,31 +102,31 @@ Reply GameServer::Handle(const RequestForm& form) {
     if (!method || method->empty()) return BadRequest("missing method");
 
     UnlockedHandler unlocked;
-    {
+    // Made under the lock, written out (and freed) after it: the text of a large answer costs
+    // more than reading it did, and other players' requests wait for the lock.
+    nlohmann::json answer;
+    AnswerBuilder builder;
+    try {
         std::lock_guard lock(mutex_);
         auto it = operations_.find(*method);
         if (it == operations_.end()) return {200, Dump(Status(-1))};
-        if (it->second.locked) return RunLocked(*method, it->second.locked, form);
-        unlocked = it->second.unlocked;
-    }
-    try {
-        return {200, Dump(unlocked(form, *this))};
+        const Operation& operation = it->second;
+        if (operation.locked) {
+            answer = RunLocked([&](OpRequest& request) { return operation.locked(request); }, form);
+        } else if (operation.deferred) {
+            builder = RunLocked([&](OpRequest& request) { return operation.deferred(request); }, form);
+        } else {
+            unlocked = operation.unlocked;
+        }
     } catch (const std::exception& e) {
         return Failed(*method, e);
     }
-}
-
-Reply GameServer::RunLocked(const std::string& method, const OperationHandler& handler,
-                            const RequestForm& form) {
     try {
-        // Each operation is one transaction: a handler that fails leaves nothing half written.
-        Db::Transaction tx(*db_);
-        OpRequest request{form, *db_, *this};
-        nlohmann::json answer = handler(request);
-        tx.Commit();
+        if (builder) return {200, builder()};
+        if (unlocked) answer = unlocked(form, *this);
         return {200, Dump(answer)};
     } catch (const std::exception& e) {
-        return Failed(method, e);
+        return Failed(*method, e);
     }
 }
 

@@ -32,6 +32,13 @@ struct OpRequest {
 };
 
 using OperationHandler = std::function<nlohmann::json(OpRequest&)>;
+// Makes an answer's JSON text from what a deferred handler read, after the store's lock is
+// released: it may reach neither the store nor the request, only what it holds (catalogue rows
+// and their texts included, which stay until their catalogue is seeded again).
+using AnswerBuilder = std::function<std::string()>;
+// The handler of an operation whose answer is large: it reads under the lock and leaves the making
+// of the answer to the builder it returns, so other requests need not wait for that.
+using DeferredHandler = std::function<AnswerBuilder(OpRequest&)>;
 // The handler of an operation whose slow part needs no store (password hashing): it runs without
 // the store's lock and reaches the store only through GameServer::WithStore.
 using UnlockedHandler = std::function<nlohmann::json(const RequestForm&, GameServer&)>;
@@ -70,6 +77,7 @@ class GameServer {
     GameServer& operator=(const GameServer&) = delete;
 
     void RegisterOperation(std::string name, OperationHandler handler);
+    void RegisterDeferredOperation(std::string name, DeferredHandler handler);
     void RegisterUnlockedOperation(std::string name, UnlockedHandler handler);
     bool HasOperation(std::string_view name) const;
     // Every registered operation's name, in order.
@@ -111,14 +119,22 @@ class GameServer {
     static Reply BadRequest(std::string_view why);
 
  private:
-    // With the lock held.
-    Reply RunLocked(const std::string& method, const OperationHandler& handler, const RequestForm& form);
+    // With the lock held: the work as one transaction, which a throw rolls back.
+    template <class Work>
+    auto RunLocked(Work&& work, const RequestForm& form) {
+        Db::Transaction tx(*db_);
+        OpRequest request{form, *db_, *this};
+        auto result = work(request);
+        tx.Commit();
+        return result;
+    }
     static Reply Failed(const std::string& method, const std::exception& e);
 
     Options options_;
     std::unique_ptr<Db> db_;
     struct Operation {
         OperationHandler locked;
+        DeferredHandler deferred;
         UnlockedHandler unlocked;
     };
     std::map<std::string, Operation, std::less<>> operations_;
@@ -149,5 +165,7 @@ struct FeatureRegistration {
 // Answer helpers for handlers.
 nlohmann::json Status(int status);
 nlohmann::json StatusData(int status, nlohmann::json data);
+// An answer's text as it goes on the wire (a byte that is not UTF-8 is replaced).
+std::string AnswerText(const nlohmann::json& answer);
 
 }  // namespace lpserver

@@ -13,7 +13,10 @@ void InProcessTransport::Post(const std::string& url, const lp::Form& form, lp::
         // Through the wire form, so the server parses exactly what a socket would bring it.
         Reply reply = server_.HandleBody(form.Encode());
         response.httpStatus = reply.httpStatus;
-        if (reply.httpStatus >= 200 && reply.httpStatus < 300) {
+        if (answersLost_) {
+            response.httpStatus = 0;
+            response.result = lp::HttpResult::ConnectionError;
+        } else if (reply.httpStatus >= 200 && reply.httpStatus < 300) {
             response.result = lp::HttpResult::Success;
             response.body = std::move(reply.body);
         } else {

@@ -19,10 +19,14 @@ class InProcessTransport : public lp::IHttpTransport {
     // While unreachable every request fails with ConnectionError and the server sees nothing.
     void SetReachable(bool reachable) { reachable_ = reachable; }
     bool reachable() const { return reachable_; }
+    // While set the server handles every request but no answer comes back: each fails with
+    // ConnectionError, as the game's time-out ends a request whose answer is too slow.
+    void SetAnswersLost(bool lost) { answersLost_ = lost; }
 
  private:
     GameServer& server_;
     bool reachable_ = true;
+    bool answersLost_ = false;
 };
 
 }  // namespace lpserver

@@ -106,6 +106,12 @@ void AssetControl::SetAssetValues() {
     Write(_timeText, FreeTimeText(_freeTime));
 }
 
+void AssetControl::HoldMoney(int shown) {
+    _isMoneyHeld = true;
+    _money = shown;
+    Write(_moneyText, MoneyText(_money));
+}
+
 void AssetControl::UpdateCachingAllActive() {
     --_money;
     --_diamonds;
@@ -142,7 +148,7 @@ void AssetControl::Refresh() {
         _locUser = language;
     }
 
-    if (_money != assets.PlayerMoney) {
+    if (_money != assets.PlayerMoney && !_isMoneyHeld) {
         Animate(_moneyText, _money, assets.PlayerMoney, true, Money);
         _money = assets.PlayerMoney;
     }

@@ -44,6 +44,10 @@ class AssetControl : public lp::Component {
 
     // Lowers the shown money, diamonds and IQ by one, so the next refresh rewrites all three.
     void UpdateCachingAllActive();
+    // Shows `shown` on the money counter and keeps it there until ReleaseMoney, after which the
+    // next refresh counts it to the player's money as a reward's change is counted.
+    void HoldMoney(int shown);
+    void ReleaseMoney() { _isMoneyHeld = false; }
     // One refresh, as run once a second.
     void Refresh();
 
@@ -70,6 +74,7 @@ class AssetControl : public lp::Component {
     int _dynamicMoney = kUnsetDynamic;
     double _dynamicHealth = kUnsetDynamic;
     bool _isAddDynamicComponent = false;
+    bool _isMoneyHeld = false;
     double _applicationAllTime = 0;
 
     lp::Ref<lp::Text> _moneyText, _diamondsText, _healthText, _timeText, _iqText;

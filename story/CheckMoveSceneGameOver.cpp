@@ -26,8 +26,9 @@ void CheckMoveSceneGameOver::FixedUpdate() {
 
     const PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
     const int entry = PlayerPrefsSafe::GetInt(Global::ENTRY_ACCOUNT);
-    // Before the assets are loaded an empty record would read as a death.
-    if (!assets.IsInitPlayerData || entry != 1 || isMoveScene) return;
+    // Before the assets are loaded, and while a damaged record waits for the server's, the
+    // assets in memory would read as a death.
+    if (!assets.IsInitPlayerData || assets.AwaitsServerRecord() || entry != 1 || isMoveScene) return;
     // Right after a login the device holds the wiped, empty assets until "getUser" binds the
     // account; they are not the account's and must not end its life.
     const bool loggedIn = PlayerPrefsSafe::GetInt(PlayerConst::PLAYER_LOGIN_ACCOUNT) != 0;

@@ -4,6 +4,7 @@
 
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/RegVizitComponents.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -89,6 +90,9 @@ void BuildHealingPanel(const HomePanelContext& context) {
     opener->_localizeTableLabel = kTexts;
     opener->_localizeKeyLabel = "healing_title";
     opener->_localizeKeyText = "help_healing";
+    opener->_regVizitHelpScene.AddListener([visits = modals.helpVisits] {
+        if (visits) visits->scene_help_health();
+    });
     help->GetComponent<lp::Button>()->onClick.AddListener([ref = lp::Ref<OpenHelp>(opener)] {
         if (ref) ref->OpenHelpModal();
     });
@@ -100,11 +104,17 @@ void BuildHealingPanel(const HomePanelContext& context) {
     storyui::Text("Max", current, {0.5f, 0.5f}, {160, 110}, "/100", 44, storyui::kMutedText, {130, 0});
 
     lp::Ref<HealthPanel> self = panel;
+    // The sheet is always built: its packages report the healing as they are pressed.
+    auto* visits = panelObject->AddComponent<RegVizitProfile>();
+    visits->_isNotUsing = true;
+    lp::Ref<RegVizitProfile> visitsRef = visits;
     for (const Package& package : kMoneyPackages) {
         HealthModel* model = PackageCard(list, package, "HomeModals/Healing/coin");
-        model->GetComponent<lp::Button>()->onClick.AddListener([self, ref = lp::Ref<HealthModel>(model)] {
-            if (self && ref) self->AddHealth(*ref);
-        });
+        model->GetComponent<lp::Button>()->onClick.AddListener(
+            [self, visitsRef, ref = lp::Ref<HealthModel>(model)] {
+                if (visitsRef) visitsRef->get_healthy_now();
+                if (self && ref) self->AddHealth(*ref);
+            });
     }
     HealthModel* diamonds = PackageCard(list, kDiamondPackage, "HomeModals/Healing/diamond");
     panel->_diamondsHealthModel = diamonds;
@@ -112,4 +122,8 @@ void BuildHealingPanel(const HomePanelContext& context) {
     HealthModel* ads = PackageCard(list, kAdsPackage, "HomeModals/Healing/advert");
     panel->_adsModel = ads;
     panel->_adsButton = ads->GetComponent<lp::Button>();
+    for (HealthModel* other : {diamonds, ads})
+        other->GetComponent<lp::Button>()->onClick.AddListener([visitsRef] {
+            if (visitsRef) visitsRef->get_healthy_now();
+        });
 }

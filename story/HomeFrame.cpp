@@ -79,7 +79,9 @@ void OpensTooltip(lp::GameObject* cover, lp::GameObject* tooltip) {
 // The lock and offline covers of a feature object; each tap on them opens a tooltip.
 void Covers(lp::GameObject* feature, lp::GameObject* lockTooltip, lp::GameObject* offlineTooltip) {
     const lp::Vector2 size = feature->GetComponent<lp::RectTransform>()->sizeDelta();
-    for (const char* name : {"CloseBg", "NoConnectBg"}) {
+    // The lock comes last: drawn above the offline cover and reached first by a tap, so a locked
+    // feature tells its level also while offline.
+    for (const char* name : {"NoConnectBg", "CloseBg"}) {
         lp::GameObject* cover = storyui::Image(name, feature, {0.5f, 0.5f}, size, kCover)->gameObject();
         const bool lock = std::string(name) == "CloseBg";
         Picture("Icon", cover, {0.5f, 0.5f}, size * 0.5f, kButtonPictures + (lock ? "lock" : "no_connect"));

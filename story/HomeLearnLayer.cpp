@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "story/AssetControl.h"
 #include "story/FooterActivityBlock.h"
 #include "story/HSSetPhotoPerson.h"
 #include "story/HomeFrame.h"
@@ -230,6 +231,9 @@ SLGMonitoring* BuildHomeLearnLayer(const LayerParts& parts) {
     BuildLevelUpArrows(home, tutorial);
     if (parts.bursts) tutorial->_moneyAnimation = parts.bursts->_buyMoneyAnimation;
     tutorial->_endAnimationPosition = parts.moneyCounter;
+    tutorial->_counters = parts.counters;
+    tutorial->_menuButtons[0] = home.menuBtnBurger;
+    tutorial->_menuButtons[1] = home.menuBtnClose;
     return tutorial;
 }
 

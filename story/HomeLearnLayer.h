@@ -11,6 +11,7 @@ class FooterActivityBlock;
 class HSSetPhotoPerson;
 class ControllerAnimationMoveElement;
 class EndAnimationPosition;
+class AssetControl;
 class SLGMonitoring;
 
 namespace homelearn {
@@ -24,6 +25,7 @@ struct LayerParts {
     HSSetPhotoPerson* portrait = nullptr;
     ControllerAnimationMoveElement* bursts = nullptr;
     EndAnimationPosition* moneyCounter = nullptr;
+    AssetControl* counters = nullptr;
 };
 
 SLGMonitoring* BuildHomeLearnLayer(const LayerParts& parts);

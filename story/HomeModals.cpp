@@ -6,20 +6,27 @@
 #include "core/AudioSource.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/RegVizitComponents.h"
 #include "core/SliderPanel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "player/AccessCovers.h"
+#include "player/OpenShop.h"
+#include "story/CloseHelpModal.h"
 #include "story/ControllerCritActivePlayer.h"
+#include "story/HomeLayout.h"
 #include "story/HomeModalsUi.h"
 #include "story/LinkPopupNoPlayerResource.h"
 #include "story/OffDiamondsConfirmModal.h"
 #include "story/OpenIQPanel.h"
-#include "story/OpenShop.h"
 #include "story/StoryUi.h"
 
 namespace {
@@ -166,6 +173,8 @@ LinkPopupNoPlayerResource* BuildMissingResourcePopups(lp::GameObject* canvas,
         "ToIqTestBtn", iq.buttons, {0.5f, 0.5f}, {420, 130}, kTexts, "not_enough_iq_button", [] {},
         storyui::kMoney);
     toTest->GetComponent<lp::RectTransform>()->SetAnchoredPosition({230, 0});
+    // The IQ test opens at its level: the popup's way to it is locked as the home screen's is.
+    accesscovers::Add(toTest, "scene_iq_test");
     auto* opener = toTest->AddComponent<OpenIQPanel>();
     opener->_iQButton = toTest->GetComponent<lp::Button>();
     opener->_currentPanel = iq.shell.sheet;
@@ -198,10 +207,32 @@ void BuildHelpModal(lp::GameObject* canvas, HomeModals& modals) {
         storyui::Image("Card", root, {0.5f, 0.5f}, {920, 1100}, modalsui::kCard)->gameObject();
     modals.helpLabel = uikit::LocalizedText("Title", card, {0.5f, 1.0f}, {760, 120}, "", "", 50,
                                             storyui::kLightText, {0, -90});
-    modals.helpText = uikit::LocalizedText("Text", card, {0.5f, 0.5f}, {840, 760}, "", "", 38,
-                                           storyui::kMutedText, {0, -40});
-    modalsui::CloseCross(card, [ref = lp::Ref<OpenPopupAnimation>(popup)] {
-        if (ref) ref->Close(OpenPopupAnimation::kDefaultOut);
+    // The body scrolls: its content as tall as the text, in one column as wide as the content.
+    lp::GameObject* scroll = storyui::Rect("Scroll", card, {0.5f, 0.5f}, {840, 760}, {0, -40});
+    scroll->AddComponent<lp::RectMask2D>();
+    lp::GameObject* content = storyui::Rect("Content", scroll, {0.5f, 1.0f}, {840, 760});
+    auto* contentRect = content->GetComponent<lp::RectTransform>();
+    contentRect->SetPivot({0.5f, 1.0f});
+    auto* column = content->AddComponent<lp::GridLayoutGroup>();
+    column->cellSize = {840, 760};
+    column->constraintCount = 1;
+    content->AddComponent<HSResizeChildrenContent>();
+    auto* scrollRect = scroll->AddComponent<lp::ScrollRect>();
+    scrollRect->content = contentRect;
+    scrollRect->horizontal = false;
+    modals.helpText =
+        uikit::LocalizedText("Text", content, {0.5f, 1.0f}, {840, 760}, "", "", 38, storyui::kMutedText);
+    auto* fit = root->AddComponent<DinamicScroll>();
+    fit->_txtRT = modals.helpText->GetComponent<lp::RectTransform>();
+    fit->_contentRT = contentRect;
+
+    // The modal is always there (it fades): its openers report the visits.
+    auto* visits = root->AddComponent<RegVizitSceneHelp>();
+    visits->_isNotUsing = true;
+    modals.helpVisits = visits;
+    auto* closer = root->AddComponent<CloseHelpModal>();
+    modalsui::CloseCross(card, [ref = lp::Ref<CloseHelpModal>(closer)] {
+        if (ref) ref->CloseModal();
     });
 }
 

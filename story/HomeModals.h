@@ -10,6 +10,7 @@
 
 class ControllerCritActivePlayer;
 class OpenShop;
+class RegVizitSceneHelp;
 struct HomeSceneParts;
 class OffDiamondsConfirmModal;
 class LinkPopupNoPlayerResource;
@@ -21,6 +22,7 @@ struct HomeModals {
     lp::Ref<OpenPopupAnimation> helpModal;
     lp::Ref<LocalizeStringEvent> helpLabel;
     lp::Ref<LocalizeStringEvent> helpText;
+    lp::Ref<RegVizitSceneHelp> helpVisits;
     lp::Ref<OpenShop> openShop;
 
     // The modals of the home scene last built; empty handles once it is gone.

@@ -26,6 +26,7 @@
 #include "player/ChangesActiveTaskView.h"
 #include "player/HandlerOpenAssetsBlock.h"
 #include "player/LoadCharacterLevel.h"
+#include "player/OpenShop.h"
 #include "player/PlayerConst.h"
 #include "player/ProgressPanel.h"
 #include "player/UserSideOperationController.h"
@@ -41,7 +42,6 @@
 #include "story/HomeLearnLayer.h"
 #include "story/HomeModals.h"
 #include "story/LoadButtonsStatuses.h"
-#include "story/OpenShop.h"
 #include "story/SetAccessButtons.h"
 #include "story/StoryUi.h"
 
@@ -236,7 +236,8 @@ void BuildHomeScene() {
     if (lp::GameObject* money = frame.counters->_moneyObj.get())
         moneyCounter = RewardBursts::MarkDestination(money);
     // The first-steps tutorial over the finished home screen.
-    homelearn::BuildHomeLearnLayer({&parts, frame.footer, frame.portrait, bursts, moneyCounter});
+    homelearn::BuildHomeLearnLayer(
+        {&parts, frame.footer, frame.portrait, bursts, moneyCounter, frame.counters});
     // The menu comes last: it finds the header's pair built.
     HomePanelRegistry::Build(HomePanelNames::Menu, HomePanelContext{{}, parts, false});
 

@@ -17,12 +17,17 @@
 #include "platform/time/Awaitables.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "player/JobDictionary.h"
+#include "player/NewLevelBtnUI.h"
+#include "player/OpenNewLevelPanel.h"
 #include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "story/AssetControl.h"
 #include "story/StepsLearnGame.h"
 #include "story/StepsLearnGameConst.h"
 
@@ -40,6 +45,10 @@ constexpr double kRewardSettle = 1.5;
 constexpr double kJobCardInterval = 0.2;
 constexpr double kMasterClassCardInterval = 0.5;
 constexpr float kModalFade = 0.5f;
+constexpr int kMoneyBeforeCapital = 1;
+// Below the overlay's canvas (story/HomeLearnLayer) and above the home screen's.
+constexpr int kMenuUnderOverlay = 20;
+constexpr float kLevelUpArrowLift = 50;
 
 // Which tutorial owns the entries (a scene reloaded over itself builds the next one first).
 lp::Ref<SLGMonitoring>& LinkOwner() {
@@ -323,12 +332,16 @@ void SLGMonitoring::Resume() {
 
 lp::Routine SLGMonitoring::StartLearnRoutine() {
     ActivateLearnGame(kCoins);
+    // The counter shows the money before the capital, and the coins count it up; the money
+    // itself is never lowered on the way.
+    if (_counters) _counters->HoldMoney(kMoneyBeforeCapital);
     co_await lp::WaitForSeconds(kFlyInDelay);
     CoinFlyIn();
     // The starting capital, never taken from a player who has more.
     PlayerAssetManagement& assets = PlayerAssetManagement::Instance();
     if (assets.PlayerMoney < PlayerConst::MONEY)
         assets.AddMoney(PlayerConst::MONEY - assets.PlayerMoney, true);
+    if (_counters) _counters->ReleaseMoney();
     co_await lp::WaitForSeconds(kThoughtsDelay);
     SetCurrentStep(S::STEP_THOUGHTS_1);
     lp::SceneManager::LoadScene(Global::CHARACTER_THOUGHTS_SCENE_1);
@@ -578,7 +591,20 @@ void SLGMonitoring::CopyClosed(const std::string& name) {
     }
 }
 
+void SLGMonitoring::KeepMenuUnderOverlay() {
+    const bool under = _stepsLearnGame && _stepsLearnGame->activeInHierarchy();
+    if (under == _isMenuUnder) return;
+    _isMenuUnder = under;
+    for (int i = 0; i < 2; ++i) {
+        auto* canvas = _menuButtons[i] ? _menuButtons[i]->GetComponent<lp::Canvas>() : nullptr;
+        if (canvas == nullptr) continue;
+        if (under) _menuSortingOrder[i] = canvas->sortingOrder();
+        canvas->SetSortingOrder(under ? kMenuUnderOverlay : _menuSortingOrder[i]);
+    }
+}
+
 void SLGMonitoring::FixedUpdate() {
+    KeepMenuUnderOverlay();
     if (!_resumed || _isFinished) return;
     WatchCopies();
     // The hire may come back from the job feature without a call: it is seen here as well.
@@ -594,20 +620,22 @@ void SLGMonitoring::FixedUpdate() {
 
 void SLGMonitoring::CloseLearnMasterClassPanel() {
     if (PlayerAssetManagement::Instance().PlayerLevel < 2 || _isFinished) return;
-    // Nothing of the tutorial goes on after its end: no thought scene, no card kept.
+    // Nothing of the tutorial goes on after its end: no thought scene, no card kept, no counter held.
     StopAllRoutines();
+    if (_counters) _counters->ReleaseMoney();
     CloseSheet(LearnPanel(HomePanelNames::MasterClassPanel));
     SetCurrentStep(S::MEMORY_LAST_STEP_FINISH);
     _isFinished = true;
-    switch (PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID)) {
+    const int character = PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID);
+    switch (character) {
         case 4:
-            SetShown(_arrowInNewLevelPanelHouse.get(), true);
+            PlaceLevelUpArrow(_arrowInNewLevelPanelHouse.get(), LifestyleCategory(character));
             break;
         case 3:
-            SetShown(_arrowInNewLevelPanelTransport.get(), true);
+            PlaceLevelUpArrow(_arrowInNewLevelPanelTransport.get(), LifestyleCategory(character));
             break;
         case 2:
-            SetShown(_arrowInNewLevelPanelFood.get(), true);
+            PlaceLevelUpArrow(_arrowInNewLevelPanelFood.get(), LifestyleCategory(character));
             break;
         default:
             break;
@@ -618,6 +646,26 @@ void SLGMonitoring::CloseLearnMasterClassPanel() {
     SetShown(_learnHeader.get(), false);
     SetShown(_panelArrows ? _panelArrows->Find("ArrowProfile") : nullptr, false);
     DeactivateLearnGame();
+}
+
+void SLGMonitoring::PlaceLevelUpArrow(lp::GameObject* arrow, int categoryId) {
+    if (arrow == nullptr) return;
+    OpenNewLevelPanel* sheet = OpenNewLevelPanel::Instance.get();
+    NewLevelBtnUI* item = sheet ? sheet->ItemOfLifestyleCategory(categoryId) : nullptr;
+    if (item == nullptr) {
+        // An arrow over nothing reads as a fault: without the lifestyle's item it stays away.
+        lp::Log::Info("SLGMonitoring: the level-up sheet shows nothing of lifestyle category " +
+                      std::to_string(categoryId) + "; no arrow");
+        arrow->SetActive(false);
+        return;
+    }
+    // On the item, pointing down at it, and moving with the strip.
+    arrow->SetParent(item->gameObject(), false);
+    if (auto* rect = arrow->GetComponent<lp::RectTransform>()) {
+        rect->Place({0.5f, 1.0f}, rect->sizeDelta());
+        rect->SetAnchoredPosition({0, kLevelUpArrowLift});
+    }
+    arrow->SetActive(true);
 }
 
 // ---- Entries ----

@@ -19,6 +19,7 @@ class SliderPanel;
 class MoneyAnimation;
 class EndAnimationPosition;
 class IFooterActivityBlock;
+class AssetControl;
 
 class SLGMonitoring : public lp::Component {
  public:
@@ -44,6 +45,11 @@ class SLGMonitoring : public lp::Component {
     lp::Ref<lp::GameObject> _startAnimation;
     lp::Ref<EndAnimationPosition> _endAnimationPosition;
     int _count = 25;
+    // The home screen's counters: the starting coins count the money up from before the capital.
+    lp::Ref<AssetControl> _counters;
+    // The menu's header buttons: drawn above the home screen's sheets, they go under the overlay
+    // while it leads, as every other way off the tutorial does.
+    lp::Ref<lp::GameObject> _menuButtons[2];
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelFood;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelTransport;
     lp::Ref<lp::GameObject> _arrowInNewLevelPanelHouse;
@@ -100,6 +106,9 @@ class SLGMonitoring : public lp::Component {
     void StopKeepers();
     // Fills the tutorial's entries of LearnGameLinks with this scene's operations.
     void LinkEntries();
+    void KeepMenuUnderOverlay();
+    // Shows the level-up sheet's arrow on the sheet's item of the lifestyle category, if any.
+    static void PlaceLevelUpArrow(lp::GameObject* arrow, int categoryId);
 
     lp::GameObject* Layer(const std::string& path) const;
     lp::GameObject* LearnPanel(const std::string& name) const;
@@ -110,6 +119,8 @@ class SLGMonitoring : public lp::Component {
     lp::RoutineHandle _cardKeeper;
     lp::RoutineHandle _startRoutine;
     bool _resumed = false;
+    int _menuSortingOrder[2] = {0, 0};  // their own, kept while they lie under the overlay
+    bool _isMenuUnder = false;
     bool _isHidingModal = false;
     struct CopyState {
         const std::string* name = nullptr;

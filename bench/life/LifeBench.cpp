@@ -1,6 +1,7 @@
 // A whole life played headless against the stand-in server in this process: a new device boots,
 // the father's dialogues, the appearance and the character are tapped through, the home scene
-// opens and the first-steps tutorial is followed by its own buttons to level 2; then thirty days
+// opens and the first-steps tutorial is followed by its own buttons to level 2, once for each
+// character (the benchmark's argument); then thirty days
 // of play follow with a job, education programs, skills, master classes, quests and achievements
 // running, all through the real panels' buttons. Reports play seconds per wall second (goal: at
 // least 43,000, a thirty-day life in a minute) and the player's figures at the end.
@@ -29,10 +30,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/IClock.h"
 #include "platform/services/Services.h"
+#include "platform/time/Spawn.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "player/EducationDirectory.h"
+#include "player/ExitFromAccountUser.h"
 #include "player/JobDictionary.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
@@ -75,6 +78,27 @@ lp::GameHarness::Options Screen() {
     return options;
 }
 
+// What differs between the characters' tutorials.
+struct Character {
+    int id;
+    int arrowTaps;  // taps of the selection's right arrow from the first character
+    const char* quest;
+    const char* block;
+    const char* skill;
+};
+
+const Character kCharacters[] = {
+    {2, 0, "quest_take_master_class_healthy_fast_food_01", "Nutrition", "Skill_1"},
+    {3, 1, "quest_take_master_class_fast_walking_01", "Transportations_Mode", "Skill_6"},
+    {4, 2, "quest_take_master_class_save_money_3-room_renting_01", "Housing", "Skill_24"},
+};
+
+const Character* FindCharacter(int id) {
+    for (const Character& character : kCharacters)
+        if (character.id == id) return &character;
+    return nullptr;
+}
+
 // What the player did, counted as it happened.
 struct Deeds {
     int hired = 0;
@@ -92,13 +116,16 @@ struct Deeds {
 
 class Life {
  public:
-    Life() : game_(Screen()) {}
+    explicit Life(const Character& character) : game_(Screen()), character_(character) {}
 
     // From the first start of a new device to the home scene; false when a step did not come.
     bool BeginByTaps() {
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
         game_.PrepareGame(options);
+        // A new device: nothing of the life played before stays in the process.
+        lp::Spawn(ExitFromAccountUser().ExitFromAccount());
+        PlayerAssetManagement::Instance().ClientsideDataObject({});
         lp::Services::SetClock(std::make_shared<PlayClock>(*lp::DateTime::FromParts(2026, 3, 10, 9, 0, 0)));
         game_.StartGame();
         if (!game_.RunUntilScene("DialogueWithTheFather_1", 10)) return Fail("the first dialogue");
@@ -106,6 +133,10 @@ class Life {
         if (!Continue("Canvas/Button", "ChoosingTheAppearanceScene", 2)) return false;
         game_.Run(1.5);
         if (!Continue("Canvas/Button", "CharacterSelectionScene", 0.5)) return false;
+        for (int i = 0; i < character_.arrowTaps; ++i) {
+            game_.Run(0.5);
+            if (!game_.Tap("Canvas/RigthArrow")) return Fail("the character's arrow");
+        }
         if (!Continue("Canvas/NextButton", "DialogueWithTheFather_3", 0.5)) return false;
         if (!Continue("Canvas/Button", "DialogueWithTheFather_4", 2)) return false;
         if (!Continue("Canvas/Button", "HomeScene", 2)) return false;
@@ -204,15 +235,16 @@ class Life {
         game_.Run(1);
         if (!game_.Tap(goals)) return Fail("the tutorial's quests button, again");
         game_.Run(1);
-        if (!Invoke(cards + "/quest_take_master_class_healthy_fast_food_01/StartBtn"))
-            return Fail("the master-class quest");
+        if (!Invoke(cards + "/" + character_.quest + "/StartBtn")) return Fail("the master-class quest");
         if (!game_.Tap(overlay + "/Header/Player")) return Fail("the tutorial's profile button");
         game_.Run(1);
-        if (!game_.Tap("LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition/"
-                       "BlockImage"))
+        if (!game_.Tap(
+                std::string("LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/") +
+                character_.block + "/BlockImage"))
             return Fail("the profile's lifestyle block");
         game_.Run(1);
-        if (!Invoke("LearnHomePanels/SkillPanel" + kList + "/Skill_1/Buttons/ImprovementBtn"))
+        if (!Invoke("LearnHomePanels/SkillPanel" + kList + "/" + character_.skill +
+                    "/Buttons/ImprovementBtn"))
             return Fail("the skill's improve button");
         game_.Run(0.5);
         bool studied = false;
@@ -470,6 +502,7 @@ class Life {
     }
 
     lp::GameHarness game_;
+    const Character& character_;
     Deeds deeds_;
     std::string failure_;
     double educationRefusedUntil_ = 0;
@@ -509,7 +542,12 @@ double Days() {
 void BM_ThirtyDayLife(benchmark::State& state) {
     for (auto _ : state) {
         const auto wallStart = std::chrono::steady_clock::now();
-        Life life;
+        const Character* character = FindCharacter(static_cast<int>(state.range(0)));
+        if (character == nullptr) {
+            state.SkipWithError("no such character");
+            return;
+        }
+        Life life(*character);
         if (!life.BeginByTaps()) {
             state.SkipWithError(life.failure().c_str());
             return;
@@ -539,6 +577,15 @@ void BM_ThirtyDayLife(benchmark::State& state) {
         state.counters["quests_done"] = static_cast<double>(quests.value_or(0));
         state.counters["achievements"] =
             static_cast<double>(AchievementsDirectory::Instance().UserAchievements.Count());
+        // What of the device's reports the server took: its earned achievements.
+        state.counters["achievements_on_server"] =
+            static_cast<double>(life.game()
+                                    .server()
+                                    .db()
+                                    .QueryInt("SELECT COUNT(*) FROM user_achievements a JOIN users u ON u.id "
+                                              "= a.user_id WHERE u.uid = ?",
+                                              uid)
+                                    .value_or(0));
         state.counters["random_events"] = life.deeds().randomEvents;
         state.SetLabel("scene " + lp::SceneManager::ActiveSceneName() + ", job " +
                        (job ? job->profession_acronym : std::string("none")));
@@ -551,7 +598,7 @@ void BM_ThirtyDayLife(benchmark::State& state) {
                      life.deeds().pressesOffScreen);
     }
 }
-BENCHMARK(BM_ThirtyDayLife)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ThirtyDayLife)->DenseRange(2, 4)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

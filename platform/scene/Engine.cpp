@@ -14,6 +14,7 @@ namespace lp {
 
 namespace {
 Engine* current = nullptr;
+std::uint64_t engineSerials = 0;
 
 // Play time is compared with this slack, so 50 frames of 0.02 s reach 1 s.
 constexpr double kTimeSlack = 1e-9;
@@ -44,7 +45,10 @@ void RemoveNulls(std::vector<Component*>& list, std::int32_t Component::*slot) {
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
-    : options_(options), input_(std::make_unique<EventSystem>()), tweens_(std::make_unique<TweenRunner>()) {
+    : options_(options),
+      serial_(++engineSerials),
+      input_(std::make_unique<EventSystem>()),
+      tweens_(std::make_unique<TweenRunner>()) {
     if (current) Log::Error("a second engine was created; the first is replaced");
     current = this;
     SceneVersion::Bump();

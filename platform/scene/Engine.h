@@ -49,6 +49,10 @@ class Engine {
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
+    // A number no other engine of this process has had: a later engine can take the address of
+    // one destroyed, so a once-per-engine guard keys on this.
+    std::uint64_t serial() const { return serial_; }
+
     Vector2 screenSize() const { return options_.screenSize; }
     void SetScreenSize(Vector2 size);
 
@@ -100,6 +104,7 @@ class Engine {
     void FinishBuild();
 
     Options options_;
+    std::uint64_t serial_;
     bool paused_ = false;
     double fixedAccumulator_ = 0;
     Scheduler scheduler_;

@@ -19,9 +19,17 @@ class SceneVersion {
     static std::uint64_t tree() { return treeCount_; }
     static void BumpTree() { ++treeCount_; }
 
+    // A third count that moves with what a drawn thing shows beyond what the walk keeps: texts,
+    // colours, pictures, fills, font styles, whether a control is interactable. A frame drawn while
+    // this count and the first stay where they were looks like the frame before it, so the front end
+    // skips drawing it; a new value the renderer reads bumps this count in its setter.
+    static std::uint64_t looks() { return lookCount_; }
+    static void BumpLook() { ++lookCount_; }
+
  private:
     static inline std::uint64_t count_ = 1;
     static inline std::uint64_t treeCount_ = 1;
+    static inline std::uint64_t lookCount_ = 1;
 };
 
 }  // namespace lp

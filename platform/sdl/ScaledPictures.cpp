@@ -33,11 +33,11 @@ SDL_Texture* ScaledPictures::At(const std::string& path, SDL_Texture* original, 
 }
 
 SDL_Texture* ScaledPictures::Make(SDL_Texture* original, int width, int height) {
-    // Drawn into a texture of the renderer's own; only from the screen as the target, whose
-    // viewport and clip SDL keeps aside while another target is set.
+    // Drawn into a texture of the renderer's own, then the target drawn on before is set again
+    // (a texture target comes back without its clip: the caller sets it anew).
     Uint32 format = 0;
-    if (SDL_GetRenderTarget(renderer_) || SDL_QueryTexture(original, &format, nullptr, nullptr, nullptr) != 0)
-        return nullptr;
+    if (SDL_QueryTexture(original, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
@@ -57,7 +57,7 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* original, int width, int height) 
         SDL_SetTextureColorMod(original, 255, 255, 255);
         SDL_SetTextureAlphaMod(original, 255);
         made = SDL_RenderCopy(renderer_, original, nullptr, nullptr) == 0;
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, target);
     }
     SDL_SetTextureBlendMode(original, blending);
     SDL_SetTextureColorMod(original, r, g, b);

@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/services/Log.h"
 #include "platform/services/NullAudio.h"
@@ -14,6 +19,29 @@ namespace lp::sdl {
 namespace {
 
 constexpr int kChannels = 16;
+
+// Sends stderr to nothing while it lives.
+class QuietStderr {
+ public:
+    QuietStderr() {
+        std::fflush(stderr);
+        kept_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (kept_ < 0) return;
+        ::dup2(kept_, STDERR_FILENO);
+        ::close(kept_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+    int kept_ = -1;
+};
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -31,18 +59,38 @@ void SdlAudio::ReleaseMusic() {
 }
 
 SdlAudio::SdlAudio() {
+    std::string problem;
+    {
+        // Without a sound card the system's sound library writes its own failure to stderr, line
+        // after line; what failed is said once below.
+        QuietStderr quiet;
+        open_ = OpenDevice(problem);
+    }
+    if (!open_) {
+        // The mixer still runs, into nothing, so the game's sound keeps the state it would have.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        std::string dummyProblem;
+        open_ = OpenDevice(dummyProblem);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        Log::Info("No sound device (" + problem + "): " +
+                  (open_ ? std::string("sound plays into SDL's dummy driver") : "no sound: " + dummyProblem));
+    }
+    if (open_) Mix_AllocateChannels(kChannels);
+}
+
+bool SdlAudio::OpenDevice(std::string& problem) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
-        return;
+        problem = SDL_GetError();
+        return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound device: ") + Mix_GetError());
+        problem = Mix_GetError();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
-    Mix_AllocateChannels(kChannels);
-    open_ = true;
+    return true;
 }
 
 SdlAudio::~SdlAudio() {

@@ -1,10 +1,11 @@
 // Sound on SDL2_mixer: the music source streams its clip, one-shots mix over it on free channels.
-// Without a sound device it keeps the same state and plays nothing.
+// Without a sound device it mixes into SDL's dummy driver (one log line), which plays nothing.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "platform/services/IAudio.h"
 
@@ -49,6 +50,8 @@ class SdlAudio : public IAudio {
         void operator()(Mix_Music* music) const;
     };
 
+    // SDL's audio and the mixer on the driver SDL picks; false with what failed.
+    static bool OpenDevice(std::string& problem);
     bool Known(const std::string& name, const char* kind);
     Mix_Chunk* Effect(const std::string& name);
     void ReleaseMusic();

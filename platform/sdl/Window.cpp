@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/services/Log.h"
@@ -15,6 +17,28 @@ namespace lp::sdl {
 namespace {
 
 constexpr auto kMinFrame = std::chrono::microseconds(1'000'000 / 60);
+
+// The OpenGL renderer's rasterizer when it is one that draws on the CPU; empty otherwise.
+std::string SoftwareRasterizer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    const std::string driver = info.name;
+    if (driver != "opengl" && driver != "opengles2") return {};
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return {};
+    const std::string rasterizer = reinterpret_cast<const char*>(name);
+    std::string lower = rasterizer;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader"}) {
+        if (lower.find(software) != std::string::npos) return rasterizer;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -36,6 +60,17 @@ Window::Window(Options options) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    } else if (const std::string rasterizer = SoftwareRasterizer(renderer_); !rasterizer.empty()) {
+        // A graphics driver that draws in software (a virtual display, a machine without a GPU)
+        // costs three times what SDL's own renderer on the window's pixels does for these frames
+        // (measured under Xvfb by bench_window).
+        Log::Info("The graphics driver draws in software (" + rasterizer +
+                  "): the window draws with SDL's renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -45,7 +80,8 @@ Window::Window(Options options) {
         throw std::runtime_error("no renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    lastPresent_ = std::chrono::steady_clock::now();
+    hidden_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0;
+    lastFrame_ = std::chrono::steady_clock::now();
 }
 
 Window::~Window() {
@@ -122,6 +158,18 @@ void Window::PumpEvents(const Handlers& handlers) {
                     minimized_ = false;
                     if (handlers.pause) handlers.pause(false);
                 }
+                if (event.window.event == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_SHOWN) hidden_ = false;
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (handlers.redraw) handlers.redraw();
+                        break;
+                    default:
+                        break;
+                }
                 // A press whose release happened outside the window still ends.
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_ &&
                     !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
@@ -142,15 +190,19 @@ void Window::Clear() {
     SDL_RenderClear(renderer_);
 }
 
-void Window::Present() {
-    SDL_RenderPresent(renderer_);
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+void Window::WaitForNextFrame() {
+    // A sleep, not a wait for events: an event that came early would start the frame early, and a
+    // drag's stream of them would run frames (and draw them) far more often than 60 a second. An
+    // event waits in SDL's queue for at most a frame.
     auto now = std::chrono::steady_clock::now();
-    auto spent = now - lastPresent_;
+    const auto spent = now - lastFrame_;
     if (spent < kMinFrame) {
         std::this_thread::sleep_for(kMinFrame - spent);
         now = std::chrono::steady_clock::now();
     }
-    lastPresent_ = now;
+    lastFrame_ = now;
 }
 
 bool Window::SaveScreenshot(const std::string& path) {

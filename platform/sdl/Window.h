@@ -1,6 +1,7 @@
 // The desktop window: a resizable portrait window with a vsynced renderer, its events turned
-// into pointer (mouse as the first touch), back key (Escape) and quit calls, frames held to at
-// most 60 a second, and a screenshot of the last frame.
+// into pointer (mouse as the first touch), back key (Escape) and quit calls, whether it can be
+// seen and when its pixels need drawing anew, frames held to at most 60 a second, and a screenshot
+// of the frame drawn.
 #pragma once
 
 #include <chrono>
@@ -32,6 +33,9 @@ class Window {
         std::function<void()> submit;
         std::function<void()> quit;
         std::function<void(bool paused)> pause;
+        // The window's pixels were lost or its size changed (shown, uncovered, restored, resized):
+        // the next frame must be drawn whole.
+        std::function<void()> redraw;
     };
 
     // Throws std::runtime_error when no window can be had (no display).
@@ -46,10 +50,16 @@ class Window {
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // Neither hidden nor minimised: a frame drawn now would be seen.
+    bool visible() const { return !hidden_ && !minimized_; }
+
     SDL_Renderer* renderer() const { return renderer_; }
     void Clear();
-    // Shows the frame, then waits out what is left of 1/60 s when vsync did not.
+    // Shows the frame drawn.
     void Present();
+    // Waits out what is left of 1/60 s since the last frame ended (a vsynced Present may have
+    // used it up), so frames drawn or not come at most 60 a second and never spin.
+    void WaitForNextFrame();
     // The frame last drawn (call before Present) as a PNG file for a name ending in .png, else as
     // a BMP file; false with a log line on failure.
     bool SaveScreenshot(const std::string& path);
@@ -59,7 +69,8 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     bool mouseDown_ = false;
     bool minimized_ = false;
-    std::chrono::steady_clock::time_point lastPresent_;
+    bool hidden_ = false;
+    std::chrono::steady_clock::time_point lastFrame_;
 };
 
 }  // namespace lp::sdl

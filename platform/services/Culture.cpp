@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -222,14 +223,14 @@ std::string Culture::FormatFloat(float value) const {
     auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     if (written.ec != std::errc()) return FormatDouble(value);
     const std::string_view digits(text, static_cast<size_t>(std::find(text, written.ptr, 'e') - text));
-    // Beyond the seven digits a float holds for sure, the last ones are the noise of float
+    // Beyond the digits a float holds for sure (FLT_DIG), the last ones are the noise of float
     // arithmetic (-0.15f + 0.02f reads back only from "-0.13000001"): rounded away.
-    if (std::count_if(digits.begin(), digits.end(),
-                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) > 7) {
-        written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (std::count_if(digits.begin(), digits.end(), isDigit) > FLT_DIG) {
+        written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, FLT_DIG - 1);
         if (written.ec != std::errc()) return FormatDouble(value);
     }
-    // At most seven digits: the double read from them keeps exactly those in FormatDouble's
+    // At most six digits: the double read from them keeps exactly those in FormatDouble's
     // fifteen.
     double shown = value;
     std::from_chars(text, written.ptr, shown);

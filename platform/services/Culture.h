@@ -47,9 +47,9 @@ class Culture {
     std::string FormatDouble(double value) const;
     std::optional<double> ParseDouble(std::string_view text) const;
     // A float's default text: the fewest significant digits that read back as that float, at
-    // most seven (the float rounded to seven where it needs more), laid out as FormatDouble lays
-    // them out. So -0.01f gives "-0.01" (in ru-RU "-0,01"), never the widened double's
-    // "-0.00999999977648258", and the sum -0.15f + 0.02f gives "-0.13".
+    // most the six a float holds for sure (the float rounded to six where it needs more), laid
+    // out as FormatDouble lays them out. So -0.01f gives "-0.01" (in ru-RU "-0,01"), never the
+    // widened double's "-0.00999999977648258", and the sum -0.15f + 0.02f gives "-0.13".
     std::string FormatFloat(float value) const;
     // Fixed point with that many decimals ("F1" for 1), no grouping: the exact value rounded half
     // away from zero, so 0.25 gives "0.3" (in ru-RU "0,3").

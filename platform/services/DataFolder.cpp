@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/services/Log.h"
+#include "platform/services/PrivateFiles.h"
 
 namespace lp {
 
@@ -21,8 +22,15 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::p
     std::filesystem::path folder = given && !given->empty() ? *given : Default(name);
     std::error_code error;
     folder = std::filesystem::absolute(folder, error);
-    std::filesystem::create_directories(folder, error);
-    if (error) Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
+    // The folder holds the player's store, device id and account caches: for the owner's eyes only.
+    // A folder named by --data that was there before may hold more than the game's files, so its
+    // rights stay as its owner set them.
+    const bool existed = std::filesystem::exists(folder, error);
+    if (existed && given && !given->empty()) {
+        std::filesystem::create_directories(folder, error);
+    } else {
+        MakePrivateFolder(folder);
+    }
     return folder;
 }
 

@@ -12,7 +12,8 @@ class DataFolder {
     // $XDG_DATA_HOME/NAME, else ~/.local/share/NAME, else ./NAME-data (NAME "lifepath" unless
     // given: development builds keep their clear store apart).
     static std::filesystem::path Default(const std::string& name = "lifepath");
-    // The given folder when there is one, else Default(name); created when missing.
+    // The given folder when there is one, else Default(name); created when missing. A folder made
+    // here, and the default one, are left to their owner alone.
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& given,
                                          const std::string& name = "lifepath");
 };

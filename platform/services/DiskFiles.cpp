@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/services/Log.h"
+#include "platform/services/PrivateFiles.h"
 
 namespace lp {
 namespace {
@@ -49,6 +50,9 @@ std::optional<std::string> DiskFiles::Read(const std::string& path) const {
     const auto file = Resolve(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    // The game's files hold the device id and account data; one an older version left readable by
+    // others is narrowed when the game takes it up.
+    NarrowToOwner(file);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Cannot read " + file.string());
@@ -70,7 +74,8 @@ bool DiskFiles::WriteAtomic(const std::string& path, std::string_view content) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     const std::string temp =
         file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The game's files hold the player's device id and account data: only the owner reads them.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Error("Cannot write " + file.string() + ": " + std::strerror(errno));
         return false;

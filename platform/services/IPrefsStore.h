@@ -41,6 +41,9 @@ class IPrefsStore {
     virtual std::vector<std::string> Keys() const = 0;
     // Every write is already durable; kept for callers that save at checkpoints.
     virtual void Save() {}
+    // Refreshes the last good copy that a store on disk keeps of itself, to start from when its
+    // file is found damaged; a store in memory keeps none.
+    virtual void KeepCopy() {}
 };
 
 }  // namespace lp

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/services/Log.h"
+#include "platform/services/PrivateFiles.h"
 
 namespace lp {
 namespace {
@@ -19,6 +20,16 @@ const char* kSchema =
     "  kind INTEGER NOT NULL,"
     "  value NOT NULL"
     ") WITHOUT ROWID;";
+
+bool PassesQuickCheck(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+    const bool hasRow = sqlite3_step(check) == SQLITE_ROW;
+    const auto* verdict = hasRow ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const bool healthy = verdict != nullptr && std::string_view(verdict) == "ok";
+    sqlite3_finalize(check);
+    return healthy;
+}
 
 }  // namespace
 
@@ -34,11 +45,16 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
     const std::string why = cutToNothing ? std::string("the file is empty")
                             : db_        ? std::string(sqlite3_errmsg(db_))
                                          : std::string("cannot open");
-    Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" + why +
-               "); it is kept aside and the store starts empty");
     Close();
     entries_.DeleteAll();
     MoveAside();
+    if (StartFromCopy()) {
+        Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" + why +
+                   "); it is kept aside and the store starts from its last good copy " + copyFile().string());
+        return;
+    }
+    Log::Error("Preference store " + file_.string() + " is damaged or unreadable (" + why +
+               "); it is kept aside and the store starts empty");
     if (Open() && Load()) return;
     Log::Error("Preference store " + file_.string() + " cannot be created; values live in memory only");
     Close();
@@ -48,6 +64,10 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
 bool SqlitePrefsStore::Open() {
+    // Made owner-only before SQLite opens it, so its journal files take the same rights; a store
+    // made earlier with wider ones is narrowed.
+    if (!CreatePrivateFile(file_)) return false;
+    for (const char* suffix : {"", "-wal", "-shm"}) NarrowToOwner(file_.string() + suffix);
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         return false;
@@ -72,13 +92,7 @@ bool SqlitePrefsStore::Open() {
 }
 
 bool SqlitePrefsStore::Load() {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-    const bool hasRow = sqlite3_step(check) == SQLITE_ROW;
-    const auto* verdict = hasRow ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-    const bool healthy = verdict != nullptr && std::string_view(verdict) == "ok";
-    sqlite3_finalize(check);
-    if (!healthy) return false;
+    if (!PassesQuickCheck(db_)) return false;
 
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
@@ -144,6 +158,58 @@ void SqlitePrefsStore::MoveAside() {
     }
 }
 
+bool SqlitePrefsStore::StartFromCopy() {
+    const std::filesystem::path copy = copyFile();
+    std::error_code error;
+    if (!std::filesystem::exists(copy, error)) return false;
+    // The copy itself stays, for a file damaged again before the next copy is made.
+    std::filesystem::copy_file(copy, file_, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error && Open() && Load()) return true;
+    Close();
+    entries_.DeleteAll();
+    std::filesystem::remove(file_, error);
+    return false;
+}
+
+void SqlitePrefsStore::KeepCopy() {
+    lastCopy_ = std::chrono::steady_clock::now();
+    if (!db_) return;
+    // Made under another name and put in place only once whole, so that a failure or a killed
+    // process never leaves less than the earlier copy.
+    const std::filesystem::path fresh = file_.string() + ".backup-new";
+    std::error_code error;
+    std::filesystem::remove(fresh, error);
+    sqlite3* target = nullptr;
+    bool made = sqlite3_open_v2(fresh.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                nullptr) == SQLITE_OK;
+    if (made) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+        made = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (backup != nullptr && sqlite3_backup_finish(backup) != SQLITE_OK) made = false;
+        // A page gone bad in the store itself must not replace a good copy.
+        made = made && PassesQuickCheck(target);
+    }
+    const std::string why = made     ? std::string()
+                            : target ? std::string(sqlite3_errmsg(target))
+                                     : "cannot open";
+    sqlite3_close(target);
+    if (made) {
+        // The copy holds what the store holds and is kept as closely.
+        std::filesystem::permissions(fresh, std::filesystem::status(file_, error).permissions(), error);
+        std::filesystem::rename(fresh, copyFile(), error);
+        if (error) Log::Error("Preference store: cannot put the copy in place: " + error.message());
+        made = !error;
+    } else {
+        Log::Error("Preference store: no new copy of " + file_.string() + " (" + why +
+                   "); the earlier one stays");
+    }
+    if (!made) std::filesystem::remove(fresh, error);
+}
+
+void SqlitePrefsStore::KeepCopyWhenDue() {
+    if (std::chrono::steady_clock::now() - lastCopy_ >= kCopyInterval) KeepCopy();
+}
+
 void SqlitePrefsStore::ReportWriteFailure(const char* what) {
     Log::Error(std::string("Preference store: ") + what + " not saved to " + file_.string() + ": " +
                sqlite3_errmsg(db_));
@@ -197,6 +263,7 @@ void SqlitePrefsStore::Set(const std::string& key, PrefsValue value) {
         if (!Finish(upsert_)) ReportWriteFailure("a value");
     }
     entries_.Set(key, std::move(value));
+    KeepCopyWhenDue();
 }
 
 void SqlitePrefsStore::SetEntries(std::span<PrefsEntry> entries) {
@@ -213,6 +280,7 @@ void SqlitePrefsStore::SetEntries(std::span<PrefsEntry> entries) {
         if (!sqlite3_get_autocommit(db_)) Run(rollback_, "ROLLBACK");
     }
     for (PrefsEntry& entry : entries) entries_.Set(entry.key, std::move(entry.value));
+    KeepCopyWhenDue();
 }
 
 bool SqlitePrefsStore::HasKey(const std::string& key) const { return entries_.HasKey(key); }
@@ -225,6 +293,7 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) {
         sqlite3_reset(erase_);
     }
     entries_.DeleteKey(key);
+    KeepCopyWhenDue();
 }
 
 void SqlitePrefsStore::DeleteAll() {
@@ -234,6 +303,7 @@ void SqlitePrefsStore::DeleteAll() {
         sqlite3_reset(clear_);
     }
     entries_.DeleteAll();
+    KeepCopyWhenDue();
 }
 
 std::vector<std::string> SqlitePrefsStore::Keys() const { return entries_.Keys(); }

@@ -20,7 +20,11 @@ class CanvasGroup : public Component {
         alpha_ = a;
     }
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    // The controls under it may look different when they cannot be pressed.
+    void SetInteractable(bool on) {
+        if (on != interactable_) SceneVersion::BumpLook();
+        interactable_ = on;
+    }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) {
         if (on != blocksRaycasts_) SceneVersion::Bump();

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/services/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandlers.h"
@@ -65,6 +66,8 @@ void EventSystem::Dispatch() {
     }
     auto events = std::move(pending_);
     pending_.clear();
+    // A frame that took input is drawn, whatever the input changed.
+    if (!events.empty()) SceneVersion::BumpLook();
     for (const Pending& e : events) {
         // A throwing handler (a click listener, say) is logged; the other events still go out.
         try {

@@ -22,8 +22,10 @@ class Graphic : public Component {
 
     Color color() const { return color_; }
     // The draw walk keeps each graphic's alpha and raycast flag: changing them is a scene change.
+    // The rest of the colour is only drawn: a change of it is a change of look.
     void SetColor(Color c) {
         if (c.a != color_.a) SceneVersion::Bump();
+        if (c.r != color_.r || c.g != color_.g || c.b != color_.b) SceneVersion::BumpLook();
         color_ = c;
     }
     float alpha() const { return color_.a; }

@@ -4,6 +4,11 @@
 
 namespace lp {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    const float kept = std::clamp(amount, 0.0f, 1.0f);
+    if (kept == fillAmount_) return;
+    fillAmount_ = kept;
+    SceneVersion::BumpLook();
+}
 
 }  // namespace lp

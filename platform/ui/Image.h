@@ -16,10 +16,18 @@ class Image : public Graphic {
     explicit Image(std::string sprite) : Graphic(Kind::Image), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string path) { sprite_ = std::move(path); }
+    void SetSprite(std::string path) {
+        if (path == sprite_) return;
+        sprite_ = std::move(path);
+        SceneVersion::BumpLook();
+    }
     bool hasSprite() const { return !sprite_.empty(); }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    void SetFillMethod(FillMethod m) {
+        if (m == fillMethod_) return;
+        fillMethod_ = m;
+        SceneVersion::BumpLook();
+    }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // kept within 0..1
 

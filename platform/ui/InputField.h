@@ -14,7 +14,9 @@ namespace lp {
 
 enum class InputContent { Standard, Integer, Password, Email };
 
-class InputField : public Component, public IPointerClickHandler {
+// It takes the press itself, as a button does: a press that went to a pressable parent (a sheet
+// that can be dragged) would leave the tap no click for the field.
+class InputField : public Component, public IPointerDownHandler, public IPointerClickHandler {
  public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
@@ -42,6 +44,7 @@ class InputField : public Component, public IPointerClickHandler {
     void Type(const std::string& utf8);
     void Backspace();
 
+    void OnPointerDown(const PointerEventData&) override {}
     void OnPointerClick(const PointerEventData& data) override;
     void OnDisable() override;
 

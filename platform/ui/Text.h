@@ -34,18 +34,29 @@ class Text : public Graphic {
     explicit Text(std::string text) : Graphic(Kind::Text), text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        SceneVersion::BumpLook();
+    }
     float fontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { Change(fontSize_, size); }
     bool bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { Change(bold_, bold); }
     TextAlign alignment() const { return alignment_; }
-    void SetAlignment(TextAlign a) { alignment_ = a; }
+    void SetAlignment(TextAlign a) { Change(alignment_, a); }
 
     std::vector<TextRun> runs() const;
     std::string plainText() const;
 
  private:
+    template <class T>
+    static void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SceneVersion::BumpLook();
+    }
+
     std::string text_;
     float fontSize_ = 40;
     bool bold_ = false;

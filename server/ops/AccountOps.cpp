@@ -1,7 +1,9 @@
 // Player accounts: guest creation, the account record, the client's asset pushes, and the
 // e-mail login and registration.
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <optional>
 
 #include "platform/services/NumberCast.h"
 #include "server/Catalogue.h"
@@ -25,6 +27,28 @@ constexpr double kMaxHealth = 100;
 constexpr double kHoursPerDay = 24;
 constexpr double kIntLowest = std::numeric_limits<int>::min();
 constexpr double kIntHighest = std::numeric_limits<int>::max();
+// Password checks per e-mail address and minute that may hash; beyond them "checkAuth" answers
+// the wrong-password status at once, so guesses at one address cannot hold the hashing slots that
+// every other login waits for. A successful login clears the count.
+constexpr std::int64_t kHashedLoginsPerMinute = 5;
+constexpr std::int64_t kLoginWindowSeconds = 60;
+
+std::int64_t NowSeconds(GameServer& server) {
+    return std::chrono::duration_cast<std::chrono::seconds>(server.Now().time_since_epoch()).count();
+}
+
+// Counts one more password check of the address; false when its minute already had its share.
+bool TakeLoginAttempt(Db& db, const std::string& address, std::int64_t now) {
+    db.Run("DELETE FROM temp.login_attempts WHERE window_start <= ?", now - kLoginWindowSeconds);
+    const std::int64_t attempts =
+        db.QueryInt("SELECT attempts FROM temp.login_attempts WHERE email = ?", address).value_or(0);
+    if (attempts >= kHashedLoginsPerMinute) return false;
+    db.Run(
+        "INSERT INTO temp.login_attempts (email, window_start, attempts) VALUES (?, ?, 1) "
+        "ON CONFLICT (email) DO UPDATE SET attempts = attempts + 1",
+        address, now);
+    return true;
+}
 
 // The record of "createGuest" and "getUser". Health, free time and experience go out as whole
 // numbers: that is how the answer record declares them; a stored value beyond the client's int
@@ -135,6 +159,12 @@ LPSERVER_FEATURE(Accounts) {
                                      "  play_seconds INTEGER NOT NULL DEFAULT 0)",
                                  });
 
+    // Password checks in flight are counted per address for a minute; nothing of it outlives the
+    // server.
+    server.db().Run(
+        "CREATE TEMP TABLE IF NOT EXISTS login_attempts (email TEXT PRIMARY KEY, window_start INTEGER NOT "
+        "NULL, attempts INTEGER NOT NULL)");
+
     server.RegisterOperation("createGuest", [](OpRequest& req) {
         std::int64_t player = CreateGuest(req);
         return StatusData(1, PlayerRecord(req.db, player));
@@ -180,8 +210,8 @@ LPSERVER_FEATURE(Accounts) {
             "UPDATE users SET money = ?, max_money = MAX(max_money, ?), "
             "diamonds = COALESCE(?, diamonds), health = ?, free_time = ?, iq_attempts = ?, "
             "experience = ?, character_level_id = ?, clientside_data = ? WHERE id = ?",
-            storedMoney, storedMoney, diamonds, storedHealth, storedFreeTime, *iqAttempts, storedExperience,
-            *level, *clientside, *player);
+            storedMoney, storedMoney, diamonds, storedHealth, storedFreeTime,
+            std::max<std::int64_t>(*iqAttempts, 0), storedExperience, *level, *clientside, *player);
         TouchPlayer(req, *player);
         return Status(1);
     });
@@ -197,18 +227,27 @@ LPSERVER_FEATURE(Accounts) {
             std::string uid;
             std::string passwordHash;
         };
+        const std::string address = LowerAscii(*email);
+        bool mayHash = false;
         std::optional<Account> account =
             server.WithStore(form, [&](OpRequest& req) -> std::optional<Account> {
-                Statement st =
-                    req.db.Query("SELECT uid, password_hash FROM users WHERE email = ?", LowerAscii(*email));
+                mayHash = TakeLoginAttempt(req.db, address, NowSeconds(server));
+                Statement st = req.db.Query("SELECT uid, password_hash FROM users WHERE email = ?", address);
                 if (!st.Step() || st.IsNull(1)) return std::nullopt;
                 return Account{st.Text(0), st.Text(1)};
             });
+        if (!mayHash) {
+            LogInfo("checkAuth: too many password checks for one address this minute; refused unhashed");
+            return Status(0);
+        }
         // An unknown address costs the same hashing, so the answer time does not tell it apart.
         const std::string stored =
             account ? account->passwordHash : DecoyPasswordHash(server.options().passwordHashRounds);
         const bool matches = VerifyPassword(*pwd, stored);
         if (!account || !matches) return Status(0);
+        server.WithStore(form, [&](OpRequest& req) {
+            req.db.Run("DELETE FROM temp.login_attempts WHERE email = ?", address);
+        });
         return StatusData(1, {{"uid", account->uid}});
     });
 
@@ -217,15 +256,23 @@ LPSERVER_FEATURE(Accounts) {
         const std::string* pwd = form.Find("pwd");
         if (!email || !pwd || !PlausibleEmail(*email) || pwd->empty() || pwd->size() > kMaxPasswordBytes)
             return Status(-1);
-        const std::string hash = HashPassword(*pwd, server.options().passwordHashRounds);
-        return server.WithStore(form, [&](OpRequest& req) {
+        const std::string address = LowerAscii(*email);
+        // The refusals, checked before the hashing so that none of them costs a hash, and again with
+        // the hash made, since another request may have registered meanwhile.
+        auto refusal = [&](OpRequest& req) -> std::optional<nlohmann::json> {
             auto player = RequestPlayer(req);
             if (!player) return Status(-1);
             // An account with credentials is never re-registered: the uid alone must not take it over.
             if (req.db.QueryInt("SELECT 1 FROM users WHERE id = ? AND password_hash IS NOT NULL", *player))
                 return Status(-1);
-            std::string address = LowerAscii(*email);
             if (req.db.QueryInt("SELECT 1 FROM users WHERE email = ?", address)) return Status(0);
+            return std::nullopt;
+        };
+        if (auto refused = server.WithStore(form, refusal)) return *refused;
+        const std::string hash = HashPassword(*pwd, server.options().passwordHashRounds);
+        return server.WithStore(form, [&](OpRequest& req) {
+            if (auto refused = refusal(req)) return *refused;
+            auto player = RequestPlayer(req);
             req.db.Run("UPDATE users SET email = ?, password_hash = ? WHERE id = ?", address, hash, *player);
             // The registration offer promises these diamonds; the server books them.
             std::int64_t bonus = SettingInt(req.db, "reg_bonus_diamonds", 0);

@@ -6,6 +6,7 @@
 #include "server/Employment.h"
 #include "server/GameServer.h"
 #include "server/Players.h"
+#include "server/WorkTasks.h"
 
 namespace {
 
@@ -124,7 +125,10 @@ LPSERVER_FEATURE(Jobs) {
         if (!player || !vacancyId) return Status(-1);
         auto job = FindActiveJob(req.db, *player);
         if (!job || job->vacancyId != *vacancyId) return Status(-10);
-        EndEmployment(req.db, *player, MomentText(req.server.Now()));
+        const auto now = req.server.Now();
+        PayEndedTasks(req.db, *player, *job,
+                      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+        EndEmployment(req.db, *player, MomentText(now));
         return Status(1);
     });
 

@@ -1,5 +1,6 @@
 // Character levels: the level table, and the experience reports. The general experience is
-// carried by "setUser"; only a profession's experience adds up here.
+// carried by "setUser"; only a profession's experience adds up here, from work in a profession
+// the player was hired in.
 #include "server/Catalogue.h"
 #include "server/Employment.h"
 #include "server/GameServer.h"
@@ -28,14 +29,11 @@ LPSERVER_FEATURE(Levels) {
         }
         auto profession = req.form.Int("profession_id");
         auto experience = req.form.Int("experience");
-        if (!profession || *profession < 1 || *profession > kMaxId || !experience || *experience > kMaxGain ||
-            *experience < -kMaxGain)
+        if (!profession || *profession < 1 || *profession > kMaxId || !experience || *experience > kMaxGain)
             return Status(-1);
-        req.db.Run(
-            "INSERT INTO profession_experience (user_id, profession_id, experience) VALUES (?, ?, ?) "
-            "ON CONFLICT (user_id, profession_id) DO UPDATE SET experience = experience + "
-            "excluded.experience",
-            *player, *profession, *experience);
+        // Work only adds experience, and only in a profession the player was hired in.
+        if (*experience < 0 || !WorkedIn(req.db, *player, *profession)) return Status(-1);
+        AddProfessionExperience(req.db, *player, *profession, *experience);
         return Status(1);
     });
 }

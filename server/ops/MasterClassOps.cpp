@@ -2,6 +2,7 @@
 // and each player's levels, one row per level with its start and end. The game keeps its own
 // one-at-a-time rule and its reports may come late, so a start is refused only for a level that is
 // not in the player's character's catalogue, and repeats answer 1 without changing anything.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -176,8 +177,17 @@ LPSERVER_FEATURE(MasterClasses) {
         if (!player || !level || !seconds) return Status(-1);
         auto found = Training(req, *player, *level);
         if (!found) return Status(kNeverStarted);
-        req.db.Run("UPDATE mclass_trainings SET seconds_passed = ? WHERE id = ?", *seconds, *found);
-        nlohmann::json row = {{"mclass_level_id", *level}, {"seconds_passed", *seconds}};
+        // The game sends the time still to go, below 0 once it ran out; it is kept within the
+        // level's own time.
+        nlohmann::json catalogueRow = LevelOfCharacter(req.db, CharacterOf(req.db, *player), *level);
+        if (!catalogueRow.is_object()) catalogueRow = AnyLevel(req.db, *level);
+        const double studySeconds =
+            catalogueRow.is_object() ? Number(catalogueRow, "study_time") * 60.0 : 0.0;
+        const std::int64_t limit =
+            studySeconds > 0 ? static_cast<std::int64_t>(std::min(studySeconds, 1e12)) : 0;
+        const std::int64_t stored = std::clamp<std::int64_t>(*seconds, 0, limit);
+        req.db.Run("UPDATE mclass_trainings SET seconds_passed = ? WHERE id = ?", stored, *found);
+        nlohmann::json row = {{"mclass_level_id", *level}, {"seconds_passed", stored}};
         return StatusData(1, nlohmann::json::array({std::move(row)}));
     });
 

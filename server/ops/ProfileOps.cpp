@@ -19,7 +19,7 @@ namespace {
 // client's int that reads it.
 std::int64_t TotalExperience(lpserver::Db& db, std::int64_t level, double experience) {
     std::int64_t total = lp::SaturatedTrunc<int>(experience);
-    for (const nlohmann::json& row : lpserver::CatalogueRows(db, "character_levels")) {
+    for (const nlohmann::json& row : lpserver::CachedCatalogueRows(db, "character_levels")) {
         std::int64_t id = row.value("character_level_id", 0);
         if (id >= 2 && id <= level) total += row.value("character_experience", 0);
     }
@@ -30,14 +30,15 @@ std::int64_t TotalExperience(lpserver::Db& db, std::int64_t level, double experi
 
 LPSERVER_FEATURE(Profiles) {
     using namespace lpserver;
-    server.RegisterOperation("getUserProfile", [](OpRequest& req) {
+    // Public, so asked for often: the answer's achievement rows are made after the lock is released.
+    server.RegisterDeferredOperation("getUserProfile", [](OpRequest& req) -> AnswerBuilder {
         const std::string* nickname = req.form.Find("nickname");
-        if (!nickname || nickname->empty()) return Status(-1);
+        if (!nickname || nickname->empty()) return [] { return AnswerText(Status(-1)); };
         Statement st = req.db.Query(
             "SELECT id, nickname, money, character_level_id, experience, active_appearance_id, "
             "language, last_visit, play_seconds FROM users WHERE nickname = ?",
             *nickname);
-        if (!st.Step()) return Status(-1);
+        if (!st.Step()) return [] { return AnswerText(Status(-1)); };
         std::int64_t player = st.Int(0);
         std::int64_t level = st.Int(3);
         nlohmann::json appearance = CatalogueRow(req.db, "appearances", "appearance_id", st.Int(5));
@@ -84,9 +85,11 @@ LPSERVER_FEATURE(Profiles) {
                                   {"active", 1},
                                   {"icon_name", ls.Text(1)}});
         }
-        return StatusData(1, {{"profile", std::move(profile)},
-                              {"lifestyle", std::move(lifestyles)},
-                              {"achievements", EarnedAchievementRows(req.db, player)},
-                              {"awards", nlohmann::json::array()}});
+        return [profile = std::move(profile), lifestyles = std::move(lifestyles),
+                earned = EarnedAchievements(req.db, player)] {
+            return "{\"status\":1,\"data\":{\"profile\":" + AnswerText(profile) +
+                   ",\"lifestyle\":" + AnswerText(lifestyles) +
+                   ",\"achievements\":" + EarnedAchievementsText(earned) + ",\"awards\":[]}}";
+        };
     });
 }

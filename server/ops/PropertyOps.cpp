@@ -75,7 +75,7 @@ Spendable SpendableOf(lpserver::Db& db, std::int64_t player) {
 // coefficient and the money price, without decimals.
 std::int64_t SaleAmount(lpserver::Db& db, std::int64_t priceMoney) {
     float coefficient = 0.0f;
-    nlohmann::json rows = lpserver::CatalogueRows(db, lpserver::kSettingsCatalogue);
+    const nlohmann::json& rows = lpserver::CachedCatalogueRows(db, lpserver::kSettingsCatalogue);
     if (!rows.empty() && rows[0].contains("server_settings") && rows[0]["server_settings"].is_object())
         coefficient =
             static_cast<float>(NumberField(rows[0]["server_settings"], "property_selling_coefficient"));
@@ -144,8 +144,9 @@ LPSERVER_FEATURE(Property) {
         const std::int64_t priceMoney = std::max<std::int64_t>(IntField(row, "price_money"), 0);
         const std::int64_t priceDiamonds = std::max<std::int64_t>(IntField(row, "price_diamonds"), 0);
         const Spendable spendable = SpendableOf(req.db, *player);
-        if (priceMoney > spendable.money) return Status(-3);
-        if (priceDiamonds > spendable.diamonds) return Status(-5);
+        // A price of nothing needs nothing, even while unapplied bookings leave a balance below 0.
+        if (priceMoney > 0 && priceMoney > spendable.money) return Status(-3);
+        if (priceDiamonds > 0 && priceDiamonds > spendable.diamonds) return Status(-5);
         if (priceMoney > 0 || priceDiamonds > 0)
             BookServerOperation(req.db, *player, -priceMoney, -priceDiamonds);
         req.db.Run("INSERT INTO user_property (user_id, property_id, active) VALUES (?, ?, 0)", *player,

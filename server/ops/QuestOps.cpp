@@ -55,6 +55,14 @@ Standing PlayerStanding(lpserver::Db& db, std::int64_t player) {
     return standing;
 }
 
+// Whether the quest is one the player may have: of the player's character or of every character,
+// and open at the player's level. The list of available quests and the reports follow it alike.
+bool MayHave(const nlohmann::json& quest, const Standing& standing) {
+    const std::int64_t character = AsInt(quest, "character_id");
+    if (character != 0 && character != standing.character) return false;
+    return AsInt(quest, "character_level") <= standing.level;
+}
+
 }  // namespace
 
 LPSERVER_FEATURE(Quests) {
@@ -89,10 +97,8 @@ LPSERVER_FEATURE(Quests) {
         if (!player) return Status(-1);
         const Standing standing = PlayerStanding(req.db, *player);
         nlohmann::json rows = nlohmann::json::array();
-        for (const auto& quest : CatalogueRows(req.db, kQuests)) {
-            const std::int64_t character = AsInt(quest, "character_id");
-            if (character != 0 && character != standing.character) continue;
-            if (AsInt(quest, "character_level") > standing.level) continue;
+        for (const auto& quest : CachedCatalogueRows(req.db, kQuests)) {
+            if (!MayHave(quest, standing)) continue;
             const std::int64_t questId = AsInt(quest, "quest_id");
             Statement st = req.db.Query(
                 "SELECT id, state FROM user_quests WHERE user_id = ? AND quest_id = ?", *player, questId);
@@ -113,10 +119,15 @@ LPSERVER_FEATURE(Quests) {
         auto player = RequestPlayer(req);
         if (!player) return Status(-1);
         std::int64_t questId = 0;
-        if (!RequestQuest(req, questId).is_object()) return Status(-1);
-        req.db.Run("INSERT OR IGNORE INTO user_quests (user_id, quest_id, state) VALUES (?, ?, ?)", *player,
-                   questId, kCompleted);
-        return Status(req.db.Changes() == 1 ? 1 : -30);
+        const nlohmann::json quest = RequestQuest(req, questId);
+        if (!quest.is_object()) return Status(-1);
+        if (req.db.QueryInt("SELECT 1 FROM user_quests WHERE user_id = ? AND quest_id = ?", *player, questId))
+            return Status(-30);
+        // A quest the player may not have yet is refused; the game keeps the report for later.
+        if (!MayHave(quest, PlayerStanding(req.db, *player))) return Status(0);
+        req.db.Run("INSERT INTO user_quests (user_id, quest_id, state) VALUES (?, ?, ?)", *player, questId,
+                   kCompleted);
+        return Status(1);
     });
 
     server.RegisterOperation("receiveQuestReward", [](OpRequest& req) {
@@ -129,7 +140,7 @@ LPSERVER_FEATURE(Quests) {
         if (req.db.Changes() != 1) return Status(0);
         std::int64_t money = 0;
         std::int64_t diamonds = 0;
-        for (const auto& item : CatalogueRows(req.db, kRewards)) {
+        for (const auto& item : CachedCatalogueRows(req.db, kRewards)) {
             if (AsInt(item, "quest_id") != questId) continue;
             const auto acronym = item.value("item_acronym", std::string());
             if (acronym == "money") money += AsInt(item, "item_quantity");

@@ -1,8 +1,10 @@
 // Random events: an employed player is offered one event at a time, as one row per event, option
 // and outcome. Offers are at least 30 s apart; each player's last offer is kept with its event so
-// the next one is another event.
+// the next one is another event, and the events of the running round are kept so that every
+// event is offered once before any comes again (an hour of play sees about thirty offers).
 #include <chrono>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "server/Catalogue.h"
@@ -61,6 +63,12 @@ LPSERVER_FEATURE(RandomEvents) {
                                                    "  random_event_id INTEGER NOT NULL,"
                                                    "  offered_at INTEGER NOT NULL)",
                                                });
+    server.db().Migrate("random_event_rounds", {
+                                                   "CREATE TABLE random_event_rounds ("
+                                                   "  user_id INTEGER NOT NULL,"
+                                                   "  random_event_id INTEGER NOT NULL,"
+                                                   "  PRIMARY KEY (user_id, random_event_id))",
+                                               });
 
     server.RegisterOperation("getNextRandomQuestAvailableToUser", [](OpRequest& req) {
         auto player = RequestPlayer(req);
@@ -79,7 +87,7 @@ LPSERVER_FEATURE(RandomEvents) {
             }
         }
         std::vector<nlohmann::json> candidates;
-        for (const nlohmann::json& event : CatalogueRows(req.db, kCatalogue)) {
+        for (const nlohmann::json& event : CachedCatalogueRows(req.db, kCatalogue)) {
             if (EventId(event) == 0 || EventRows(event).empty()) continue;
             candidates.push_back(event);
         }
@@ -87,6 +95,21 @@ LPSERVER_FEATURE(RandomEvents) {
         if (candidates.size() > 1)
             std::erase_if(candidates, [&](const auto& e) { return EventId(e) == lastEvent; });
         if (candidates.empty()) return Status(kNoEventNow);
+        // Of those, one the running round has not offered yet; a round offered whole starts anew.
+        std::set<std::int64_t> offered;
+        {
+            Statement round =
+                req.db.Query("SELECT random_event_id FROM random_event_rounds WHERE user_id = ?", *player);
+            while (round.Step()) offered.insert(round.Int(0));
+        }
+        std::vector<nlohmann::json> fresh;
+        for (const nlohmann::json& event : candidates)
+            if (!offered.contains(EventId(event))) fresh.push_back(event);
+        if (fresh.empty()) {
+            req.db.Run("DELETE FROM random_event_rounds WHERE user_id = ?", *player);
+            fresh = candidates;
+        }
+        candidates = std::move(fresh);
         static thread_local std::mt19937_64 engine{std::random_device{}()};
         std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
         const nlohmann::json& event = candidates[pick(engine)];
@@ -95,6 +118,8 @@ LPSERVER_FEATURE(RandomEvents) {
             "ON CONFLICT (user_id) DO UPDATE SET random_event_id = excluded.random_event_id, "
             "offered_at = excluded.offered_at",
             *player, EventId(event), now);
+        req.db.Run("INSERT OR IGNORE INTO random_event_rounds (user_id, random_event_id) VALUES (?, ?)",
+                   *player, EventId(event));
         return StatusData(1, EventRows(event));
     });
 }

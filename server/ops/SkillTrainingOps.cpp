@@ -3,6 +3,8 @@
 // and the active lifestyle of each category. The game checks levels and the one-at-a-time rule
 // itself and its reports may come late or twice (they wait in queues while offline), so repeats
 // are accepted and change nothing.
+#include <algorithm>
+
 #include "server/GameServer.h"
 #include "server/LifestyleCatalogue.h"
 #include "server/Players.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr int kNotStarted = -33;
+// Far beyond any catalogue's training, and small enough that its seconds cannot overflow.
+constexpr std::int64_t kMaxStudyMinutes = 1'000'000'000;
 
 struct Training {
     std::int64_t id = 0;
@@ -124,10 +128,18 @@ LPSERVER_FEATURE(SkillTrainings) {
         auto seconds = req.form.Int("seconds_passed");
         if (!player || !lifestyle || !seconds) return Status(-1);
         if (!FindTraining(req.db, *player, *lifestyle)) return Status(kNotStarted);
+        // The game sends the time still to go, below 0 once it ran out; it is kept within the
+        // training's own time, as the education's seconds are.
+        const std::int64_t minutes =
+            req.db
+                .QueryInt("SELECT study_time FROM skill_trainings WHERE user_id = ? AND lifestyle_id = ?",
+                          *player, *lifestyle)
+                .value_or(0);
+        const std::int64_t limit = std::clamp<std::int64_t>(minutes, 0, kMaxStudyMinutes) * 60;
         req.db.Run(
             "INSERT INTO skill_seconds (user_id, lifestyle_id, seconds_passed) VALUES (?, ?, ?) "
             "ON CONFLICT (user_id, lifestyle_id) DO UPDATE SET seconds_passed = excluded.seconds_passed",
-            *player, *lifestyle, *seconds);
+            *player, *lifestyle, std::clamp<std::int64_t>(*seconds, 0, limit));
         return Status(1);
     });
 

@@ -2,8 +2,9 @@
 // in turn. A task runs once the player activates it (one at a time), may be sped up by adverts
 // (kinds 5 and 6, up to the limit) and pays its money and diamonds as bookings and its experience
 // into the profession total when claimed after its end. Sets are replaced when the refresh moment
-// has passed, or at once for a diamond fee. Tasks belong to the job they were made for, so a job
-// that ends takes its tasks with it.
+// has passed, or at once for a diamond fee; an ended task whose reward was not claimed stays in
+// the set until it is. Tasks belong to the job they were made for, so a job that ends takes its
+// tasks with it, and pays the rewards of its ended ones first.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "server/GameServer.h"
 #include "server/Players.h"
 #include "server/ServerSideOperations.h"
+#include "server/WorkTasks.h"
 
 namespace lpserver {
 namespace {
@@ -60,7 +62,7 @@ std::string JsonText(const nlohmann::json& row, const char* field) {
 // The templates a set can be made of: rows with a kind and a positive duration.
 std::vector<nlohmann::json> UsableTemplates(Db& db) {
     std::vector<nlohmann::json> usable;
-    for (const nlohmann::json& row : CatalogueRows(db, kTemplates))
+    for (const nlohmann::json& row : CachedCatalogueRows(db, kTemplates))
         if (row.is_object() && JsonInt(row, "task_template_id") > 0 && JsonInt(row, "execution_minutes") > 0)
             usable.push_back(row);
     return usable;
@@ -71,11 +73,20 @@ void RetireSets(Db& db, std::int64_t player) {
     db.Run("UPDATE user_tasks SET current = 0 WHERE user_id = ? AND current = 1", player);
 }
 
+// Drops the player's current set but for the job's ended tasks whose reward waits to be claimed:
+// they stay claimable beside the new set.
+void RetireSetsKeepingUnclaimed(Db& db, std::int64_t player, const ActiveJob& job, std::int64_t now) {
+    db.Run(
+        "UPDATE user_tasks SET current = 0 WHERE user_id = ? AND current = 1 AND NOT (hr_record_id = ? AND "
+        "is_activated = 1 AND reward_is_received = 0 AND completion_at IS NOT NULL AND completion_at <= ?)",
+        player, job.hrRecordId, now);
+}
+
 // Makes a new current set for the job: task_count templates, going on after the templates of the
 // player's last set. Money is the job's pay basis and experience its vacancy's minimum
 // experience, each for every minute of the task.
-void MakeSet(Db& db, std::int64_t player, const ActiveJob& job) {
-    RetireSets(db, player);
+void MakeSet(Db& db, std::int64_t player, const ActiveJob& job, std::int64_t now) {
+    RetireSetsKeepingUnclaimed(db, player, job, now);
     std::vector<nlohmann::json> templates = UsableTemplates(db);
     if (templates.empty()) return;
     std::int64_t count =
@@ -192,7 +203,35 @@ std::optional<TaskRequest> ReadTaskRequest(OpRequest& req) {
 
 bool Accelerable(std::int64_t type) { return type == 5 || type == 6; }
 
+// Pays a task's reward: its money and diamonds as a booking, its experience into the job's
+// profession.
+void Claim(Db& db, std::int64_t player, const ActiveJob& job, std::int64_t taskId, std::int64_t money,
+           std::int64_t diamonds, std::int64_t experience) {
+    db.Run("UPDATE user_tasks SET reward_is_received = 1 WHERE task_id = ?", taskId);
+    if (money > 0 || diamonds > 0) BookServerOperation(db, player, money, diamonds);
+    AddProfessionExperience(db, player, job.professionId, experience);
+}
+
 }  // namespace
+
+void PayEndedTasks(Db& db, std::int64_t player, const ActiveJob& job, std::int64_t nowSeconds) {
+    struct Reward {
+        std::int64_t taskId, money, diamonds, experience;
+    };
+    std::vector<Reward> rewards;
+    {
+        Statement st = db.Query(
+            "SELECT task_id, money, diamonds, experience FROM user_tasks WHERE user_id = ? AND hr_record_id "
+            "= ? "
+            "AND current = 1 AND is_activated = 1 AND reward_is_received = 0 AND completion_at IS NOT NULL "
+            "AND completion_at <= ? ORDER BY task_id",
+            player, job.hrRecordId, nowSeconds);
+        while (st.Step()) rewards.push_back({st.Int(0), st.Int(1), st.Int(2), st.Int(3)});
+    }
+    for (const Reward& reward : rewards)
+        Claim(db, player, job, reward.taskId, reward.money, reward.diamonds, reward.experience);
+}
+
 }  // namespace lpserver
 
 LPSERVER_FEATURE(Tasks) {
@@ -232,8 +271,8 @@ LPSERVER_FEATURE(Tasks) {
         nlohmann::json rows = nlohmann::json::array();
         auto job = FindActiveJob(req.db, *player);
         if (!job) return StatusData(kOk, std::move(rows));
-        if (!HasCurrentSet(req.db, *player, *job)) MakeSet(req.db, *player, *job);
         const std::int64_t now = NowSeconds(req);
+        if (!HasCurrentSet(req.db, *player, *job)) MakeSet(req.db, *player, *job, now);
         const std::string uid = req.form.Text("uid");
         Statement st = req.db.Query(
             "SELECT task_id, task_type_id, name_ru, name_en, name_pt, icon_name, execution_seconds, money, "
@@ -295,10 +334,7 @@ LPSERVER_FEATURE(Tasks) {
         if (!task) return Status(kNotFound);
         if (task->received) return Status(kReceived);
         if (!task->activated || !task->endAt || *task->endAt > NowSeconds(req)) return Status(kNotCompleted);
-        req.db.Run("UPDATE user_tasks SET reward_is_received = 1 WHERE task_id = ?", task->id);
-        if (task->money > 0 || task->diamonds > 0)
-            BookServerOperation(req.db, request->player, task->money, task->diamonds);
-        AddProfessionExperience(req.db, request->player, job->professionId, task->experience);
+        Claim(req.db, request->player, *job, task->id, task->money, task->diamonds, task->experience);
         return Status(kOk);
     });
 
@@ -330,7 +366,7 @@ LPSERVER_FEATURE(Tasks) {
             // Not due is no refusal: the game would only ask again.
             if (RefreshDue(req, *player)) {
                 if (job) {
-                    MakeSet(req.db, *player, *job);
+                    MakeSet(req.db, *player, *job, NowSeconds(req));
                 } else {
                     RetireSets(req.db, *player);
                 }
@@ -344,7 +380,7 @@ LPSERVER_FEATURE(Tasks) {
             std::max<std::int64_t>(0, SettingInt(req.db, "refreshing_tasks_diamonds_fee", 0));
         if (KnownDiamonds(req.db, *player) < fee) return Status(kRefused);
         if (fee > 0) BookServerOperation(req.db, *player, 0, -fee);
-        MakeSet(req.db, *player, *job);
+        MakeSet(req.db, *player, *job, NowSeconds(req));
         ScheduleRefresh(req, *player);
         return Status(kOk);
     });

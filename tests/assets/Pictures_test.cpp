@@ -371,4 +371,25 @@ TEST_F(GamePictures, EveryPathTheCodeNamesResolves) {
     }
 }
 
+// The hero thinking aloud is the hero the player chose: each thought scene's portrait shows the
+// appearance's own figure, hair and all.
+TEST_F(GamePictures, EachThoughtPortraitShowsTheChosenAppearance) {
+    const lp::PictureTable table = lp::PictureTable::ReadFolder(kAssets / "pictures");
+    int checked = 0;
+    for (const auto& appearance : Catalogue("Appearances.json")) {
+        const std::string image = appearance.at("image_name");
+        SCOPED_TRACE(image);
+        const lp::Picture* chosen = table.Find("ChoosingTheAppearanceScene/" + image);
+        ASSERT_NE(chosen, nullptr);
+        for (int scene = 1; scene <= 3; ++scene) {
+            const lp::Picture* portrait =
+                table.Find("CharacterThoughtsScene/" + image + "_" + std::to_string(scene));
+            ASSERT_NE(portrait, nullptr) << scene;
+            EXPECT_EQ(portrait->emoji, chosen->emoji) << scene;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // its catch-up, the cancel report and the speed-up limit.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "career/CalculateTimeToSpeedUp.h"
 #include "career/CancelButtonEducation.h"
 #include "career/CheckStartLearnEducation.h"
@@ -82,6 +84,23 @@ TEST_F(Education, ABlankUidKeepsTheLoadMark) {
     EXPECT_TRUE(world.http->sent.empty());
 }
 
+// The boot preload starts the load on a loader that ends with its statement: the load holds no
+// loader and still files the answer when it comes later.
+TEST_F(Education, TheServerLoadOutlivesTheLoaderThatStartedIt) {
+    static_assert(std::is_same_v<decltype(&ELoadUserProgram::LoadServer), lp::Task<void> (*)()>,
+                  "the server load must not run on its loader");
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    world.http->Delay("getUserEPrograms", 0.5);
+    world.http->Answer("getUserEPrograms",
+                       R"({"status":1,"data":[{"eprogram_id":4,"study_time":10,"seconds_passed":60}]})");
+    { ELoadUserProgram().LoadEducationsServerData(); }
+    EXPECT_FALSE(ELoadUserProgram::IsLoadingUserProgramData);
+    world.Run(1);
+    EXPECT_TRUE(ELoadUserProgram::IsLoadingUserProgramData);
+    ASSERT_TRUE(EducationDirectory::Instance().UserEducationData->Contains(4));
+    EXPECT_EQ(EducationDirectory::Instance().UserEducationData->At(4).training_seconds, 540);
+}
+
 TEST_F(Education, APassSendsTheUnsentStartAndTheRunningSeconds) {
     PlayerPrefsSafe::SetString("PlayerUID", "u1");
     const auto& queues = SaveServerUserProgram::Instance();
@@ -105,6 +124,23 @@ TEST_F(Education, APassSendsTheUnsentStartAndTheRunningSeconds) {
     EXPECT_TRUE(queues.IsUnsent(SaveServerUserProgram::KEY_SET_START_USER_PROGRAM, 5));
     EXPECT_FALSE(queues.IsUnsent(SaveServerUserProgram::KEY_SET_START_USER_PROGRAM, 7));
     EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();
+}
+
+// The server may run two programs at once: the seconds report is for the one added last.
+TEST_F(Education, TheSecondsReportTakesTheLastRunningProgram) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    auto& mine = *EducationDirectory::Instance().UserEducationData;
+    mine.Set(4, Record(4, 1500));
+    mine.Set(6, Record(6, 100));
+    mine.Set(2, Record(2, 0));
+    SaveServerEducationData sync;
+    sync.UpdateEProgram();
+    world.Frame();
+    auto seconds = world.http->Of("setUserTrainingSecondsPassed");
+    ASSERT_EQ(seconds.size(), 1u);
+    EXPECT_EQ(seconds[0].form.Get("eprogram_id"), "6");
+    const int studyTime = EducationDirectory::Instance().EducationData.At(6).study_time;
+    EXPECT_EQ(seconds[0].form.Get("seconds_passed"), std::to_string(studyTime * 60 - 100));
 }
 
 TEST_F(Education, StartCheck) {
@@ -225,6 +261,41 @@ TEST_F(Education, ACancelAnsweredMinusSixLeavesTheQueueAsOneDoes) {
         bool queued = false;
         for (const auto& entry : SaveCancelEduc::LoadData()) queued = queued || entry.IdProgram == 1;
         EXPECT_EQ(queued, c.stillQueued);
+    }
+    SaveCancelEduc::SaveEducationProgram({});
+}
+
+// The confirmation cancels only a program still running: an ended program or one the player
+// lacks is neither removed, queued nor reported.
+TEST_F(Education, TheConfirmedCancelTakesOnlyARunningProgram) {
+    PlayerPrefsSafe::SetString("PlayerUID", "u1");
+    auto* cancel = lp::GameObject::Create("CancelLearn")->AddComponent<CancelButtonEducation>();
+    struct Case {
+        const char* name;
+        bool hasRecord;
+        bool ended;
+        bool cancelled;
+    };
+    for (Case c : {Case{"ended", true, true, false}, Case{"missing", false, false, false},
+                   Case{"running", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        SaveCancelEduc::SaveEducationProgram({});
+        world.http->sent.clear();
+        auto& mine = *EducationDirectory::Instance().UserEducationData;
+        mine.Remove(3);
+        if (c.hasRecord) {
+            auto record = Record(3, c.ended ? 0 : 400);
+            if (c.ended) record.training_end = "2026-01-01 10:00:00";
+            mine.Set(3, record);
+        }
+        world.http->AnswerOnce("cancelUserTraining", R"({"status":0})");
+        cancel->OpenConfirmCancelLearn(3, nullptr);
+        lp::Spawn(cancel->ClickCancelButtonEducation());
+        world.Frame();
+        world.Frame();
+        EXPECT_EQ(mine.Find(3) != nullptr, c.hasRecord && !c.cancelled);
+        EXPECT_EQ(world.http->Of("cancelUserTraining").size(), c.cancelled ? 1u : 0u);
+        EXPECT_EQ(SaveCancelEduc::LoadData().size(), c.cancelled ? 1u : 0u);
     }
     SaveCancelEduc::SaveEducationProgram({});
 }

@@ -283,6 +283,8 @@ TEST_F(VacanciesSheet, OpenProfessionsComeFirstAndALockedOneLeadsToItsEducation)
     EXPECT_TRUE(Tile("profession_janitor")->Find("Selected")->activeSelf());
     for (int id : {3, 4, 5}) ASSERT_NE(CompanyRow(id), nullptr) << id;
     EXPECT_EQ(CompanyRow(3)->Find("AssetsActive/Money/Value")->GetComponent<lp::Text>()->text(), "25/min");
+    // A single-precision health as the player reads it, not the widened double's long decimals.
+    EXPECT_EQ(CompanyRow(3)->Find("AssetsActive/Live/Value")->GetComponent<lp::Text>()->text(), "-0.01/min");
     CompanyRow(3)->GetComponent<VPButtonsEvent>()->OpenGoToWorkConfirmModal();
     EXPECT_EQ(Player::Instance().TMPVacancyId, 3);
     EXPECT_TRUE(takeJob->IsOpenInfo());
@@ -299,7 +301,22 @@ TEST_F(VacanciesSheet, OpenProfessionsComeFirstAndALockedOneLeadsToItsEducation)
     EXPECT_EQ(Player::Instance().TMPVacancyId, kVacancy);
     EXPECT_TRUE(notEducated->IsOpenInfo());
     EXPECT_FALSE(takeJob->IsOpenInfo());
-    EXPECT_EQ(PlayerPrefsSafe::GetString("ProfessionName"), "") << "browsing leaves the job's profession";
+    EXPECT_EQ(PlayerPrefsSafe::GetString("ProfessionName"), "profession_accountant");
+}
+
+TEST_F(VacanciesSheet, AReopenedSheetSelectsTheLastChosenTile) {
+    BuildVacancies();
+    lp::GameObject* panel = content->GetComponentInParent<VPRenderProfessionBlock>()->gameObject();
+    Tile("profession_accountant")->Find("Avatar")->GetComponent<lp::Button>()->onClick.Invoke();
+    EXPECT_EQ(PlayerPrefsSafe::GetString("ProfessionName"), "profession_accountant");
+    panel->SetActive(false);
+    world.Frame();
+    panel->SetActive(true);
+    world.Run(0.1);
+    EXPECT_TRUE(Tile("profession_accountant")->Find("Selected")->activeSelf());
+    EXPECT_FALSE(Tile("profession_janitor")->Find("Selected")->activeSelf());
+    EXPECT_NE(CompanyRow(kVacancy), nullptr);
+    EXPECT_EQ(CompanyRow(3), nullptr);
 }
 
 }  // namespace

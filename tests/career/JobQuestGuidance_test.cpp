@@ -6,6 +6,7 @@
 #include <string>
 
 #include "career/EFacultyLoadEducationProgram.h"
+#include "career/HelpJobQuests.h"
 #include "career/HelpVacancyQuests.h"
 #include "career/JobCatalogueLoaders.h"
 #include "career/JobPanel.h"
@@ -180,7 +181,9 @@ TEST_F(JobQuestGuidance, AnEmployedPlayerIsLedOutOfTheJobThenToTheVacancies) {
     EXPECT_TRUE(Shown(InVacancies("ProfessionContent/profession_janitor/Selected")));
     EXPECT_TRUE(RowArrow(3));
 
-    // The hooks stay: a later leave shows the confirm arrow again.
+    // The guidance has led on once: the job sheet's guidance is disarmed, so a later leave, though
+    // its hooks stay and show the confirm arrow again, starts no vacancy guidance of its own.
+    EXPECT_FALSE(job.panel->GetComponent<HelpJobQuests>()->_isOpenVacancy);
     Press(job.list.get(), "Header/DismissalButton");
     EXPECT_TRUE(Shown(confirmArrow));
 }

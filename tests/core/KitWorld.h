@@ -22,6 +22,7 @@
 #include "platform/services/TestDevice.h"
 #include "platform/time/MainThread.h"
 #include "platform/time/Time.h"
+#include "tests/support/ProcessState.h"
 
 namespace kit {
 
@@ -63,6 +64,8 @@ class KitWorld {
     static constexpr double kFrame = 1.0 / 60.0;
 
     KitWorld() {
+        // Whatever an earlier test left, this one starts as a new program would.
+        lp::testing::ResetProcessState();
         prefs = std::make_shared<lp::MemoryPrefsStore>();
         audio = std::make_shared<lp::NullAudio>();
         audio->LoadClips(std::string(LIFEPATH_ASSETS_DIR) + "/audio");
@@ -80,7 +83,7 @@ class KitWorld {
     ~KitWorld() {
         engine.reset();
         lp::MainThread::Clear();
-        HttpClient::ResetServerPath();
+        lp::testing::ResetProcessState();
         lp::Services::Reset();
     }
 

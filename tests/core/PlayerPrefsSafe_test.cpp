@@ -222,7 +222,76 @@ TEST_F(PlayerPrefsSafeTest, OnlyAGoodReadOfTheSavedSceneLogs) {
     EXPECT_EQ(lines[0].second, "GetValue_DEFAULT_SCENE: HomeScene");
     store->SetString(H("DefaultScene"), Helpers::Encryption("Other"));
     EXPECT_EQ(PlayerPrefsSafe::GetString("DefaultScene"), "");
-    EXPECT_EQ(lines.size(), 1u);
+    // Only the failed check's own line.
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].second.find("GetValue_DEFAULT_SCENE"), std::string::npos);
+    lp::Log::RemoveListener(listener);
+}
+
+TEST_F(PlayerPrefsSafeTest, AFailedCheckIsLoggedOnceByItsKeysNameNeverItsValue) {
+    std::vector<std::pair<lp::LogType, std::string>> lines;
+    const int listener = lp::Log::AddListener(
+        [&](lp::LogType type, const std::string& message) { lines.emplace_back(type, message); });
+    struct Row {
+        const char* key;
+        std::function<void()> write;   // a good value under the key
+        std::function<void()> damage;  // behind the store's back
+        std::function<void()> read;
+    };
+    const std::vector<Row> rows = {
+        {"PlayerAsset", [] { PlayerPrefsSafe::SetString("PlayerAsset", R"({"_money":608})"); },
+         [&] { store->SetString(H("_PlayerAsset"), H(R"({"_money":609})")); },
+         [] { EXPECT_EQ(PlayerPrefsSafe::GetString("PlayerAsset"), ""); }},
+        {"PlayerUID", [] { PlayerPrefsSafe::SetString("PlayerUID", "secret-uid"); },
+         [&] { store->DeleteKey(H("_PlayerUID")); },
+         [] { EXPECT_FALSE(PlayerPrefsSafe::HasKey("PlayerUID")); }},
+        {"Money", [] { PlayerPrefsSafe::SetInt("Money", 1500); },
+         [&] { store->SetInt(H("_Money"), PlayerPrefsSafe::IntHash(1500) + 1); },
+         [] { EXPECT_EQ(PlayerPrefsSafe::GetInt("Money"), 0); }},
+        {"Volume", [] { PlayerPrefsSafe::SetFloat("Volume", 0.5f); },
+         [&] { store->SetInt(H("Volume"), std::bit_cast<int>(0.75f) ^ PlayerPrefsSafe::SAIT); },
+         [] { EXPECT_EQ(PlayerPrefsSafe::GetFloat("Volume"), 0.0f); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        const std::string named = std::string("\"") + row.key + "\" fails its check";
+        const auto failures = [&] {
+            int count = 0;
+            for (const auto& [type, line] : lines)
+                count += type == lp::LogType::Error && line.find(named) != std::string::npos;
+            return count;
+        };
+        EXPECT_FALSE(PlayerPrefsSafe::FailsCheck(row.key)) << "never written";
+        row.write();
+        EXPECT_FALSE(PlayerPrefsSafe::FailsCheck(row.key));
+        row.damage();
+        row.read();
+        row.read();
+        EXPECT_TRUE(PlayerPrefsSafe::FailsCheck(row.key));
+        EXPECT_EQ(failures(), 1) << "once, however often it is read";
+
+        // A good value again reads without a word; a new damage is told again.
+        row.write();
+        EXPECT_FALSE(PlayerPrefsSafe::FailsCheck(row.key));
+        EXPECT_EQ(failures(), 1);
+        row.damage();
+        EXPECT_TRUE(PlayerPrefsSafe::FailsCheck(row.key));
+        EXPECT_EQ(failures(), 2);
+    }
+    for (const auto& [type, line] : lines) {
+        for (const char* value : {"608", "secret-uid", "1500"})
+            EXPECT_EQ(line.find(value), std::string::npos) << line;
+    }
+
+    // Reading a key as another type than it was written is no failed check.
+    const std::size_t before = lines.size();
+    PlayerPrefsSafe::SetInt("Counted", 3);
+    EXPECT_FALSE(PlayerPrefsSafe::HasKey("Counted"));
+    PlayerPrefsSafe::SetString("Named", "x");
+    EXPECT_EQ(PlayerPrefsSafe::GetInt("Named"), 0);
+    EXPECT_FALSE(PlayerPrefsSafe::FailsCheck("Counted"));
+    EXPECT_FALSE(PlayerPrefsSafe::FailsCheck("Named"));
+    EXPECT_EQ(lines.size(), before);
     lp::Log::RemoveListener(listener);
 }
 

@@ -59,7 +59,9 @@ TEST(OpenPopupAnimation, FadeStates) {
     world.Run(0.25);
     EXPECT_TRUE(Touchable(p));
     p.popup->Open(1.0f);
-    world.Run(1.1);
+    world.Run(0.5);
+    EXPECT_FALSE(p.group->interactable()) << "an opening takes no tap";
+    world.Run(0.6);
     EXPECT_EQ(p.closed, 0);
     EXPECT_TRUE(Touchable(p));
     EXPECT_NEAR(p.group->alpha(), 1.0f, 1e-3);

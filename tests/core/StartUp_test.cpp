@@ -61,11 +61,17 @@ class RecordedLinks {
     FeatureLinks saved_;
 };
 
-// "2.1", "2.0": status 1 with that version; "empty": status 1 with ""; "nodata": status 1 and no
-// data; "status0": status 0; "500": HTTP error; "garbage": a body that is not JSON; "-": no
-// connection.
+// "2.1", "2.0": status 1 with that version; "empty": status 1 with ""; "blank": with "  ";
+// "null": with null; "object": an object where the text belongs; "emptydata": status 1 and data
+// {}; "nodata": status 1 and no data; "status0": status 0; "500": HTTP error; "garbage": a body
+// that is not JSON; "-": no connection.
 lp::HttpResponse AnswerOf(const std::string& kind) {
     if (kind == "-") return {lp::HttpResult::ConnectionError, 0, ""};
+    if (kind == "null") return {lp::HttpResult::Success, 200, R"({"status":1,"data":{"api_version":null}})"};
+    if (kind == "object")
+        return {lp::HttpResult::Success, 200, R"({"status":1,"data":{"api_version":{"major":2}}})"};
+    if (kind == "emptydata") return {lp::HttpResult::Success, 200, R"({"status":1,"data":{}})"};
+    if (kind == "blank") return {lp::HttpResult::Success, 200, R"({"status":1,"data":{"api_version":"  "}})"};
     if (kind == "500") return {lp::HttpResult::ProtocolError, 500, ""};
     if (kind == "garbage") return {lp::HttpResult::Success, 200, "Service Unavailable"};
     if (kind == "nodata") return {lp::HttpResult::Success, 200, R"({"status":1})"};
@@ -120,7 +126,21 @@ TEST_F(StartUpTest, ServerSearchDecision) {
         {"other version then match", {"2.0", "-", "2.1"}, "", "DialogueWithTheFather_1", 2, 3},
         {"all other versions", {"2.0", "2.0", "2.0", "2.0", "2.0"}, "", "UpdateGameScene", 0, 5},
         {"one other version, the rest down", {"-", "-", "2.0"}, "", "UpdateGameScene", 0, 5},
-        {"all empty versions", {"empty", "empty", "empty", "empty", "empty"}, "", "UpdateGameScene", 0, 5},
+        // An answer that names no version is a failed attempt, never a reason to update.
+        {"all empty versions",
+         {"empty", "empty", "empty", "empty", "empty"},
+         "",
+         "DialogueWithTheFather_1",
+         -1,
+         5},
+        {"no version of any kind",
+         {"null", "object", "emptydata", "blank", "empty"},
+         "",
+         "DialogueWithTheFather_1",
+         -1,
+         5},
+        {"no version, then a match", {"object", "2.1"}, "", "DialogueWithTheFather_1", 1, 2},
+        {"no version, then another version", {"null", "2.0"}, "", "UpdateGameScene", 0, 5},
         {"none reachable", {}, "", "DialogueWithTheFather_1", -1, 5},
         {"no usable answer",
          {"status0", "nodata", "500", "garbage", "-"},
@@ -231,28 +251,36 @@ TEST_F(StartUpTest, WithoutAnInternetMonitoringObjectNoWatchStarts) {
 }
 
 TEST_F(StartUpTest, TheOfflineSearchRepeatsEveryFiveSecondsAndKeepsTheFirstMatch) {
-    game->StartGame();
-    ASSERT_TRUE(game->RunUntilScene("DialogueWithTheFather_1", 5));
-    ASSERT_EQ(HttpClient::ServerPath(), "");
-    const int firstPass = game->transport().CountFor("getAPIVersion");
+    // No answer at all, or answers that name no version: failed attempts alike.
+    const std::vector<std::vector<std::string>> firstPasses = {
+        {}, {"object", "null", "emptydata", "blank", "empty"}};
+    for (const auto& firstPass : firstPasses) {
+        SCOPED_TRACE(firstPass.empty() ? "no answer" : "no version");
+        NewGame();
+        Answer(firstPass);
+        game->StartGame();
+        ASSERT_TRUE(game->RunUntilScene("DialogueWithTheFather_1", 5));
+        ASSERT_EQ(HttpClient::ServerPath(), "");
+        const int firstRequests = game->transport().CountFor("getAPIVersion");
 
-    game->Run(5.5);
-    EXPECT_EQ(game->transport().CountFor("getAPIVersion"), firstPass + 5) << "one more pass";
-    EXPECT_EQ(HttpClient::ServerPath(), "");
+        game->Run(5.5);
+        EXPECT_EQ(game->transport().CountFor("getAPIVersion"), firstRequests + 5) << "one more pass";
+        EXPECT_EQ(HttpClient::ServerPath(), "");
 
-    Answer({"-", "-", "2.1"});
-    game->Run(5.5);
-    EXPECT_EQ(HttpClient::ServerPath(), urls[2]);
-    // A search asks the first address first; the connection watch asks only the one chosen.
-    const auto toFirst = [&] {
-        int count = 0;
-        for (const auto& sent : game->transport().SentFor("getAPIVersion")) count += sent.url == urls[0];
-        return count;
-    };
-    const int online = toFirst();
-    game->Run(12);
-    EXPECT_EQ(toFirst(), online) << "no search while online";
-    EXPECT_EQ(lp::SceneManager::ActiveSceneName(), "DialogueWithTheFather_1");
+        Answer({firstPass.empty() ? "-" : "null", "-", "2.1"});
+        game->Run(5.5);
+        EXPECT_EQ(HttpClient::ServerPath(), urls[2]);
+        // A search asks the first address first; the connection watch asks only the one chosen.
+        const auto toFirst = [&] {
+            int count = 0;
+            for (const auto& sent : game->transport().SentFor("getAPIVersion")) count += sent.url == urls[0];
+            return count;
+        };
+        const int online = toFirst();
+        game->Run(12);
+        EXPECT_EQ(toFirst(), online) << "no search while online";
+        EXPECT_EQ(lp::SceneManager::ActiveSceneName(), "DialogueWithTheFather_1");
+    }
 }
 
 TEST_F(StartUpTest, TheOfflineSearchOpensTheUpdateSceneForAnotherVersion) {

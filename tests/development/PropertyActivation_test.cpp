@@ -61,12 +61,12 @@ TEST_F(PropertyLogic, TheUseRule) {
         {"the category's active skill uses another type",
          {{kCarLife, true, true}, {kFlyLife, true, false}},
          {{2, 1}},
-         4,
+         8,
          {false, 2}},
         {"the active skill has no item yet",
          {{kCarLife, true, true}, {kFlyLife, true, false}},
          {},
-         4,
+         8,
          {true, 0}},
         {"another category does not matter",
          {{kFlatLife, true, true}, {kCarLife, true, false}},
@@ -125,8 +125,8 @@ TEST_F(PropertyLogic, TheBuyTestLetsOneUnitShortThrough) {
         int popups;
     };
     const Case cases[] = {
-        {1000, 0, 1, true, 0}, {999, 0, 1, true, 0},  {998, 0, 1, false, 1},
-        {0, 150, 3, true, 0},  {0, 149, 3, false, 0},
+        {3000, 0, 1, true, 0}, {2999, 0, 1, true, 0}, {2998, 0, 1, false, 1},
+        {0, 150, 4, true, 0},  {0, 149, 4, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.money) + " money, " + std::to_string(c.diamonds) + " diamonds");
@@ -161,20 +161,20 @@ TEST_F(PropertyLogic, ActivationReportsTheNewItemAndEveryItemItReplaces) {
     Own(1, 1);
     Own(11, 1);
     Own(2, 1);
-    Own(3, 0);
+    Own(4, 0);
     world.http->Hold("setUserPropertyActive");
-    EXPECT_TRUE(PropertyButton::SelectedPropertyInNotClass(3));
+    EXPECT_TRUE(PropertyButton::SelectedPropertyInNotClass(4));
     world.game.RunFrames(3);
-    EXPECT_EQ(ActiveOf(3), 1);
+    EXPECT_EQ(ActiveOf(4), 1);
     EXPECT_EQ(ActiveOf(1), 0);
     EXPECT_EQ(ActiveOf(2), 0);
     EXPECT_EQ(ActiveOf(11), 1);  // the other division stays
-    EXPECT_EQ(Reports(*world.http), (std::vector<std::pair<int, int>>{{3, 1}, {1, 0}, {2, 0}}));
-    EXPECT_EQ(Queued(), (std::vector<std::pair<int, int>>{{3, 1}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(Reports(*world.http), (std::vector<std::pair<int, int>>{{4, 1}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(Queued(), (std::vector<std::pair<int, int>>{{4, 1}, {1, 0}, {2, 0}}));
     // Stored at once, so a restart keeps the choice.
     PropertyDirectory::Instance().UserProperty.Clear();
     LoadUserProperty().LoadLocalUserData();
-    EXPECT_EQ(ActiveOf(3), 1);
+    EXPECT_EQ(ActiveOf(4), 1);
 
     world.http->ReleaseHeld();
     world.game.RunFrames(3);
@@ -219,8 +219,8 @@ TEST_F(PropertyLogic, ARefusedActivationSaysWhyAndChangesNothing) {
     SetTraining(kCarLife, true, true);
     SetTraining(kFlyLife, true, false);
     Own(2, 1);
-    Own(4, 0);
-    EXPECT_FALSE(PropertyButton::SelectedPropertyInNotClass(4));
+    Own(8, 0);
+    EXPECT_FALSE(PropertyButton::SelectedPropertyInNotClass(8));
     world.game.RunFrames(2);
     EXPECT_EQ(
         world.SnackbarText(),
@@ -236,9 +236,9 @@ TEST_F(PropertyLogic, APurchaseAddsTheItemAndActivatesItWhereTheRuleAllows) {
     EXPECT_EQ(Reports(*world.http), (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_GE(world.http->CountFor("getUserServerSideOperations"), 1);
 
-    // The plane is refused by the rule: owned inactive, and the snackbar says why.
-    Run(PropertyTrade::Buy(4));
-    EXPECT_EQ(ActiveOf(4), 0);
+    // The helicopter is refused by the rule: owned inactive, and the snackbar says why.
+    Run(PropertyTrade::Buy(8));
+    EXPECT_EQ(ActiveOf(8), 0);
     EXPECT_EQ(world.SnackbarText(), "To use this property, first learn a skill that needs it");
 
     // Refused by the server: nothing changes.
@@ -288,11 +288,11 @@ TEST_F(PropertyLogic, SalesTakeOnlyWhatTheRulesAllow) {
     world.http->Answer("sellUserProperty", R"({"status":1})");
     SetTraining(kCarLife, true, true);
     Own(1, 1);
-    Own(3, 0);
+    Own(4, 0);
     Run(PropertyTrade::Sell(1));  // the active skill's only car
     EXPECT_EQ(ActiveOf(1), 1);
     EXPECT_EQ(world.SnackbarText(), "You can't sell this property while an active skill uses it");
-    Run(PropertyTrade::Sell(3));  // bought for diamonds: never sent
+    Run(PropertyTrade::Sell(4));  // bought for diamonds: never sent
     EXPECT_EQ(world.http->CountFor("sellUserProperty"), 0);
     Own(2, 0);
     Run(PropertyTrade::Sell(2));

@@ -1,9 +1,10 @@
-// The built-in property catalogue against the lifestyles that need property: every type a
-// lifestyle names can be bought for money early, items serve the lifestyle that needs their type
-// (the sale rule goes by lifestyle, the use rule by type), and the economy finds the type of each
-// such lifestyle from the catalogue.
+// The built-in property catalogue against the lifestyles that need property: every item can be put
+// in use, since the lifestyle it serves needs its type (the sale rule goes by lifestyle, the use
+// rule by type); every type a lifestyle names can be bought for money by the time a character can
+// learn that lifestyle; and the economy finds the type of each such lifestyle from the catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,20 +27,30 @@ nlohmann::json Rows(const std::string& name) {
     return data.is_object() ? data.at("Items") : data;
 }
 
-// lifestyle_id -> needed_ptype_id: the pairs the shared catalogue ids fix, and the lifestyle
-// catalogue's own once it is built in.
+// lifestyle_id -> needed_ptype_id of the lifestyles that need property.
 std::map<int, int> NeededTypes() {
-    std::map<int, int> needed = {{6, 1}, {23, 8}};
-    if (fs::exists(kData / "Lifestyles.json"))
-        for (const auto& row : Rows("Lifestyles.json"))
-            if (row.value("needed_ptype_id", 0) != 0)
-                needed[row.at("lifestyle_id").get<int>()] = row.at("needed_ptype_id").get<int>();
+    std::map<int, int> needed;
+    for (const auto& row : Rows("Lifestyles.json"))
+        if (row.value("needed_ptype_id", 0) != 0)
+            needed[row.at("lifestyle_id").get<int>()] = row.at("needed_ptype_id").get<int>();
     return needed;
+}
+
+// The latest level at which any character's skill of the lifestyle opens.
+std::map<int, int> LatestSkillLevels() {
+    std::map<int, int> levels;
+    for (int character : {2, 3, 4})
+        for (const auto& row : Rows("SkillsCharacter" + std::to_string(character) + ".json")) {
+            int& level = levels[row.at("lifestyle_id").get<int>()];
+            level = std::max(level, row.at("character_level_id").get<int>());
+        }
+    return levels;
 }
 
 TEST(PropertyCatalogue, FitsTheLifestylesThatNeedProperty) {
     const nlohmann::json items = Rows("Property.json");
     const std::map<int, int> needed = NeededTypes();
+    ASSERT_TRUE(needed.contains(6) && needed.contains(23)) << "the car and the own flat need property";
     std::set<int> ids;
     std::map<int, int> lastTypeOfLifestyle;
     std::map<int, int> earliestMoneyItemOfType;
@@ -58,9 +69,10 @@ TEST(PropertyCatalogue, FitsTheLifestylesThatNeedProperty) {
         EXPECT_GE(lifestyle, 1);
         EXPECT_LE(lifestyle, 24);
         EXPECT_EQ(row.at("lifestyle_category_id").get<int>(), (lifestyle - 1) / 4 + 1);
-        if (auto need = needed.find(lifestyle); need != needed.end()) {
-            EXPECT_EQ(type, need->second);
-        }
+        // Only a lifestyle that needs the item's type lets the use rule put it in use.
+        const auto need = needed.find(lifestyle);
+        ASSERT_NE(need, needed.end()) << "the lifestyle it serves needs no property";
+        EXPECT_EQ(type, need->second);
         const int level = row.at("opens_character_level").get<int>();
         EXPECT_GE(level, 1);
         EXPECT_LE(level, 30);
@@ -76,11 +88,13 @@ TEST(PropertyCatalogue, FitsTheLifestylesThatNeedProperty) {
             if (!added) it->second = std::min(it->second, level);
         }
     }
+    const std::map<int, int> skillLevels = LatestSkillLevels();
     for (const auto& [lifestyle, type] : needed) {
         SCOPED_TRACE("lifestyle " + std::to_string(lifestyle));
         EXPECT_EQ(lastTypeOfLifestyle[lifestyle], type);
-        ASSERT_TRUE(earliestMoneyItemOfType.contains(type));
-        EXPECT_LE(earliestMoneyItemOfType[type], 3);
+        ASSERT_TRUE(earliestMoneyItemOfType.contains(type)) << "no money item of type " << type;
+        ASSERT_TRUE(skillLevels.contains(lifestyle));
+        EXPECT_LE(earliestMoneyItemOfType[type], std::max(3, skillLevels.at(lifestyle)));
     }
 }
 

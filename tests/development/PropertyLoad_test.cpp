@@ -27,8 +27,7 @@ std::vector<int> OwnedIds() {
 const CacheFile kFile{"/MockProperty.dat", "data/Property.json"};
 
 TEST(PropertyCatalogueLoad, FallsBackFromTheServerToTheFileToTheBuiltInCopy) {
-    const std::string cached =
-        JsonHelper::ToJson(std::vector<PropertyModel::Data>{Item(7, 1, kCarLife, 1, 10)});
+    const std::string cached = JsonHelper::ToJson(std::vector<PropertyModel::Data>{Item(7)});
     struct Case {
         const char* what;
         std::optional<std::string> answer;  // none: the request fails
@@ -37,7 +36,7 @@ TEST(PropertyCatalogueLoad, FallsBackFromTheServerToTheFileToTheBuiltInCopy) {
         bool fileIsServerRows;
     };
     const Case cases[] = {
-        {"server rows win and are cached", CatalogueAnswer({Item(9, 8, kFlatLife, 1, 5)}), cached, {9}, true},
+        {"server rows win and are cached", CatalogueAnswer({Item(9)}), cached, {9}, true},
         {"no rows: the cache file", R"({"status":1,"data":[]})", cached, {7}, false},
         {"refused: the cache file", R"({"status":0,"data":[]})", cached, {7}, false},
         {"no answer and no file: the built-in copy", std::nullopt, std::nullopt, {}, false},
@@ -79,9 +78,8 @@ TEST(PropertyCatalogueLoad, FallsBackFromTheServerToTheFileToTheBuiltInCopy) {
 TEST(PropertyCatalogueLoad, ARepeatedIdKeepsTheCatalogue) {
     PropertyWorld world(false);
     LoadProperty::Fill(Catalogue());
-    EXPECT_THROW(LoadProperty::Fill({Item(5, 1, kCarLife, 1, 1), Item(5, 1, kCarLife, 1, 1)}),
-                 std::runtime_error);
-    EXPECT_EQ(CatalogueIds(), (std::vector<int>{1, 2, 3, 4, 11, 12}));
+    EXPECT_THROW(LoadProperty::Fill({Item(5), Item(5)}), std::runtime_error);
+    EXPECT_EQ(CatalogueIds(), (std::vector<int>{1, 2, 4, 8, 11, 17}));
 }
 
 class OwnedLoad : public ::testing::Test {
@@ -110,8 +108,8 @@ TEST_F(OwnedLoad, TheServerAnswerDecidesBetweenItsRowsAndTheLocalCopy) {
     };
     const Case cases[] = {
         {"rows replace the local copy",
-         R"({"status":1,"data":[{"property_id":12,"active":1,"property_type_id":8},{"property_id":1,"active":0}]})",
-         {12, 1},
+         R"({"status":1,"data":[{"property_id":17,"active":1,"property_type_id":8},{"property_id":1,"active":0}]})",
+         {17, 1},
          true},
         {"no rows keep the local copy", R"({"status":1,"data":[]})", {2, 11}, true},
         {"refused: the local copy", R"({"status":-1})", {2, 11}, false},

@@ -47,13 +47,13 @@ TEST_F(PropertySheet, OpeningShowsTransportAndTabsScrollOnlyWhenTheyChange) {
     EXPECT_FALSE(world.Shown(kList + "Realty"));
     // By opening level, equal levels in catalogue order.
     EXPECT_EQ(CardNames("Transport"),
-              (std::vector<std::string>{"Property_2", "Property_1", "Property_4", "Property_3"}));
+              (std::vector<std::string>{"Property_1", "Property_2", "Property_4", "Property_8"}));
     EXPECT_TRUE(CardNames("Realty").empty());
 
     ScrollTo(400);
     world.Panel()->OpenTabProperty();
     EXPECT_EQ(ListY(), 0);
-    EXPECT_EQ(CardNames("Realty"), (std::vector<std::string>{"Property_11", "Property_12"}));
+    EXPECT_EQ(CardNames("Realty"), (std::vector<std::string>{"Property_11", "Property_17"}));
     EXPECT_TRUE(CardNames("Transport").empty());
     world.game.RunFrames(1);
     EXPECT_TRUE(world.Shown(kList + "Realty"));
@@ -83,7 +83,7 @@ TEST_F(PropertySheet, CardStates) {
     PlayerAssetManagement::Instance().PlayerLevel = 5;
     Own(2, 1);
     Own(1, 0);
-    Own(3, 0);
+    Own(4, 0);
     world.Open();
     struct Case {
         const char* what;
@@ -93,8 +93,8 @@ TEST_F(PropertySheet, CardStates) {
     const Case cases[] = {
         {"owned active", 2, false, false, true, false, true},
         {"owned inactive", 1, false, false, true, true, false},
-        {"owned diamond item: never sold", 3, false, false, false, true, false},
-        {"buyable", 4, true, false, false, false, false},
+        {"owned diamond item: never sold", 4, false, false, false, true, false},
+        {"level too low", 8, false, true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,12 +109,13 @@ TEST_F(PropertySheet, CardStates) {
 
     // Level too low: the lock with its price, a red circle and the level in red.
     world.Panel()->OpenTabProperty();
-    EXPECT_FALSE(Shown(12, "BuyBtn"));
-    EXPECT_TRUE(Shown(12, "OffBuyBtn"));
-    EXPECT_EQ(Text(12, "OffBuyBtn/BlockIcon/MoneyBlock/Value"), "9,000");
-    EXPECT_TRUE(Shown(12, "LevelBlock/RedCircle"));
-    EXPECT_FALSE(Shown(12, "LevelBlock/FullLevelProgressImage"));
-    EXPECT_EQ(Text(12, "LevelBlock/LevelProgress"), "<color=#e5484d>5</color> / 20");
+    EXPECT_FALSE(Shown(17, "BuyBtn"));
+    EXPECT_TRUE(Shown(17, "OffBuyBtn"));
+    EXPECT_EQ(Text(17, "OffBuyBtn/BlockIcon/MoneyBlock/Value"), "250,000");
+    EXPECT_TRUE(Shown(17, "LevelBlock/RedCircle"));
+    EXPECT_FALSE(Shown(17, "LevelBlock/FullLevelProgressImage"));
+    EXPECT_EQ(Text(17, "LevelBlock/LevelProgress"), "<color=#e5484d>5</color> / 18");
+    EXPECT_TRUE(Shown(11, "BuyBtn"));
     EXPECT_EQ(Text(11, "LevelBlock/LevelProgress"), "5 / 1");
     EXPECT_TRUE(Shown(11, "LevelBlock/FullLevelProgressImage"));
 }
@@ -122,31 +123,35 @@ TEST_F(PropertySheet, CardStates) {
 TEST_F(PropertySheet, PricesAndBonuses) {
     Own(1, 0);
     world.Open();
-    EXPECT_EQ(Text(1, "SellBtn/Value"), "500");  // 0.5 x 1000
-    EXPECT_EQ(Text(4, "BuyBtn/BlockIcon/MoneyBlock/Value"), "5,000");
-    EXPECT_FALSE(Shown(4, "BuyBtn/BlockIcon/DiamondsBlock"));
-    EXPECT_EQ(Text(3, "BuyBtn/BlockIcon/DiamondsBlock/Value"), "150");
-    EXPECT_FALSE(Shown(3, "BuyBtn/BlockIcon/MoneyBlock"));
+    EXPECT_EQ(Text(1, "SellBtn/Value"), "1,500");  // 0.5 x 3000
+    EXPECT_EQ(Text(2, "BuyBtn/BlockIcon/MoneyBlock/Value"), "9,000");
+    EXPECT_FALSE(Shown(2, "BuyBtn/BlockIcon/DiamondsBlock"));
+    EXPECT_EQ(Text(4, "BuyBtn/BlockIcon/DiamondsBlock/Value"), "150");
+    EXPECT_FALSE(Shown(4, "BuyBtn/BlockIcon/MoneyBlock"));
 
-    // Free time 0.5 green without suffix, money -10 red per minute, no health marker.
-    EXPECT_EQ(Text(4, "AssetsActive/Time/Value"), "0.5");
-    EXPECT_EQ(Sprite(world.Card(4) + "/AssetsActive/Time/Icon"), OpenPropertyPanel::kGreenRect);
-    EXPECT_EQ(Text(4, "AssetsActive/Money/Value"), "-10/min");
-    EXPECT_EQ(Sprite(world.Card(4) + "/AssetsActive/Money/Icon"), OpenPropertyPanel::kRedRect);
-    EXPECT_FALSE(Shown(4, "AssetsActive/Live"));
-    EXPECT_EQ(Text(4, "TitleText"), "Item 4");
+    // Free time 0.5 green without suffix, money -4 red per minute, no health marker.
+    EXPECT_EQ(Text(2, "AssetsActive/Time/Value"), "0.5");
+    EXPECT_EQ(Sprite(world.Card(2) + "/AssetsActive/Time/Icon"), OpenPropertyPanel::kGreenRect);
+    EXPECT_EQ(Text(2, "AssetsActive/Money/Value"), "-4/min");
+    EXPECT_EQ(Sprite(world.Card(2) + "/AssetsActive/Money/Icon"), OpenPropertyPanel::kRedRect);
+    EXPECT_FALSE(Shown(2, "AssetsActive/Live"));
+    EXPECT_EQ(Text(2, "TitleText"), "City car");
+    // A single-precision health of -0.01 reads as the player writes it.
+    EXPECT_EQ(Text(1, "AssetsActive/Live/Value"), "-0.01/min");
+    EXPECT_EQ(Sprite(world.Card(1) + "/AssetsActive/Live/Icon"), OpenPropertyPanel::kRedRect);
+    EXPECT_EQ(Text(1, "AssetsActive/Time/Value"), "0.3");
 }
 
 TEST_F(PropertySheet, TheBuyAndSellButtonsFollowTheConnection) {
     Own(1, 0);
     world.Open();
-    EXPECT_TRUE(Usable(4, "BuyBtn"));
-    EXPECT_FALSE(Shown(4, "BuyBtn/NoConnect"));
+    EXPECT_TRUE(Usable(2, "BuyBtn"));
+    EXPECT_FALSE(Shown(2, "BuyBtn/NoConnect"));
     Server::Instance().IsConnectToServer = false;
     world.game.Run(1.1);
-    EXPECT_FALSE(Usable(4, "BuyBtn"));
+    EXPECT_FALSE(Usable(2, "BuyBtn"));
     EXPECT_FALSE(Usable(1, "SellBtn"));
-    EXPECT_TRUE(Shown(4, "BuyBtn/NoConnect"));
+    EXPECT_TRUE(Shown(2, "BuyBtn/NoConnect"));
     EXPECT_TRUE(Shown(1, "SellBtn/NoConnect"));
     Server::Instance().IsConnectToServer = true;
     world.game.Run(1.1);
@@ -157,16 +162,16 @@ TEST_F(PropertySheet, TheDiamondItemGoesThroughTheConfirmation) {
     PlayerAssetManagement::Instance().PlayerLevel = 10;
     world.http->Answer("buyUserProperty", R"({"status":1})");
     world.Open();
-    ScrollTo(900);  // the last card
+    ScrollTo(600);  // the third card
     world.game.RunFrames(1);
-    ASSERT_TRUE(world.game.Tap(world.Card(3) + "/BuyBtn"));
+    ASSERT_TRUE(world.game.Tap(world.Card(4) + "/BuyBtn"));
     EXPECT_EQ(world.confirmPrice, 150);
     EXPECT_EQ(world.http->CountFor("buyUserProperty"), 0);
     ASSERT_TRUE(world.confirmAction);
     world.confirmAction();
     world.game.RunFrames(4);
     EXPECT_EQ(world.http->CountFor("buyUserProperty"), 1);
-    EXPECT_TRUE(Shown(3, "SelectedBtn"));  // re-rendered as owned
+    EXPECT_TRUE(Shown(4, "SelectedBtn"));  // re-rendered as owned
 }
 
 TEST_F(PropertySheet, TheSaleIsConfirmedFirst) {
@@ -176,7 +181,7 @@ TEST_F(PropertySheet, TheSaleIsConfirmedFirst) {
     ASSERT_TRUE(world.game.Tap(world.Card(1) + "/SellBtn"));
     world.game.Run(1.1);
     const std::string popup = "HomePanels/PropertyPanel/Panel/Wrapper/PropertyConfirmPrice";
-    EXPECT_EQ(world.game.TextOf(popup + "/Name"), "Item 1");
+    EXPECT_EQ(world.game.TextOf(popup + "/Name"), "Used hatchback");
     EXPECT_EQ(world.http->CountFor("sellUserProperty"), 0);
     ASSERT_TRUE(world.game.Tap(popup + "/ConfirmButton"));
     world.game.RunFrames(4);
@@ -199,6 +204,7 @@ TEST_F(PropertySheet, SelectingAnOwnedItemPutsItInUseOnTheCardAndTheHomeScreen) 
 }
 
 TEST_F(PropertySheet, HomePicturesShowTheActiveItems) {
+    const std::string folder = "HomeScene/Property/HomeScene/";
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> owned;
@@ -207,8 +213,15 @@ TEST_F(PropertySheet, HomePicturesShowTheActiveItems) {
     };
     const Case cases[] = {
         {"nothing active", {{1, 0}, {11, 0}}, false, false, false, "", ""},
-        {"a car and a flat", {{1, 1}, {11, 1}}, true, true, false, "icon_11", "icon_1"},
-        {"a plane shows in the air", {{4, 1}}, false, false, true, "", "icon_4"},
+        {"a car and a flat", {{1, 1}, {11, 1}}, true, true, false, "shared_room", "used_car"},
+        {"a helicopter shows in the air", {{8, 1}}, false, false, true, "", "helicopter"},
+    };
+    // A shown picture is drawn: its sprite, untinted and opaque.
+    const auto drawn = [&](const std::string& image, const std::string& picture) {
+        lp::GameObject* object = world.game.Find(kPictures + image);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetComponent<lp::Image>()->sprite(), folder + picture);
+        EXPECT_EQ(object->GetComponent<lp::Image>()->color(), lp::Color::white());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,11 +232,24 @@ TEST_F(PropertySheet, HomePicturesShowTheActiveItems) {
         EXPECT_EQ(world.Shown(kPictures + "House"), c.house);
         EXPECT_EQ(world.Shown(kPictures + "GroundTransport"), c.ground);
         EXPECT_EQ(world.Shown(kPictures + "AirTransport"), c.air);
-        // A name without a picture gives an empty image.
-        if (c.house) {
-            EXPECT_EQ(Sprite(kPictures + "House"), "");
-        }
+        if (c.house) drawn("House", c.housePicture);
+        if (c.ground) drawn("GroundTransport", c.transportPicture);
+        if (c.air) drawn("AirTransport", c.transportPicture);
     }
+    // A name without a picture gives an empty image, not a blank box.
+    PropertyDirectory::Instance().PropertyData.At(11).property_icon_name = "no_such_picture";
+    Own(11, 1);
+    OpenPropertyPanel::RefreshPictures();
+    world.game.RunFrames(1);
+    EXPECT_EQ(Sprite(kPictures + "House"), "");
+    EXPECT_EQ(world.game.Find(kPictures + "House")->GetComponent<lp::Image>()->color().a, 0.0f);
+}
+
+TEST_F(PropertySheet, TheCardsDrawTheirPictures) {
+    world.Open();
+    lp::Image* icon = world.game.Find(world.Card(1) + "/Icon")->GetComponent<lp::Image>();
+    EXPECT_EQ(icon->sprite(), "HomeScene/Property/PropertyScene/used_car");
+    EXPECT_EQ(icon->color(), lp::Color::white());
 }
 
 TEST(PropertyPictures, OneRoutineWaitsForTheCatalogueAndFillsTheLatestPictures) {

@@ -1,13 +1,15 @@
 #pragma once
 // The property sheet alone on the game harness: built by its home-panel builder into a shell next
 // to a home canvas for its pictures, with the in-memory store and files, the recording transport,
-// a small catalogue of its own, lifestyles that need property types, and stand-ins for the home
+// a few rows of the shipped property catalogue, the shipped lifestyles, and stand-ins for the home
 // scene's money and diamond popups.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/HttpClient.h"
+#include "core/JsonHelper.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/ResourcePopupLinks.h"
 #include "core/Server.h"
@@ -51,38 +54,33 @@ namespace proptest {
 inline const std::string kList = "HomePanels/PropertyPanel/Panel/Wrapper/Content/ScrollBlock/Mask/Content/";
 inline const std::string kPictures = "HomeCanvas/PropertyPictures/";
 
-// Lifestyles of the fixture: 6 (category 2) needs type 1, 20 (category 2 here) needs type 5,
-// 23 (category 6) needs type 8.
+// Lifestyles that need property in the shipped catalogues: the car (category 2) needs type 1, the
+// air taxi (category 2) type 6, the own flat (category 6) type 8.
 constexpr int kCarLife = 6;
-constexpr int kFlyLife = 20;
+constexpr int kFlyLife = 8;
 constexpr int kFlatLife = 23;
 
-inline PropertyModel::Data Item(int id, int type, int lifestyle, int level, int money, double diamonds = 0) {
-    PropertyModel::Data row;
-    row.property_id = id;
-    row.property_acronym = "item_" + std::to_string(id);
-    row.property_name_en = "Item " + std::to_string(id);
-    row.property_name_ru = "Вещь " + std::to_string(id);
-    row.property_name_pt = "Bem " + std::to_string(id);
-    row.property_type_id = type;
-    row.property_division_id = type <= 6 ? 1 : 2;
-    row.property_division_acronym = type <= 6 ? "chattels" : "realty";
-    row.lifestyle_id = lifestyle;
-    row.lifestyle_category_id = lifestyle == kFlatLife ? 6 : 2;
-    row.opens_character_level = level;
-    row.price_money = money;
-    row.price_diamonds = diamonds;
-    row.property_icon_name = "icon_" + std::to_string(id);
-    row.bonus_free_time = 0.5f;
-    row.bonus_money = -10;
-    row.bonus_health = 0;
-    return row;
+inline std::string ShippedText(const std::string& name) {
+    std::ifstream in(std::string(LIFEPATH_ASSETS_DIR) + "/data/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-// The fixture catalogue: cars 1 (level 2), 2 (level 1), 3 (diamonds), plane 4; flats 11, 12.
+// The shipped catalogue's row of the item.
+inline PropertyModel::Data Item(int id) {
+    for (const auto& row : JsonHelper::FromJson<PropertyModel::Data>(ShippedText("Property.json")))
+        if (row.property_id == id) return row;
+    ADD_FAILURE() << "no property " << id << " in the shipped catalogue";
+    return {};
+}
+
+// The fixture catalogue, shipped rows: cars 1 (level 2, 3000), 2 (level 5, 9000) and 4 (level 10,
+// 150 diamonds), the helicopter 8 (level 12, 250000); flats 11 (level 1, 8000) and 17 (level 18).
 inline std::vector<PropertyModel::Data> Catalogue() {
-    return {Item(1, 1, kCarLife, 2, 1000), Item(2, 1, kCarLife, 1, 500),    Item(3, 1, kCarLife, 9, 0, 150),
-            Item(4, 5, kFlyLife, 3, 5000), Item(11, 8, kFlatLife, 1, 2000), Item(12, 8, kFlatLife, 20, 9000)};
+    std::vector<PropertyModel::Data> rows;
+    for (int id : {1, 2, 4, 8, 11, 17}) rows.push_back(Item(id));
+    return rows;
 }
 
 inline std::string CatalogueAnswer(const std::vector<PropertyModel::Data>& rows) {
@@ -92,13 +90,10 @@ inline std::string CatalogueAnswer(const std::vector<PropertyModel::Data>& rows)
     return lp::RecordToText(answer);
 }
 
-inline void SetLifestyle(int id, int category, int neededType) {
-    ResponseLifestylesModel::Data row;
-    row.lifestyle_id = id;
-    row.lifestyle_category_id = category;
-    row.needed_ptype_id = neededType;
-    row.property_is_needed = neededType != 0 ? 1 : 0;
-    LifeStylesDictionary::Instance().AllLifestylesDictionary.Set(id, row);
+inline void SetShippedLifestyles() {
+    for (const auto& row : JsonHelper::FromJson<ResponseLifestylesModel::Data>(
+             JsonHelper::FixJson(ShippedText("Lifestyles.json"))))
+        LifeStylesDictionary::Instance().AllLifestylesDictionary.Set(row.lifestyle_id, row);
 }
 
 // A training of the lifestyle, finished or not, active or not.
@@ -162,14 +157,12 @@ class PropertyWorld {
         ResetProcessState();
         PlayerAssetManagement::Instance().ClearMemory();
         PlayerAssetManagement::Instance().PlayerLevel = 5;
-        PlayerAssetManagement::Instance().PlayerMoney = 10000;
+        PlayerAssetManagement::Instance().PlayerMoney = 300000;
         PlayerAssetManagement::Instance().PlayerDiamonds = 500;
         GameSettingsModel::ServerSettings settings;
         settings.property_selling_coefficient = 0.5f;
         GameSettings::Instance()->UpdateDataInFile(settings);
-        SetLifestyle(kCarLife, 2, 1);
-        SetLifestyle(kFlyLife, 2, 5);
-        SetLifestyle(kFlatLife, 6, 8);
+        SetShippedLifestyles();
 
         savedPopups = ResourcePopupLinks::Get();
         ResourcePopupLinks& popups = ResourcePopupLinks::Get();
@@ -221,7 +214,8 @@ class PropertyWorld {
 
     OpenPropertyPanel* Panel() const { return shell.panel->GetComponent<OpenPropertyPanel>(); }
     std::string Card(int id) const {
-        return kList + (id <= 6 ? "Transport/" : "Realty/") + "Property_" + std::to_string(id);
+        return kList + (Item(id).property_division_id == 1 ? "Transport/" : "Realty/") + "Property_" +
+               std::to_string(id);
     }
     bool Shown(const std::string& path) const { return game.IsActive(path); }
     std::string SnackbarText() const { return game.TextOf("SnackbarCanvas/MessageText"); }

@@ -26,7 +26,10 @@ TEST(SkillCatalogues, SkillRowsMatchTheLifestylesAndStartingOnesOpenAtLevelOne) 
         const int id = row.at("lifestyle_id");
         EXPECT_TRUE(lifestyles.emplace(id, row).second) << "lifestyle " << id << " repeats";
         EXPECT_EQ(row.at("lifestyle_category_id"), (id - 1) / 4 + 1) << id;
-        EXPECT_EQ(row.at("needed_ptype_id"), id == 6 ? 1 : id == 23 ? 8 : 0) << id;
+        // The car, the air taxi's helicopter, the travel's plane and the own flat.
+        const std::map<int, int> needs = {{6, 1}, {8, 6}, {20, 5}, {23, 8}};
+        EXPECT_EQ(row.at("needed_ptype_id"), needs.contains(id) ? needs.at(id) : 0) << id;
+        EXPECT_EQ(row.at("property_is_needed"), needs.contains(id) ? 1 : 0) << id;
     }
     ASSERT_EQ(lifestyles.size(), 24u);
 

@@ -247,6 +247,11 @@ TEST_F(SkillPanels, TheBadgeCountsBusyTracksOutOfThoseWithSomethingToDo) {
 
 TEST_F(SkillPanels, AHiddenSkillBlockComesBackOnceItHasSomethingToShow) {
     lp::GameObject::Create("Routines")->AddComponent<StartCoroutinesConst>();
+    // A program the player's level has not opened: the education block shows it throughout.
+    ResponseEductionModel::Data program;
+    program.eprogram_id = 5;
+    program.opens_character_level_id = 7;
+    EducationDirectory::Instance().EducationData.Set(5, program);
     lp::GameObject* popup = lp::GameObject::Create("ProgressPanel");
     popup->AddComponent<lp::RectTransform>()->Stretch();
     popup->AddComponent<ProgressPanel>();
@@ -257,19 +262,22 @@ TEST_F(SkillPanels, AHiddenSkillBlockComesBackOnceItHasSomethingToShow) {
     ASSERT_NE(content, nullptr);
     lp::GameObject* block = popup->Find("Window/SortBlock/SkillBlock");
     ASSERT_NE(block, nullptr);
+    auto* box = popup->Find("Window/SortBlock")->GetComponent<lp::RectTransform>();
+    const lp::Vector2 fullSize = box->sizeDelta();
 
     for (const auto& [id, row] : *SkillDirectory::Instance().GetCharacterIdSkillData()) Put(Finished(id, 0));
     content->Rebuild();
     EXPECT_FALSE(block->activeSelf());
-    const auto size = popup->Find("Window/SortBlock")->GetComponent<lp::RectTransform>()->sizeDelta();
-    EXPECT_EQ(size.x, ProgressPanelContent::_whiteSortblock);
-    EXPECT_EQ(size.y, ProgressPanelContent::_heightSortblock);
+    EXPECT_EQ(box->sizeDelta(),
+              (lp::Vector2{ProgressPanelContent::_whiteSortblock, ProgressPanelContent::_heightSortblock}));
 
     LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
     Put(Finished(1, 1));
     content->Rebuild();
     EXPECT_TRUE(block->activeSelf());
     EXPECT_TRUE(popup->Find("Window/SortBlock/SkillBlock/StartBlock")->activeSelf());
+    ASSERT_TRUE(popup->Find("Window/SortBlock/EducationBlock")->activeSelf());
+    EXPECT_EQ(box->sizeDelta(), fullSize) << "the box grows back with the block";
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ControllerAnimationMoveElement.h"
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
+#include "core/HomePanels.h"
 #include "core/HttpClient.h"
 #include "core/IHSButtonEvents.h"
 #include "core/PlayerPrefsSafe.h"
@@ -16,15 +22,26 @@
 #include "devtools/ClickBtnInShop.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/Probes.h"
+#include "goals/TPLoadTasks.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RecordingTransport.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "player/EducationDirectory.h"
+#include "player/JobDictionary.h"
 #include "player/LevelDirectory.h"
 #include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
+#include "player/PlayerConst.h"
+#include "player/SaveExpStruct.h"
+#include "server/Db.h"
+#include "server/Employment.h"
+#include "server/GameServer.h"
+#include "server/Players.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ResumedPlayer.h"
 
 namespace {
 
@@ -225,6 +242,165 @@ TEST_F(DevToolsTest, TheToolsComeWithEveryHomeSceneOnceRegistered) {
     int canvases = 0;
     for (lp::GameObject* root : game.engine().roots()) canvases += root->name() == "DeveloperCanvas";
     EXPECT_EQ(canvases, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every action of the DEV sheet on a booted home scene against the in-process server, for a
+// janitor at a tutorial step: each changes what it says.
+class DevToolsOnHome : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        lp::GameHarness::GameOptions options;
+        options.backend = lp::GameHarness::Backend::InProcessServer;
+        game.PrepareGame(options);
+        lp::testing::ResumedPlayer resumed;
+        resumed.money = 1000;
+        resumed.health = 50;
+        resumed.level = 1;  // the tutorial runs below level 2
+        resumed.characterId = 2;
+        uid = lp::testing::SeedResumedPlayer(game, resumed);
+        lp::testing::HireJanitor(game, uid, "2026-12-29 10:00:00");
+        auto stored =
+            GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerAssetManagement::SavePlayerAsset>(
+                PlayerConst::PLAYER_ASSETS_DATA);
+        stored->_clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"Step_SLGJob"})";
+        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, *stored);
+        PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, "Step_SLGJob");
+        ASSERT_TRUE(lp::testing::EnterHome(game));
+        game.Find("RandomEventsCanvas/RandomEventsGenerator")->SetActive(false);
+        // As the home scene's load brings them in a developer build.
+        DeveloperTools::Build();
+        game.RunFrames(1);
+    }
+    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
+
+    // The action's button by its label.
+    lp::Button* Action(const std::string& label) {
+        lp::GameObject* list = game.Find(DeveloperTools::kCanvas + "/" + DeveloperTools::kSheet + "/" +
+                                         HomePanelShell::kListPath);
+        for (lp::GameObject* row : list ? list->children() : std::vector<lp::GameObject*>{})
+            if (game.TextOf(DeveloperTools::kCanvas + "/" + DeveloperTools::kSheet + "/" +
+                            HomePanelShell::kListPath + "/" + row->name() + "/Label") == label)
+                return row->GetComponent<lp::Button>();
+        return nullptr;
+    }
+    static int JanitorExperience() {
+        int total = 0;
+        for (const SaveExp& gain : JobDictionary::Instance().UserExpInClient)
+            if (gain.professionId == 2) total += gain.experience;
+        if (const auto* confirmed = JobDictionary::Instance().ExpInServer.Find(2))
+            total += confirmed->ExpInServer;
+        return total;
+    }
+    static std::vector<int> StoredPendingProfessions() {
+        std::vector<int> out;
+        for (const SaveExp& gain : SaveExpStruct().GetEntryData()) out.push_back(gain.professionId);
+        return out;
+    }
+
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
+    std::string uid;
+};
+
+TEST_F(DevToolsOnHome, EveryActionDoesWhatItSays) {
+    ASSERT_TRUE(game.IsActive("LearnGameCanvas/HomeSceneBtns/Footer/ActivityBlock/Work"))
+        << "the tutorial leads to the work button";
+    auto& assets = Assets();
+    const std::string tools = DeveloperTools::kCanvas + "/" + DeveloperTools::kTools;
+    // The task list as the task sheet would have loaded it.
+    auto* taskList = game.Find("HomePanels/TaskPanel")->GetComponentInChildren<TPLoadTasks>(true);
+    ASSERT_NE(taskList, nullptr);
+    ResponseTasksDataModel::Data task;
+    task.task_id = 41;
+    (*taskList->TasksData)[1] = task;
+
+    struct Case {
+        const char* label;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    int value = 0;
+    std::vector<int> pending;
+    const Case cases[] = {
+        {"Skip the tutorial",
+         {},
+         [&] {
+             EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP), "finish");
+             EXPECT_FALSE(game.IsActive("LearnGameCanvas/HomeSceneBtns/Footer/ActivityBlock/Work"));
+         }},
+        {"Health to 100", {}, [&] { EXPECT_FLOAT_EQ(assets.PlayerHealth, 100); }},
+        {"+1000 diamonds", [&] { value = assets.PlayerDiamonds; },
+         [&] { EXPECT_EQ(assets.PlayerDiamonds, value + 1000); }},
+        {"+100000 money (achievements)", [&] { value = assets.PlayerMoney; },
+         [&] { EXPECT_GE(assets.PlayerMoney, value + 100000 - 100); }},
+        {"+1 experience", [&] { value = assets.PlayerExperience; },
+         [&] { EXPECT_EQ(assets.PlayerExperience, value + 1); }},
+        {"Next level now", [&] { value = assets.PlayerLevel; },
+         [&] {
+             EXPECT_EQ(assets.PlayerLevel, value + 1);
+             EXPECT_TRUE(game.IsActive("HomePanels/NewLevelPanel"));
+         }},
+        {"+3000 job experience", [&] { value = JanitorExperience(); },
+         [&] { EXPECT_EQ(JanitorExperience(), value + 3000); }},
+        {"Pending job experience (1)", [&] { pending = StoredPendingProfessions(); },
+         [&] {
+             pending.push_back(1);
+             EXPECT_EQ(StoredPendingProfessions(), pending);
+         }},
+        {"Pending job experience (3)", [&] { pending = StoredPendingProfessions(); },
+         [&] {
+             pending.push_back(3);
+             EXPECT_EQ(StoredPendingProfessions(), pending);
+         }},
+        {"Copy the task list",
+         {},
+         [&] {
+             const auto& copied = game.Find(tools)->GetComponent<::Test::GetAllTask>()->_allTask;
+             ASSERT_EQ(copied.size(), 1u);
+             EXPECT_EQ(copied[0].task_id, 41);
+         }},
+        {"Quit the job",
+         {},
+         [&] {
+             EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
+             EXPECT_EQ(game.server().db().QueryInt(
+                           "SELECT COUNT(*) FROM hr_records h JOIN users u ON u.id = h.user_id "
+                           "WHERE u.uid = ? AND h.active = 1",
+                           uid),
+                       0);
+         }},
+        {"Open the IQ test", {}, [&] { EXPECT_TRUE(game.IsActive("HomePanels/IQTestPanel")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        lp::Button* button = Action(c.label);
+        ASSERT_NE(button, nullptr);
+        if (c.before) c.before();
+        button->Invoke();
+        game.Run(1.5);
+        c.check();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A later engine in the storage of a destroyed one is a new engine: the tools hook its scene
+// loads too.
+TEST(DevToolsRegistration, AnEngineAtTheAddressOfAnEarlierOneIsRegisteredAgain) {
+    std::optional<lp::Engine> engine;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        engine.emplace();
+        DeveloperTools::Register();
+        DeveloperTools::Register();
+        EXPECT_EQ(lp::SceneManager::sceneLoaded().listenerCount(), 1u);
+        engine.reset();
+    }
 }
 
 }  // namespace

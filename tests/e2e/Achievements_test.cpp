@@ -68,8 +68,9 @@ TEST_F(AchievementsE2E, MoneyEarnsAnAchievementThatIsSyncedCollectedAndSeenByThe
     EXPECT_TRUE(game.IsActive(kButton + "/MarkerAchievements/Badge"));
     EXPECT_EQ(game.TextOf(kButton + "/MarkerAchievements/Badge/Count"), "1");
 
-    // The sync reports it within 20 s, with the money held.
-    game.Run(21);
+    // The sync reports it with the money held. The first pass sends the achievement beside the
+    // progress that earns it, so the server takes it at the next pass, 20 s on.
+    game.Run(41);
     EXPECT_EQ(ServerReceived(kAchievement), 0);
     EXPECT_GE(ServerProgress(18), 11000);
     EXPECT_TRUE(AchievementsDirectory::Instance().UserAchievements.At(kAchievement).IsSaveServer);

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/GameComposition.h"
 #include "core/Global.h"
@@ -28,14 +27,16 @@
 
 namespace {
 
-// Play time runs on the manual clock, but answers come over a real socket: each frame gives the
-// transport a moment of wall time.
+// Play time runs on the manual clock, but answers come over a real socket: after each frame the
+// wall clock waits until no request is in flight, so play time never runs ahead of an answer
+// however slow the machine is.
 bool RunUntil(lp::GameHarness& game, double playSeconds, const std::function<bool()>& done) {
     double end = lp::Time::time() + playSeconds;
     while (lp::Time::time() < end) {
         game.RunFrames(1);
+        if (!lp::Services::Http().WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::seconds(60)))
+            ADD_FAILURE() << "a request was still in flight after a minute";
         if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
@@ -47,8 +48,6 @@ void BootAgainst(lp::GameHarness& game, const std::string& url) {
     lp::Services::SetDevice(std::make_shared<lp::TestDevice>());
     lp::Services::SetHttp(std::make_shared<lp::CurlHttpTransport>());
     Global::UseServer(url);
-    HttpClient::ResetServerPath();
-    Server::Instance().IsConnectToServer = false;
     ComposeGame();
     game.LoadScene("MainScene");
 }

@@ -8,7 +8,9 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
+#include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
+#include "core/ResourcePopupLinks.h"
 #include "core/Server.h"
 #include "core/SliderPanel.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +21,7 @@
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "server/InProcessTransport.h"
 #include "story/FooterActivityBlock.h"
 #include "tests/support/GameHarness.h"
 
@@ -28,12 +31,12 @@ std::int64_t VisitsOf(lp::GameHarness& game, const std::string& scene) {
     return game.server().db().QueryInt("SELECT count(*) FROM visits WHERE scene = ?", scene).value_or(0);
 }
 
-TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
-    lp::GameHarness game;
+// Every shell filled, so every button the access table opens leads somewhere; the game enters the
+// home scene at the level with the access table from the server.
+void EnterHomeWithEveryPanel(lp::GameHarness& game, int level) {
     lp::GameHarness::GameOptions options;
     options.backend = lp::GameHarness::Backend::InProcessServer;
     game.PrepareGame(options);
-    // Every shell filled, so every button the access table opens leads somewhere.
     for (const std::string* name : HomePanelNames::kAll) {
         HomePanelRegistry::Register(*name, [](const HomePanelContext& context) {
             lp::GameObject::Create("Row", context.shell.list.get());
@@ -43,7 +46,7 @@ TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
     PlayerAssetManagement::SavePlayerAsset stored;
     stored._money = 5000;
     stored._health = 90;
-    stored._characterlevel = 2;
+    stored._characterlevel = level;
     stored._clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"finish"})";
     GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, stored);
 
@@ -54,7 +57,16 @@ TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
     game.Run(7);
     ASSERT_TRUE(Server::Instance().IsConnectToServer);
     ASSERT_EQ(ButtonsStatusesDictionary::Instance().BSDictionary->Count(), 13u);
-    ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 2);
+    ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, level);
+}
+
+std::string LevelText(int level) {
+    return lp::Services::Localization().Get("HomeScene", "tooltip_opens_at_level", {std::to_string(level)});
+}
+
+TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
+    lp::GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(EnterHomeWithEveryPanel(game, 2));
     auto* footer = game.Find("FooterActivityBlock")->GetComponent<FooterActivityBlock>();
 
     // The built-in table the server is seeded from: achievements and rating open at level 2,
@@ -92,8 +104,7 @@ TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
             const std::string acronym =
                 std::string(row.button).substr(std::string(row.button).rfind('/') + 1);
             EXPECT_EQ(game.TextOf("HomeCanvas/Tooltips/Tooltip_" + acronym + "/Text"),
-                      lp::Services::Localization().Get("HomeScene", "tooltip_opens_at_level",
-                                                       {std::to_string(row.opensAt)}));
+                      LevelText(row.opensAt));
             continue;
         }
         EXPECT_TRUE(game.IsActive(panel));
@@ -106,6 +117,48 @@ TEST(HomeFooter, EachFeatureButtonOpensItsPanelAsTheServersAccessTableSays) {
         sheet->_isMomentClose = true;
         sheet->ClosePanel();
         game.Run(1);
+    }
+}
+
+// Offline, a feature that needs the connection and is locked by the level shows both covers, the
+// lock above: a tap tells the level, not the missing connection.
+TEST(HomeFooter, OfflineALockedFeatureTellsItsLevelFirst) {
+    lp::GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(EnterHomeWithEveryPanel(game, 2));
+    game.serverTransport().SetReachable(false);
+    game.Run(6);
+    ASSERT_FALSE(Server::Instance().IsConnectToServer);
+    const std::string tasks = "HomeCanvas/Footer/scene_job_tasks";
+    EXPECT_TRUE(game.IsActive(tasks + "/NoConnectBg"));
+    EXPECT_TRUE(game.IsActive(tasks + "/CloseBg"));
+    ASSERT_TRUE(game.Tap(tasks));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive("HomePanels/TaskPanel"));
+    EXPECT_EQ(game.TextOf("HomeCanvas/Tooltips/Tooltip_scene_job_tasks/Text"), LevelText(3));
+    EXPECT_TRUE(game.Find("HomeCanvas/Tooltips/Tooltip_scene_job_tasks")
+                    ->GetComponent<OpenPopupAnimation>()
+                    ->IsOpenInfo());
+}
+
+// The missing-IQ popup's way to the IQ test is locked below the test's level and says so.
+TEST(HomeFooter, TheMissingIqPopupLeadsToTheIqTestOnlyFromItsLevel) {
+    lp::GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(EnterHomeWithEveryPanel(game, 3));
+    const std::string popup = "HomeModals/LinkPopupNoPlayerResource/MainNotEnoughIqPopupWindow";
+    const std::string toTest = popup + "/" + HomePanelShell::kListPath + "/Body/Buttons/ToIqTestBtn";
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        PlayerAssetManagement::Instance().PlayerLevel = level;
+        ResourcePopupLinks::Get().OpenNotEnoughIQPopupWindow();
+        game.Run(1);
+        ASSERT_TRUE(game.IsActive(toTest));
+        EXPECT_EQ(game.IsActive(toTest + "/CloseBg"), level < 4);
+        ASSERT_TRUE(game.Tap(toTest));
+        game.Run(1);
+        EXPECT_EQ(game.IsActive("HomePanels/IQTestPanel"), level >= 4);
+        if (level < 4) {
+            EXPECT_EQ(game.TextOf("SnackbarCanvas/Snackbar/MessageText"), LevelText(4));
+        }
     }
 }
 

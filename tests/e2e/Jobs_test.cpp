@@ -1,6 +1,7 @@
 // Jobs played by taps on the booted game's home scene against the in-process stand-in server: a
 // guest of character 2 takes a janitor's job from the vacancies, works two minutes of profession
-// experience that both sides count alike, gets the job back on a wiped device and leaves it.
+// experience that both sides count alike, gets the job back on a wiped device and leaves it; the
+// job sheet's ways to the tasks keep the tasks' level lock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +14,17 @@
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/models/SkillTraningModel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Localization.h"
 #include "platform/services/MemoryPrefsStore.h"
+#include "platform/services/Services.h"
 #include "player/CalculateWork.h"
 #include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "server/InProcessTransport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -29,6 +34,7 @@ const std::string kVacancyList = kVacancies + "/Content/ScrollBlock/Mask/Content
 const std::string kJob = "HomePanels/JobPanel/Panel/Wrapper";
 const std::string kJobList = kJob + "/Content/ScrollBlock/Mask/Content";
 const std::string kWorkButton = "HomeCanvas/Footer/scene_job";
+const std::string kFooterTasks = "HomeCanvas/Footer/scene_job_tasks";
 // The janitor's first vacancy in the built-in table.
 constexpr int kJanitorVacancy = 3;
 // An accountant's vacancy: it needs the economics faculty.
@@ -102,11 +108,14 @@ class JobsE2E : public ::testing::Test {
             .value_or(0);
     }
 
+    void HireJanitorByTaps();
+
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
 };
 
-TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+// The janitor's job taken by taps from the vacancies, confirmed on both sides; the job sheet opens.
+void JobsE2E::HireJanitorByTaps() {
     ASSERT_TRUE(game.IsActive(kWorkButton));
     ASSERT_TRUE(game.Tap(kWorkButton));
     game.Run(1);
@@ -139,6 +148,11 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     EXPECT_EQ(game.TextOf(kJobList + "/Header/CompanyName"), "Yards & Parks");
     // A janitor's ladder is the one default rung, chosen.
     EXPECT_TRUE(game.IsActive(kJobList + "/Qualifications/Worker/SelectTitleBlock"));
+}
+
+TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBackAndLeaves) {
+    HireJanitorByTaps();
+    if (HasFatalFailure()) return;
 
     // Two minutes of work: each minute's experience reaches the server.
     game.Run(121);
@@ -175,6 +189,37 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
     EXPECT_FALSE(PlayerPrefsSafe::HasKey("UserHRRecords"));
     EXPECT_TRUE(game.IsActive("HomePanels/VacanciesPanel"));
     EXPECT_FALSE(game.IsActive("HomePanels/JobPanel"));
+}
+
+// The job sheet's way to the tasks is locked below the tasks' level as the footer's button is,
+// and says so when tapped.
+TEST_F(JobsE2E, TheJobSheetsWaysToTheTasksHonourTheirLevel) {
+    ASSERT_TRUE(game.Tap(kWorkButton));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
+                         "/BtnGetAJob"));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap(kVacancies + "/GoToWorkConfirmModal/ConfirmButton"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/JobPanel"));
+    ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 1);
+
+    const std::string tasks = kJobList + "/Header/TasksButton";
+    EXPECT_TRUE(game.IsActive(tasks + "/CloseBg"));
+    EXPECT_TRUE(game.IsActive(kFooterTasks + "/CloseBg"));
+    ASSERT_TRUE(game.Tap(tasks));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive("HomePanels/TaskPanel")) << "the lock takes the tap";
+    EXPECT_EQ(game.TextOf("SnackbarCanvas/Snackbar/MessageText"),
+              lp::Services::Localization().Get("HomeScene", "tooltip_opens_at_level", {"3"}));
+    PlayerAssetManagement::Instance().PlayerLevel = 3;
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsActive(tasks + "/CloseBg"));
+    ASSERT_TRUE(game.Tap(tasks));
+    game.Run(1);
+    EXPECT_TRUE(game.IsActive("HomePanels/TaskPanel"));
 }
 
 // The take-job popup is a modal: from its opening a dimmed blocker over the sheet takes every
@@ -248,6 +293,34 @@ TEST_F(JobsE2E, TheTakeJobConfirmationRefusesAVacancyWhoseEducationIsMissing) {
     EXPECT_EQ(JobDictionary::Instance().CurrentRecord(), nullptr);
     EXPECT_EQ(ServerJob(), 0);
     EXPECT_EQ(game.CountLog(lp::LogType::Error, "no education 3 for vacancy 11"), 1);
+}
+
+// Minutes of work whose reports the server counted but whose answers never came back (as with a
+// server slower than the game's time-out) stay pending on the device; the next start finds them
+// in the server's total and sends none of them again.
+TEST_F(JobsE2E, ExperienceWhoseAnswersWereLostIsCountedOnceAtTheNextStart) {
+    HireJanitorByTaps();
+    if (HasFatalFailure()) return;
+    const std::int64_t before = ServerExperience();
+
+    game.serverTransport().SetAnswersLost(true);
+    game.Run(121);
+    game.serverTransport().SetAnswersLost(false);
+    const std::int64_t counted = ServerExperience();
+    ASSERT_GE(counted, before + 2) << "the server took the reports in";
+    int unconfirmed = 0;
+    for (const SaveExp& gain : JobDictionary::Instance().UserExpInClient) unconfirmed += gain.experience;
+    ASSERT_EQ(unconfirmed, counted - before) << "unconfirmed on the device";
+
+    game.LoadScene("MainScene");
+    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+    game.Run(8);
+    // A minute of work may have been added since, but not the lost reports again.
+    EXPECT_LT(ServerExperience(), counted + unconfirmed) << "counted once";
+    EXPECT_TRUE(JobDictionary::Instance().UserExpInClient.empty());
+    EXPECT_DOUBLE_EQ(CalculateWork().GetExpVacancy(), static_cast<double>(ServerExperience()))
+        << "the device agrees with the server";
+    EXPECT_GE(game.CountLog(lp::LogType::Info, "it is not sent again"), 1);
 }
 
 }  // namespace

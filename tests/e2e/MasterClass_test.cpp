@@ -9,15 +9,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ConvertTime.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "development/MClassOpenPanel.h"
 #include "development/MasterClassLogicBtn.h"
 #include "development/MasterClassSaveServerUser.h"
+#include "platform/services/Culture.h"
+#include "platform/services/IClock.h"
+#include "platform/services/Services.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
 #include "player/NewLevelBtnUI.h"
 #include "player/OpenNewLevelPanel.h"
+#include "player/PPPlayerEvents.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "server/Db.h"
@@ -101,11 +107,17 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
     ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
     game.Run(2);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
-    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    // The tutorial's class gives the first level's whole threshold: level 2 with nothing over.
+    EXPECT_EQ(assets.PlayerLevel, 2);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50 - 50);
     const std::string message = game.TextOf("SnackbarCanvas/Snackbar/MessageText");
     EXPECT_FALSE(message.empty());
     EXPECT_NE(message, "mclass_end_learn");
     EXPECT_EQ(ServerState(201), "ended");
+    // The level-up sheet takes the master classes' place; opened again they go on at level 2.
+    EXPECT_FALSE(game.IsActive("HomePanels/MasterClassPanel"));
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(202, false);
+    game.Run(1.5);
     EXPECT_FALSE(game.Exists(Card(201)));
     ASSERT_TRUE(game.IsActive(Card(202)));
     EXPECT_TRUE(game.IsActive(Card(202) + "/InfoBlock"));
@@ -115,8 +127,62 @@ TEST_F(MasterClassE2E, CharacterTwoStudiesLevelOneAndFinishesItAtOnce) {
 
     // The completion check and the resend pass grant and send nothing more.
     game.Run(25);
-    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    EXPECT_EQ(assets.PlayerLevel, 2);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50 - 50);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
+}
+
+// The profile follows the master classes: fast learning opens it, and a level that ends while it
+// is open redraws its effect lines.
+TEST_F(MasterClassE2E, FastLearningOpensTheProfileAndACompletionRedrawsIt) {
+    const std::string profile = "HomePanels/ProfilePlayerPanel";
+    const std::string life =
+        profile + "/Panel/Wrapper/Content/Content1/InfoBlocks/Nutrition/DataBlock/Life/CountText";
+    const auto* table = MClassCharacterIdDirectory::Instance().GetMClassCurrentCharacterId();
+    ASSERT_NE(table, nullptr);
+    // The fast-food line: the lifestyle's health with its finished master classes' share.
+    const float lifestyleHealth = PPPlayerEvents::GetLifestyleData(1)->lifestyle_health;
+    const auto lifeLine = [&] {
+        return lp::Culture::Current().FormatFloat(lifestyleHealth +
+                                                  MClassOpenPanel::GetMaxCategoryMClass(1).Health);
+    };
+
+    // Fast food in force, the lifestyle of level 1.
+    SkillTraningModel::Data fastFood;
+    fastFood.lifestyle_id = 1;
+    fastFood.lifestyle_category_id = 1;
+    fastFood.active = 1;
+    fastFood.training_begin = fastFood.training_end = "+";
+    LifeStylesDictionary::Instance().TrainingUserSkill.Set(1, fastFood);
+
+    OpenNewLevelPanel::Links::Get().OpenMasterClass(201, false);
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap(Card(201) + "/StudyBtn"));
+    game.Run(1);
+    EXPECT_FALSE(game.IsActive(profile));
+    ASSERT_TRUE(game.Tap(Card(201) + "/FastLearnBtn"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
+    game.Run(2);
+    ASSERT_EQ(ServerState(201), "ended");
+    ASSERT_TRUE(game.IsActive(profile)) << "fast learning opens the profile";
+    EXPECT_EQ(game.TextOf(life), lifeLine());
+    const std::string afterLevelOne = game.TextOf(life);
+
+    // Level 2 runs with the profile open and comes due on the device clock.
+    auto& record = MClassCharacterIdDirectory::Instance().UserMasterClass;
+    MCTrainingModel::Data running = record.At(201);
+    running.mclass_level_id = 202;
+    running.level = table->At(202).level;
+    running.training_end = "";
+    running.training_begin = ConvertTime::MomentText(lp::Services::Clock().Now().AddSeconds(-100000));
+    record.Set(202, running);
+    ASSERT_TRUE(game.IsActive(profile));
+    EXPECT_EQ(game.TextOf(life), afterLevelOne);
+    game.Run(2);
+    ASSERT_TRUE(record.At(202).is_training_end());
+    EXPECT_NE(lifeLine(), afterLevelOne);
+    EXPECT_EQ(game.TextOf(life), lifeLine()) << "the completion redraws the open profile";
 }
 
 TEST_F(MasterClassE2E, TheSelfDevelopmentPopupFinishesARunningLevelForItsPrice) {
@@ -141,7 +207,8 @@ TEST_F(MasterClassE2E, TheSelfDevelopmentPopupFinishesARunningLevelForItsPrice) 
     ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
     game.Run(2);
     EXPECT_EQ(assets.PlayerDiamonds, diamonds - price);
-    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50);
+    EXPECT_EQ(assets.PlayerLevel, 2);
+    EXPECT_DOUBLE_EQ(assets.PlayerExperience, experience + 50 - 50);
     EXPECT_EQ(ServerState(201), "ended");
 }
 

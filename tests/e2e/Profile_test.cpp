@@ -5,9 +5,14 @@
 
 #include <string>
 
+#include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Objects.h"
+#include "platform/services/Culture.h"
 #include "platform/ui/InputField.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/PPPlayerEvents.h"
+#include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
@@ -61,6 +66,46 @@ TEST(ProfileE2E, ThePortraitOpensTheServersProfileARenameReachesItAndACategoryOp
     lp::GameObject* skill = lp::FindObject("Skill_17");
     ASSERT_NE(skill, nullptr) << "the fun category's skills are shown";
     EXPECT_TRUE(skill->IsChildOf(game.Find("HomePanels/SkillPanel")));
+}
+
+// The skill panel's header shows the profile's lifestyle totals, not the economy's: the job, the
+// education and the free time left in the day stay out of it.
+TEST(ProfileE2E, TheSkillHeaderShowsTheProfilesLifestyleTotals) {
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
+    lp::testing::ResumedPlayer player;
+    player.characterId = 2;
+    game.PrepareGame({lp::GameHarness::Backend::InProcessServer});
+    ASSERT_FALSE(lp::testing::SeedResumedPlayer(game, player).empty());
+    ASSERT_TRUE(lp::testing::EnterHome(game));
+    // Fast food and public transport in force.
+    for (int lifestyle : {1, 5}) {
+        SkillTraningModel::Data training;
+        training.lifestyle_id = lifestyle;
+        training.lifestyle_category_id = (lifestyle - 1) / 4 + 1;
+        training.active = 1;
+        training.training_begin = training.training_end = "+";
+        LifeStylesDictionary::Instance().TrainingUserSkill.Set(lifestyle, training);
+    }
+    auto& assets = PlayerAssetManagement::Instance();
+    assets.PlayerFreeTime = 11;
+    assets.TotalLiveValue = 0.5f;
+    assets.TotalMoneyValue = 999;
+
+    ASSERT_TRUE(game.Tap("HomeCanvas/CharacterIcon"));
+    game.Run(1.5);
+    const PPPlayerEvents* profile = PPPlayerEvents::Instance();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->TotalLifeValue(), 0.0f);
+    ASSERT_TRUE(game.Tap(kContent + "/LifestyleBlock/Nutrition/BlockImage"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("HomePanels/SkillPanel"));
+    const std::string header = "HomePanels/SkillPanel/Panel/Wrapper/Content/ScrollBlock/Mask/Content/Header/";
+    const auto& culture = lp::Culture::Current();
+    EXPECT_EQ(game.TextOf(header + "TotalLife"), culture.FormatFloat(profile->TotalLifeValue()));
+    EXPECT_EQ(game.TextOf(header + "TotalTime"), culture.FormatFloat(profile->TotalTimeValue()));
+    EXPECT_EQ(game.TextOf(header + "TotalMoney"),
+              ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(profile->TotalMoneyValue()));
+    EXPECT_NE(game.TextOf(header + "TotalTime"), "11");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
+#include "player/ShopSwitchingCurrency.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
@@ -107,6 +108,22 @@ TEST_F(QuestsE2E, ASkillQuestsStartButtonLeadsToItsSkill) {
     lp::GameObject* skill = lp::FindObject("Skill_3");
     ASSERT_NE(skill, nullptr) << "the skill's category is shown";
     EXPECT_TRUE(skill->IsChildOf(game.Find("HomePanels/SkillPanel")));
+}
+
+TEST_F(QuestsE2E, TheAdvertQuestsStartButtonOpensTheShopOnItsMoneyTab) {
+    auto* tabs = game.Find("HomePanels/ShopPanel")->GetComponentInChildren<ShopSwitchingCurrency>(true);
+    ASSERT_NE(tabs, nullptr);
+    tabs->OpenDiamonds();  // the tab last used
+    ASSERT_TRUE(game.Tap(kButton));
+    game.Run(1.5);
+    const std::string card = kCards + "/18";  // watch 3 adverts
+    ASSERT_TRUE(game.IsActive(card + "/StartBtn"));
+    game.Find(card + "/StartBtn")->GetComponent<lp::Button>()->Invoke();
+    game.Run(1.5);
+    EXPECT_TRUE(game.IsActive("HomePanels/ShopPanel"));
+    EXPECT_FALSE(game.Find(kPanel + "/" + HomePanelShell::kSheetPath)->GetComponent<SliderPanel>()->IsOpen());
+    EXPECT_TRUE(tabs->_moneyContext->activeSelf());
+    EXPECT_FALSE(tabs->_diamondsContext->activeSelf());
 }
 
 TEST_F(QuestsE2E, AReportLostWhileTheServerWasAwayIsReplayedAtTheNextStart) {

@@ -86,13 +86,19 @@ TEST_F(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {
     // The first wait is 30 to 180 s.
     double waited = 0;
     while (!view->IsActiveEvents && waited < 200) {
-        game.Run(1);
-        waited += 1;
+        game.Run(0.1);
+        waited += 0.1;
     }
     ASSERT_TRUE(view->IsActiveEvents);
     EXPECT_GE(waited, 30);
     EXPECT_EQ(offers(), 1);
-    game.Run(1.5);  // the popup's fade
+    // The popup opens under a finger meant for the screen below: during its fade it takes no tap.
+    for (double moment : {0.0, 0.3, 0.3}) {
+        game.Run(moment);
+        game.Tap(kPopup + "/Window/EventBlock/Option0");
+        EXPECT_FALSE(game.IsActive(kPopup + "/Window/RewardBlock")) << "an option chosen unseen";
+    }
+    game.Run(0.5);  // the rest of the popup's fade
     EXPECT_NE(game.TextOf(kPopup + "/Window/Text"), "");
     EXPECT_TRUE(game.IsActive(kPopup + "/Window/EventBlock/AvatarBlock"));
     ASSERT_TRUE(game.IsActive(kPopup + "/Window/EventBlock/Option0"));

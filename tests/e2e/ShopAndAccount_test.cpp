@@ -63,8 +63,16 @@ class ShopAndAccountE2E : public ::testing::Test {
         ASSERT_TRUE(game.Tap("MenuCanvas/MenuSheet/Body/" + entry));
         game.Run(0.9);
     }
+    // A tap on the field, what it holds erased and the text typed, as the window sends them.
     void Fill(const std::string& sheet, const std::string& input, const std::string& text) {
-        game.Find("MenuCanvas/" + sheet + "/Body/" + input)->GetComponent<lp::InputField>()->SetText(text);
+        const std::string path = "MenuCanvas/" + sheet + "/Body/" + input;
+        auto* field = game.Find(path)->GetComponent<lp::InputField>();
+        ASSERT_TRUE(game.Tap(path)) << path;
+        for (std::size_t i = 0; i < field->text().size(); ++i) game.engine().input().Backspace();
+        game.engine().input().TextInput(text);
+        game.engine().input().Submit();
+        game.RunFrames(1);
+        ASSERT_EQ(field->text(), text) << path;
     }
 
     GameHarness game;

@@ -58,31 +58,12 @@ class TasksE2E : public ::testing::Test {
         resumed.level = 3;
         uid = lp::testing::SeedResumedPlayer(game, resumed);
         player = *lpserver::FindPlayer(game.server().db(), uid);
-        Hire();
+        lp::testing::HireJanitor(game, uid, lpserver::MomentText(clock->now));
         ASSERT_TRUE(lp::testing::EnterHome(game));
         // An employed player meets random events; their popup is not what this test is about.
         game.Find("RandomEventsCanvas/RandomEventsGenerator")->SetActive(false);
     }
     void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
-
-    // A janitor's job on both sides: the server's record and the device's employment slot.
-    void Hire() {
-        lpserver::ActiveJob job;
-        job.vacancyId = 4;
-        job.professionId = 2;
-        job.salary = 12;
-        job.hired = lpserver::MomentText(clock->now);
-        job.record = {{"vacancy_id", 4}, {"min_experience", 2}};
-        const std::int64_t id = lpserver::OpenEmployment(game.server().db(), player, job);
-        UserHRRecordsModel::Data record;
-        record.hr_record_id = static_cast<int>(id);
-        record.vacancy_id = 4;
-        record.profession_id = 2;
-        record.profession_acronym = "profession_janitor";
-        record.hr_record_salary = 12;
-        GetDataJsonFormatInPlayerPrefs::SaveDataOneElement("UserHRRecords", record);
-        JobDictionary::Instance().ChangesUserHRRecordsData(record, 0);
-    }
 
     // The device and the server clocks move with the play time.
     void Pass(int seconds) {

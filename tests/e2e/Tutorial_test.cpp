@@ -2,10 +2,12 @@
 // server: a new life from the father's first dialogue to the home scene, the starting money, the
 // first thought, the janitor hired through the tutorial's vacancies, the job quest's reward booked
 // by the server, the second and third thoughts, the master-class quest, the profile, a skill and
-// its master class, to level 2 and "finish"; each step reaches the server in the client-side data
-// of "setUser"; a restart resumes at the stored step.
+// its master class, studied to its end and level 2 and "finish", for each character; each step
+// reaches the server in the client-side data of "setUser"; a restart resumes at the stored step.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +17,27 @@
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SliderPanel.h"
+#include "goals/QuestsDirectory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/IClock.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Services.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "player/ExitFromAccountUser.h"
 #include "player/JobDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
+#include "player/NewLevelBtnUI.h"
+#include "player/OpenNewLevelPanel.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
+#include "story/AssetControl.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ResumedPlayer.h"
+#include "tests/support/RunTask.h"
 
 namespace {
 
@@ -38,6 +51,7 @@ const std::string kCopyVacancies =
 const std::string kVacancies = "HomePanels/VacanciesPanel" + kList + "/VacanciesContent/CompanyContent";
 const std::string kModal = "HomePanels/VacanciesPanel/Panel/Wrapper/GoToWorkConfirmModal";
 const std::string kCopyCards = "LearnHomePanels/QuestsPanel" + kList + "/QuestCards";
+const std::string kMenu = "HomeCanvas/MenuBtnBurger";
 
 // A player whose life reached the home scene with the starting capital, at the given step.
 std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step) {
@@ -61,8 +75,92 @@ std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step) {
     return id;
 }
 
-class TutorialE2E : public ::testing::Test {
- protected:
+// The device's clock, on which a master class studies, moving with play time; the server reads
+// the same moments.
+class PlayClock : public lp::IClock {
+ public:
+    lp::DateTime Now() const override { return start_.AddSeconds(lp::Time::time()); }
+    std::chrono::system_clock::time_point ServerNow() const {
+        return std::chrono::system_clock::from_time_t(1'800'000'000) +
+               std::chrono::milliseconds(static_cast<long long>(lp::Time::time() * 1000));
+    }
+
+ private:
+    lp::DateTime start_ = *lp::DateTime::FromParts(2027, 1, 15, 9, 0, 0);
+};
+
+lp::GameObject* FindDeep(lp::GameObject* root, const std::string& name) {
+    for (lp::GameObject* child : root ? root->children() : std::vector<lp::GameObject*>{}) {
+        if (child->name() == name) return child;
+        if (lp::GameObject* found = FindDeep(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// What differs between the characters' tutorials.
+struct Character {
+    int id;
+    int arrowTaps;  // taps of the selection's right arrow from the first character
+    const char* quest;
+    const char* block;
+    const char* skill;
+    const char* masterClass;
+    const char* levelUpArrow;
+    int category;      // the lifestyle category of the profile's block
+    bool levelUpItem;  // level 2 opens something of that category
+};
+
+const Character kCharacters[] = {
+    {2, 0, "quest_take_master_class_healthy_fast_food_01", "Nutrition", "Skill_1", "healthy_fast_food_01",
+     "ArrowInNewLevelPanelFood", 1, false},
+    {3, 1, "quest_take_master_class_fast_walking_01", "Transportations_Mode", "Skill_6", "fast_walking_01",
+     "ArrowInNewLevelPanelTransport", 2, true},
+    {4, 2, "quest_take_master_class_save_money_3-room_renting_01", "Housing", "Skill_24",
+     "save_money_3-room_renting_01", "ArrowInNewLevelPanelHouse", 6, true},
+};
+
+// One new life played by taps from the father's first dialogue to the tutorial's end.
+class TutorialPlay {
+ public:
+    explicit TutorialPlay(const Character& character) : character_(character) {}
+
+    void Play() {
+        lp::GameHarness::GameOptions options;
+        options.backend = lp::GameHarness::Backend::InProcessServer;
+        game.PrepareGame(options);
+        // A new device: nothing of an earlier life stays in the process.
+        ASSERT_TRUE(lptest::RunTask(game.engine(), ExitFromAccountUser().ExitFromAccount())->done);
+        PlayerAssetManagement::Instance().ClientsideDataObject({});
+        auto clock = std::make_shared<PlayClock>();
+        lp::Services::SetClock(clock);
+        game.server().SetClock([clock] { return clock->ServerNow(); });
+        game.StartGame();
+        ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
+        Continue("DialogueWithTheFather_2");
+        Continue("ChoosingTheAppearanceScene");
+        Continue("CharacterSelectionScene");
+        game.Run(2);
+        for (int i = 0; i < character_.arrowTaps; ++i) {
+            ASSERT_TRUE(game.Tap("Canvas/RigthArrow"));
+            game.Run(0.5);
+        }
+        ASSERT_TRUE(game.Tap("Canvas/NextButton"));
+        ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_3", 5));
+        ASSERT_EQ(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID), character_.id);
+        EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the starting capital";
+        Continue("DialogueWithTheFather_4");
+        Continue("HomeScene");
+        uid = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
+        ASSERT_FALSE(uid.empty());
+        ASSERT_NO_FATAL_FAILURE(TakeTheJob());
+        ASSERT_NO_FATAL_FAILURE(TheJobQuest());
+        ASSERT_NO_FATAL_FAILURE(TheMasterClass());
+    }
+
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
+    std::string uid;
+
+ private:
     std::string ServerStep() {
         auto query = game.server().db().Query("SELECT clientside_data FROM users WHERE uid = ?", uid);
         return query.Step() && !query.IsNull(0) ? query.Text(0) : std::string();
@@ -83,131 +181,167 @@ class TutorialE2E : public ::testing::Test {
         ASSERT_TRUE(game.RunUntilScene(next, 2));
     }
 
-    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
-    std::string uid;
+    // The start's coins, the first thought, the janitor hired through the tutorial's vacancies and
+    // the home screen's confirmation.
+    void TakeTheJob() {
+        // The starting coins count the money counter up from before the capital.
+        auto* counters = game.Find("HomeCanvas")->GetComponent<AssetControl>();
+        ASSERT_NE(counters, nullptr);
+        const auto shown = [this] { return game.TextOf("HomeCanvas/Assets/Money/CountValue"); };
+        game.Run(0.5);
+        EXPECT_EQ(shown(), counters->MoneyText(1));
+        game.Run(1.5);
+        EXPECT_NE(shown(), counters->MoneyText(1)) << "counting";
+        EXPECT_NE(shown(), counters->MoneyText(10000)) << "counting";
+        game.Run(2.5);
+        EXPECT_EQ(shown(), counters->MoneyText(10000));
+        EXPECT_TRUE(game.IsActive(kOverlay));
+        ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_1", 4));
+        EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the capital is not granted twice";
+        EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_1"));
+        Continue("HomeScene");
+        EXPECT_EQ(Step(), "Step_SLGJob");
+        game.Run(6);  // the connection and the catalogues
+        EXPECT_TRUE(ServerHolds("Step_SLGJob"));
+        // The menu's gear is no way around the overlay.
+        EXPECT_FALSE(game.Tap(kMenu)) << "the overlay lies above the gear";
+        game.Run(0.5);
+        EXPECT_FALSE(game.IsActive("HomeCanvas/MenuBtnClose")) << "the menu stays closed";
+        ASSERT_TRUE(game.Tap(kWork));
+        game.Run(1);
+        EXPECT_EQ(Step(), "Step_SLGJobOrVacancies");
+        ASSERT_TRUE(game.IsActive("LearnHomePanels/VacanciesPanel"));
+        std::vector<std::string> rows;
+        for (lp::GameObject* row : game.Find(kCopyVacancies)->children())
+            if (row->activeSelf() && row->name().starts_with("Vacancy_")) rows.push_back(row->name());
+        ASSERT_EQ(rows.size(), 2u) << "two vacancies, the first locked";
+        Press(kCopyVacancies + "/" + rows[1] + "/BtnGetAJob");
+        EXPECT_EQ(Step(), "Step_LearnModalGoToJob");
+        EXPECT_FALSE(game.IsActive("LearnHomePanels/VacanciesPanel"));
+        game.Run(1.5);
+        EXPECT_TRUE(game.Find(kModal)->GetComponent<OpenPopupAnimation>()->IsOpenInfo());
+        EXPECT_TRUE(game.IsActive(kModal + "/Content/ArrowGoToJob"));
+        EXPECT_FALSE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
+        ASSERT_TRUE(game.Tap(kModal + "/ConfirmButton"));
+        game.Run(1);
+        ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr) << "hired";
+        EXPECT_FALSE(game.IsActive("HomePanels/JobPanel")) << "the job sheet stays closed";
+        EXPECT_TRUE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
+        game.Run(3.5);
+    }
+
+    // The job quest's reward booked by the server and applied, then the second and third thoughts.
+    void TheJobQuest() {
+        EXPECT_EQ(Step(), "Step_TargetBtn");
+        ASSERT_TRUE(game.Tap(kGoals));
+        game.Run(1.5);
+        EXPECT_EQ(Step(), "Step_TargetPanel");
+        const std::string card = kCopyCards + "/quest_get_job_janitor";
+        ASSERT_TRUE(game.IsActive(card));
+        ASSERT_TRUE(game.IsActive(card + "/PickupBtn")) << "the hire completed the quest";
+        const int money = PlayerAssetManagement::Instance().PlayerMoney;
+        Press(card + "/PickupBtn");
+        game.Run(0.5);
+        EXPECT_EQ(Step(), "Step_GetReward");
+        ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_2", 15));
+        EXPECT_GT(PlayerAssetManagement::Instance().PlayerMoney, money);
+        EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_2"));
+        Continue("CharacterThoughtsScene_3");
+        Continue("HomeScene");
+        EXPECT_EQ(Step(), "Step_TargetBtn2");
+    }
+
+    // The master-class quest, the profile, the character's lifestyle block, its skill and its
+    // master class, studied without fast learning until level 2 ends the tutorial.
+    void TheMasterClass() {
+        game.Run(1);
+        ASSERT_TRUE(game.Tap(kGoals));
+        game.Run(1);
+        EXPECT_EQ(Step(), "Step_TargetPanel2");
+        const std::string quest = kCopyCards + "/" + character_.quest;
+        ASSERT_TRUE(game.IsActive(quest));
+        // The card names the job quest as the one it follows, not as a task of its own.
+        const QuestsModel::Data* jobQuest = QuestsDirectory::Instance().QuestsData.Find(1);
+        ASSERT_NE(jobQuest, nullptr);
+        EXPECT_EQ(
+            game.TextOf(quest + "/DescriptionT"),
+            lp::Services::Localization().Format("TargetsPanel", "quest_follows", jobQuest->quest_name_en));
+        Press(quest + "/StartBtn");
+        game.Run(1);
+        EXPECT_EQ(Step(), "Step_ShowArrowToProfile");
+        EXPECT_TRUE(game.IsActive("LearnGameCanvas/PanelArrows/ArrowProfile"));
+        ASSERT_TRUE(game.Tap(kOverlay + "/Header/Player"));
+        EXPECT_EQ(Step(), "Step_OpenProfile");
+
+        const std::string block = std::string("LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/") +
+                                  "LifestyleBlock/" + character_.block;
+        game.Run(1);
+        ASSERT_TRUE(game.IsActive(block + "/IndexArrowImageBlock"))
+            << "the character's lifestyle is pointed at";
+        ASSERT_TRUE(game.Tap(block + "/BlockImage"));
+        game.Run(1);
+        EXPECT_EQ(Step(), "Step_OpenSkill");
+        const std::string improve =
+            "LearnHomePanels/SkillPanel" + kList + "/" + character_.skill + "/Buttons/ImprovementBtn";
+        ASSERT_TRUE(game.IsActive(improve));
+        Press(improve);
+        game.Run(1.5);
+        EXPECT_FALSE(game.IsActive("LearnHomePanels/SkillPanel"));
+        ASSERT_TRUE(game.IsActive("LearnHomePanels/MasterClassPanel"));
+
+        // The quest's own master class is the one the copy offers, open at level 1.
+        const MClassCharModel::Data* row = nullptr;
+        if (const auto* classes = MClassCharacterIdDirectory::Instance().GetMClassCurrentCharacterId())
+            for (const auto& [id, candidate] : *classes)
+                if (candidate.mclass_level_acronym == character_.masterClass) row = &candidate;
+        ASSERT_NE(row, nullptr) << character_.masterClass;
+        const std::string card = "LearnHomePanels/MasterClassPanel" + kList + "/MasterClass_" +
+                                 std::to_string(row->mclass_level_id);
+        ASSERT_TRUE(game.IsActive(card)) << card;
+        lp::GameObject* study = game.Find(card)->Find("StudyBtn");
+        ASSERT_NE(study, nullptr);
+        ASSERT_TRUE(study->GetComponent<lp::Button>()->IsInteractable()) << "the class opens at level 1";
+        study->GetComponent<lp::Button>()->Invoke();
+        const double studied = lp::Time::time();
+        game.Run(0.5);
+        EXPECT_EQ(PlayerPrefsSafe::GetString("StepsLearnGameData"), R"({"_countClickStudyBtn":1})");
+        EXPECT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 1) << "level 2 waits for the class";
+
+        // Level 2 comes with the class's end, in the store and on the server.
+        const double classTime = row->study_time * 60;
+        while (Step() != "finish" && lp::Time::time() - studied < classTime + 60) game.Run(1);
+        const double played = lp::Time::time() - studied;
+        ASSERT_EQ(Step(), "finish");
+        EXPECT_LE(played, classTime + 2) << "the tutorial holds no longer than its master class";
+        // The training's start is kept to the whole second.
+        EXPECT_GE(played, classTime - 1) << "level 2 comes with the class's end";
+        EXPECT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 2);
+        game.Run(0.5);
+        EXPECT_TRUE(ServerHolds("finish"));
+        EXPECT_FALSE(game.IsActive(kOverlay));
+        // The character's arrow sits on the level-up sheet's item of its lifestyle's category,
+        // where the new level opens one.
+        ASSERT_TRUE(OpenNewLevelPanel::Instance);
+        const NewLevelBtnUI* item = OpenNewLevelPanel::Instance->ItemOfLifestyleCategory(character_.category);
+        lp::GameObject* arrow = FindDeep(game.Find("HomePanels/NewLevelPanel"), character_.levelUpArrow);
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->activeInHierarchy(), character_.levelUpItem);
+        EXPECT_EQ(item != nullptr, character_.levelUpItem);
+        if (item) {
+            EXPECT_EQ(arrow->parent(), item->gameObject());
+        }
+        EXPECT_TRUE(game.Tap(kMenu)) << "the gear is above the home screen again";
+    }
+
+    const Character& character_;
 };
 
-TEST_F(TutorialE2E, ANewLifeIsLedFromTheStartingMoneyToLevelTwo) {
-    lp::GameHarness::GameOptions options;
-    options.backend = lp::GameHarness::Backend::InProcessServer;
-    game.BootGame(options);
-    ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
-    Continue("DialogueWithTheFather_2");
-    Continue("ChoosingTheAppearanceScene");
-    Continue("CharacterSelectionScene");
-    game.Run(2);
-    ASSERT_TRUE(game.Tap("Canvas/NextButton"));  // the first character, 2
-    ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_3", 5));
-    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the starting capital";
-    Continue("DialogueWithTheFather_4");
-    Continue("HomeScene");
-    uid = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
-    ASSERT_FALSE(uid.empty());
-
-    // The start: coins, the capital kept, the first thought.
-    game.Run(0.5);
-    EXPECT_TRUE(game.IsActive(kOverlay));
-    ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_1", 8));
-    EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the capital is not granted twice";
-    EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_1"));
-    Continue("HomeScene");
-    EXPECT_EQ(Step(), "Step_SLGJob");
-
-    // The job: the highlighted work button, the tutorial's vacancies, the home screen's confirmation.
-    game.Run(6);  // the connection and the catalogues
-    EXPECT_TRUE(ServerHolds("Step_SLGJob"));
-    ASSERT_TRUE(game.Tap(kWork));
-    game.Run(1);
-    EXPECT_EQ(Step(), "Step_SLGJobOrVacancies");
-    ASSERT_TRUE(game.IsActive("LearnHomePanels/VacanciesPanel"));
-    std::vector<std::string> rows;
-    for (lp::GameObject* row : game.Find(kCopyVacancies)->children())
-        if (row->activeSelf() && row->name().starts_with("Vacancy_")) rows.push_back(row->name());
-    ASSERT_EQ(rows.size(), 2u) << "two vacancies, the first locked";
-    Press(kCopyVacancies + "/" + rows[1] + "/BtnGetAJob");
-    EXPECT_EQ(Step(), "Step_LearnModalGoToJob");
-    EXPECT_FALSE(game.IsActive("LearnHomePanels/VacanciesPanel"));
-    game.Run(1.5);
-    EXPECT_TRUE(game.Find(kModal)->GetComponent<OpenPopupAnimation>()->IsOpenInfo());
-    EXPECT_TRUE(game.IsActive(kModal + "/Content/ArrowGoToJob"));
-    EXPECT_FALSE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
-    ASSERT_TRUE(game.Tap(kModal + "/ConfirmButton"));
-    game.Run(1);
-    ASSERT_NE(JobDictionary::Instance().CurrentRecord(), nullptr) << "hired";
-    EXPECT_FALSE(game.IsActive("HomePanels/JobPanel")) << "the job sheet stays closed";
-    EXPECT_TRUE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
-    game.Run(3.5);
-
-    // The job quest: its reward booked by the server and applied.
-    EXPECT_EQ(Step(), "Step_TargetBtn");
-    ASSERT_TRUE(game.Tap(kGoals));
-    game.Run(1.5);
-    EXPECT_EQ(Step(), "Step_TargetPanel");
-    const std::string card = kCopyCards + "/quest_get_job_janitor";
-    ASSERT_TRUE(game.IsActive(card));
-    ASSERT_TRUE(game.IsActive(card + "/PickupBtn")) << "the hire completed the quest";
-    const int money = PlayerAssetManagement::Instance().PlayerMoney;
-    Press(card + "/PickupBtn");
-    game.Run(0.5);
-    EXPECT_EQ(Step(), "Step_GetReward");
-    ASSERT_TRUE(game.RunUntilScene("CharacterThoughtsScene_2", 15));
-    EXPECT_GT(PlayerAssetManagement::Instance().PlayerMoney, money);
-    EXPECT_TRUE(ServerHolds("Step_CharacterThoughtsScene_2"));
-    Continue("CharacterThoughtsScene_3");
-    Continue("HomeScene");
-    EXPECT_EQ(Step(), "Step_TargetBtn2");
-
-    // The master-class quest leads on to the profile.
-    game.Run(1);
-    ASSERT_TRUE(game.Tap(kGoals));
-    game.Run(1);
-    EXPECT_EQ(Step(), "Step_TargetPanel2");
-    const std::string masterClassQuest = kCopyCards + "/quest_take_master_class_healthy_fast_food_01";
-    ASSERT_TRUE(game.IsActive(masterClassQuest));
-    Press(masterClassQuest + "/StartBtn");
-    game.Run(1);
-    EXPECT_EQ(Step(), "Step_ShowArrowToProfile");
-    EXPECT_TRUE(game.IsActive("LearnGameCanvas/PanelArrows/ArrowProfile"));
-    ASSERT_TRUE(game.Tap(kOverlay + "/Header/Player"));
-    EXPECT_EQ(Step(), "Step_OpenProfile");
-
-    // The character's lifestyle block, its skill and the master class.
-    const std::string block =
-        "LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/LifestyleBlock/Nutrition";
-    game.Run(1);
-    ASSERT_TRUE(game.IsActive(block + "/IndexArrowImageBlock")) << "the character's lifestyle is pointed at";
-    ASSERT_TRUE(game.Tap(block + "/BlockImage"));
-    game.Run(1);
-    EXPECT_EQ(Step(), "Step_OpenSkill");
-    const std::string skills = "LearnHomePanels/SkillPanel" + kList;
-    ASSERT_TRUE(game.IsActive(skills + "/Skill_1/Buttons/ImprovementBtn"));
-    Press(skills + "/Skill_1/Buttons/ImprovementBtn");
-    game.Run(1.5);
-    EXPECT_FALSE(game.IsActive("LearnHomePanels/SkillPanel"));
-    ASSERT_TRUE(game.IsActive("LearnHomePanels/MasterClassPanel"));
-    // The card is drawn again after a tap: its study button is looked up each time.
-    const auto tapStudy = [this] {
-        for (lp::Button* button :
-             game.Find("LearnHomePanels/MasterClassPanel" + kList)->GetComponentsInChildren<lp::Button>())
-            if (button->gameObject()->name() == "StudyBtn") {
-                button->Invoke();
-                return true;
-            }
-        return false;
-    };
-    ASSERT_TRUE(tapStudy());
-    game.Run(0.5);
-    EXPECT_EQ(PlayerPrefsSafe::GetString("StepsLearnGameData"), R"({"_countClickStudyBtn":1})");
-    EXPECT_FALSE(tapStudy()) << "the master class is being studied";
-
-    // Level 2 ends it, in the store and on the server.
-    PlayerAssetManagement::Instance().AddExperience(150, true, false);
-    ASSERT_EQ(PlayerAssetManagement::Instance().PlayerLevel, 2);
-    game.Run(0.5);
-    EXPECT_EQ(Step(), "finish");
-    EXPECT_TRUE(ServerHolds("finish"));
-    EXPECT_FALSE(game.IsActive(kOverlay));
-    EXPECT_TRUE(game.Find("HomePanels/NewLevelPanel/Panel/Wrapper/ArrowInNewLevelPanelFood")->activeSelf());
+TEST(TutorialE2E, EachCharactersNewLifeIsLedFromTheStartingMoneyToLevelTwo) {
+    for (const Character& character : kCharacters) {
+        SCOPED_TRACE(character.id);
+        TutorialPlay play(character);
+        play.Play();
+    }
 }
 
 TEST(TutorialRestartE2E, ARestartResumesAtTheStoredStep) {

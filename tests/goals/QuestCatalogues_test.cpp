@@ -179,4 +179,49 @@ TEST(QuestData, EveryBuiltInQuestNamesATargetThatExists) {
     }
 }
 
+// The tutorial's master class, reached from the character's lifestyle block through its skill's
+// improve button, is the one its quest names, and finishing it is level 2 at once.
+TEST(QuestData, EachTutorialMasterClassIsReachedAtLevelOneAndEndsTheFirstLevel) {
+    const struct {
+        int character;
+        const char* quest;
+        int category;  // the lifestyle block the tutorial's profile step points at
+    } rows[] = {{2, "quest_take_master_class_healthy_fast_food_01", 1},
+                {3, "quest_take_master_class_fast_walking_01", 2},
+                {4, "quest_take_master_class_save_money_3-room_renting_01", 6}};
+    double firstThreshold = 0;
+    for (const auto& level : Rows("CharacterLevels.json"))
+        if (level.at("character_level") == 2) firstThreshold = level.at("character_experience");
+    ASSERT_GT(firstThreshold, 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.quest);
+        int target = 0;
+        for (const auto& quest : Rows("Quests.json"))
+            if (quest.at("quest_acronym") == row.quest) target = quest.at("object_id");
+        // The character's starting lifestyle of the block: its skill card carries the improve button.
+        int lifestyle = 0;
+        for (const auto& start : Rows("CharacterLifestyles.json"))
+            if (start.at("character_id") == row.character &&
+                start.at("lifestyle_category_id") == row.category)
+                lifestyle = start.at("lifestyle_id");
+        ASSERT_NE(lifestyle, 0);
+        const nlohmann::json classes =
+            Rows("MasterClassesCharacter" + std::to_string(row.character) + ".json");
+        const nlohmann::json* aimed = nullptr;
+        int firstOfLifestyle = 0;  // the guided copy shows only the lowest mclass_id
+        for (const auto& mclass : classes) {
+            if (mclass.at("mclass_level_id") == target) aimed = &mclass;
+            if (mclass.at("lifestyle_id") != lifestyle) continue;
+            const int id = mclass.at("mclass_id");
+            if (firstOfLifestyle == 0 || id < firstOfLifestyle) firstOfLifestyle = id;
+        }
+        ASSERT_NE(aimed, nullptr) << target;
+        EXPECT_EQ(aimed->at("lifestyle_id"), lifestyle);
+        EXPECT_EQ(aimed->at("mclass_id"), firstOfLifestyle);
+        EXPECT_EQ(aimed->at("level"), 1);
+        EXPECT_EQ(aimed->at("opens_character_level_id"), 1);
+        EXPECT_GE(aimed->at("experience").get<double>(), firstThreshold);
+    }
+}
+
 }  // namespace

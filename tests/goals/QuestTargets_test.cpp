@@ -283,4 +283,25 @@ TEST_F(QuestTargets, TheEconomyTickReportsListedSkillsOnlyOnceThePanelHasAnAnswe
     EXPECT_GE(http().Of("getQuestsAvailableToUser").size(), 1u) << "the panel re-renders";
 }
 
+// A server that answers 1 to every repeat of a report: each render's sweep reports the met level
+// quest again and asks for a re-render. The panel stops the chain; a render for another cause
+// starts a new one.
+TEST_F(QuestTargets, TheSweepsReRendersStopAfterABoundWhenTheServerKeepsAnsweringOne) {
+    SetCatalogue({Quest(1, QuestConst::GET_CHARACTER_LEVEL, 5)});
+    PlayerAssetManagement::Instance().PlayerLevel = 6;
+    http().Answer("setUserQuest", R"({"status":1})");
+    http().Answer("getQuestsAvailableToUser", Answer({Row(1, QuestConst::GET_CHARACTER_LEVEL, 5, 5)}));
+    OpenQuests* panel = world.MakePanel();
+    panel->InitializationPanel();
+    world.kit.Run(2);
+    const auto renders = http().Of("getQuestsAvailableToUser").size();
+    EXPECT_EQ(renders, 1u + OpenQuests::kSweepRenders);
+    world.kit.Run(2);
+    EXPECT_EQ(http().Of("getQuestsAvailableToUser").size(), renders) << "the chain has ended";
+
+    panel->UpdateRender();
+    world.kit.Run(2);
+    EXPECT_EQ(http().Of("getQuestsAvailableToUser").size(), renders + 1u + OpenQuests::kSweepRenders);
+}
+
 }  // namespace

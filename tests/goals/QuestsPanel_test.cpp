@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IHSButtonEvents.h"
 #include "core/LearnGameLinks.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
@@ -13,16 +14,31 @@
 #include "goals/MarkerQuests.h"
 #include "goals/QuestConst.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/LifeStylesDictionary.h"
+#include "player/MClassCharacterIdDirectory.h"
+#include "player/OpenShop.h"
+#include "player/PlayerConst.h"
 #include "player/PlayerLinks.h"
+#include "player/ShopSwitchingCurrency.h"
+#include "player/VacanciesDictionary.h"
 #include "tests/goals/QuestsWorld.h"
 
 namespace {
 
 using namespace quests_test;
+
+class CountingShopOpener : public IHSButtonEvents {
+ public:
+    int opened = 0;
+    void OpenShopPanel() override { ++opened; }
+    void OpenNewLevelPanel() override {}
+    void ClosePanel() override {}
+};
 
 class QuestsPanel : public ::testing::Test {
  protected:
@@ -43,9 +59,33 @@ class QuestsPanel : public ::testing::Test {
         for (const auto& card : cards) names.push_back(card->gameObject()->name());
         return names;
     }
+    // The home screen's shop links, on a shop whose tabs start on diamonds; the opener counts.
+    ShopSwitchingCurrency* MakeShop() {
+        lp::GameObject* shop = lp::GameObject::Create("Shop");
+        auto* tabs = shop->AddComponent<ShopSwitchingCurrency>();
+        tabs->_moneyContext = lp::GameObject::Create("MoneyContext", shop);
+        tabs->_diamondsContext = lp::GameObject::Create("DiamondsContext", shop);
+        tabs->OpenDiamonds();
+        auto* links = lp::GameObject::Create("OpenShop")->AddComponent<OpenShop>();
+        links->_shopSwitchingCurrency = tabs;
+        links->_openShop = shop->AddComponent<CountingShopOpener>();
+        return tabs;
+    }
     World world;
     OpenQuests* panel = nullptr;
 };
+
+// A home scene left before its quests panel was ever opened: the panel registered while its
+// object never woke, so no OnDestroy of its own unregisters it.
+TEST_F(QuestsPanel, ARegisteredPanelThatNeverWokeIsGoneWithItsObject) {
+    Render({});
+    ASSERT_EQ(OpenQuests::Instance, panel);
+    ASSERT_FALSE(panel->gameObject()->activeInHierarchy());
+    lp::Destroy(world.shell.panel->parent());
+    world.kit.Run(0.1);
+    EXPECT_EQ(OpenQuests::Instance, nullptr);
+    panel = nullptr;
+}
 
 TEST_F(QuestsPanel, PendingRewardsComeFirstThenSystemQuestsThenQuestsWithoutAnOpenPredecessor) {
     Render(
@@ -91,6 +131,26 @@ TEST_F(QuestsPanel, ACardWhosePredecessorWaitsForItsRewardIsOpen) {
     EXPECT_EQ(MarkerQuests::GetNotCompCountQuests(), 0);
 }
 
+// A get-a-job quest without a picture of its own shows the profession's portrait of the
+// player's character; a profession without a vacancy shows no picture.
+TEST_F(QuestsPanel, AJobQuestShowsTheProfessionsPortrait) {
+    auto& vacancies = VacanciesDictionary::Instance().VacanciesData;
+    ResponseVacanciesDataModel::Data janitor;
+    janitor.vacancy_id = 3;
+    janitor.profession_id = 2;
+    janitor.profession_icon_name = "profession_janitor";
+    vacancies.Set(3, janitor);
+    PlayerPrefsSafe::SetString("CharacterImageName", "appearance_euroman");
+    Render({Row(11, QuestConst::GET_JOB, 2), Row(12, QuestConst::GET_JOB, 99)});
+    vacancies.Clear();
+    ASSERT_EQ(panel->OpenCards().size(), 2u);
+    const QuestsTemplate& job = *panel->OpenCards()[0];
+    EXPECT_TRUE(job.IconTarget->gameObject()->activeSelf());
+    EXPECT_EQ(job.IconTarget->sprite(),
+              "HomeScene/VacanciesPanel/Professions/profession_janitor/appearance_euroman_icon");
+    EXPECT_FALSE(panel->OpenCards()[1]->IconTarget->gameObject()->activeSelf());
+}
+
 TEST_F(QuestsPanel, AFailedRenderKeepsTheCardsAndRunsNoSweep) {
     Render({Row(11, QuestConst::GET_CHARACTER_LEVEL, 2, 2)});
     PlayerAssetManagement::Instance().PlayerLevel = 5;
@@ -100,6 +160,19 @@ TEST_F(QuestsPanel, AFailedRenderKeepsTheCardsAndRunsNoSweep) {
     world.kit.Run(0.2);
     EXPECT_EQ(Names(panel->OpenCards()), (std::vector<std::string>{"11"}));
     EXPECT_TRUE(world.Reported().empty());
+}
+
+// The quest controller registers the panel before it was ever opened, so its object never woke
+// and gets no OnDestroy: once the scene is gone the level-up finds no panel, not a freed one.
+TEST_F(QuestsPanel, APanelRegisteredBeforeItWasOpenedIsForgottenWithItsScene) {
+    Render({});
+    ASSERT_FALSE(panel->gameObject()->activeInHierarchy());
+    ASSERT_EQ(OpenQuests::Instance.get(), panel);
+    lp::Destroy(panel->gameObject()->parent());
+    panel = nullptr;
+    world.kit.Run(0.1);
+    EXPECT_EQ(OpenQuests::Instance.get(), nullptr);
+    EXPECT_FALSE(PlayerLinks::Get().UpdateQuestsRender());
 }
 
 TEST_F(QuestsPanel, StartButtonsShowOnlyWhereTheyLead) {
@@ -122,6 +195,7 @@ TEST_F(QuestsPanel, StartButtonsShowOnlyWhereTheyLead) {
     };
     std::vector<QuestsAvailableToUser::Data> rows;
     for (const Case& c : cases) rows.push_back(c.row);
+    MakeShop();
     Render(rows);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.quest_id);
@@ -129,6 +203,68 @@ TEST_F(QuestsPanel, StartButtonsShowOnlyWhereTheyLead) {
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->GetComponent<QuestsTemplate>()->StartBtn->gameObject()->activeSelf(), c.shown);
     }
+}
+
+TEST_F(QuestsPanel, TheAdvertQuestsStartButtonOpensTheShopOnItsMoneyTab) {
+    ShopSwitchingCurrency* tabs = MakeShop();
+    Render({Row(2, "watch_ads", 0, 3, 0, false, "", QuestConst::ICON_QUEST_WATCH_ADS)});
+    ASSERT_EQ(panel->OpenCards().size(), 1u);
+    panel->OpenCards()[0]->StartBtn->Invoke();
+    EXPECT_EQ(tabs->GetComponent<CountingShopOpener>()->opened, 1);
+    EXPECT_TRUE(tabs->_moneyContext->activeSelf());
+    EXPECT_FALSE(tabs->_diamondsContext->activeSelf());
+}
+
+// A card shows the quest's own picture, else its target's by kind, else none.
+TEST_F(QuestsPanel, ACardWithoutAQuestPictureShowsItsTargetsPicture) {
+    PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
+    PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
+    ResponseVacanciesDataModel::Data vacancy;
+    vacancy.vacancy_id = 30;
+    vacancy.profession_id = 7;
+    vacancy.profession_icon_name = "profession_pastry_technologist";
+    VacanciesDictionary::Instance().VacanciesData.Set(30, vacancy);
+    ResponseLifestylesModel::Data lifestyle;
+    lifestyle.lifestyle_id = 15;
+    lifestyle.icon_name = "fast_food";
+    LifeStylesDictionary::Instance().AllLifestylesDictionary.Set(15, lifestyle);
+    MClassCharModel::Data level;
+    level.mclass_level_id = 201;
+    level.mclass_icon_name = "healthy_fast_food";
+    MClassCharacterIdDirectory::Instance().MClassCharacterId[2].Set(201, level);
+
+    struct Case {
+        QuestsAvailableToUser::Data row;
+        std::string picture;  // "" for a hidden icon
+    };
+    const Case cases[] = {
+        {Row(1, QuestConst::GET_JOB, 7),
+         "HomeScene/VacanciesPanel/Professions/profession_pastry_technologist/appearance_euroman_icon"},
+        {Row(2, QuestConst::LEARN_SKILL, 15), "HomeScene/Skill/fast_food"},
+        {Row(3, QuestConst::ACTIVATE_SKILL, 15), "HomeScene/Skill/fast_food"},
+        {Row(4, QuestConst::TAKE_MASTER_CLASS, 201), "HomeScene/MasterClass/healthy_fast_food"},
+        {Row(5, QuestConst::GET_JOB, 7, 0, 0, false, "", " quest_get_job "),
+         "HomeScene/Quests/quest_get_job"},
+        {Row(6, QuestConst::GET_JOB, 99), ""},
+        {Row(7, QuestConst::TAKE_MASTER_CLASS, 999), ""},
+        {Row(8, "system_quest", 0), ""},
+    };
+    std::vector<QuestsAvailableToUser::Data> rows;
+    for (const Case& c : cases) rows.push_back(c.row);
+    Render(rows);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.quest_id);
+        lp::GameObject* object = panel->_createTemplate->Find(std::to_string(c.row.quest_id));
+        ASSERT_NE(object, nullptr);
+        lp::Image* icon = object->GetComponent<QuestsTemplate>()->IconTarget.get();
+        EXPECT_EQ(icon->gameObject()->activeSelf(), !c.picture.empty());
+        if (!c.picture.empty()) {
+            EXPECT_EQ(icon->sprite(), c.picture);
+        }
+    }
+    VacanciesDictionary::Instance().VacanciesData.Clear();
+    LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
+    MClassCharacterIdDirectory::Instance().MClassCharacterId.clear();
 }
 
 TEST_F(QuestsPanel, APickupAddsOnlyIqAttemptsAndFetchesTheBookings) {
@@ -289,7 +425,7 @@ TEST_F(QuestsPanel, TheTutorialsCopyHandsTheJanitorClaimAndTheMasterClassStartTo
     context.shell.panel->SetActive(true);
     world.kit.Run(0.2);
     auto* copy = context.shell.panel->GetComponent<OpenQuests>();
-    EXPECT_EQ(OpenQuests::Instance, nullptr) << "the copy never registers";
+    EXPECT_EQ(OpenQuests::Instance.get(), nullptr) << "the copy never registers";
     ASSERT_EQ(Names(copy->PendingCards()),
               (std::vector<std::string>{QuestConst::QUEST_GET_JOB_JANITOR, "quest_5"}));
     ASSERT_EQ(Names(copy->OpenCards()), std::vector<std::string>{master});

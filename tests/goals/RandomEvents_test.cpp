@@ -15,6 +15,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/IRandom.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -284,6 +286,37 @@ TEST_F(RandomEventsPopup, AnOfferShowsOneButtonPerOptionAndTheTakenRewardChanges
     EXPECT_DOUBLE_EQ(assets.PlayerHealth, 50);
     EXPECT_FALSE(view->IsActiveEvents);
     EXPECT_EQ(view->CurrentReward().Money, 0);
+}
+
+// A fine is accepted, not taken: the reward button reads by what the outcome brings.
+TEST_F(RandomEventsPopup, TheRewardButtonTakesAGainAndAcceptsALossOrNothing) {
+    const struct {
+        const char* what;
+        float moneyMin, moneyMax, healthMin, healthMax;
+        const char* key;
+    } cases[] = {
+        {"money won", 100, 100, 0, 0, "random_event_take"},
+        {"a fine", -100, -100, 0, 0, "random_event_accept"},
+        {"nothing", 0, 0, 0, 0, "random_event_accept"},
+        {"a fine and health", -100, -100, 5, 5, "random_event_take"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RandomEventModel offer;
+        offer.status = 1;
+        RandomEventModel::Data row = Row("Выбор", RandomEventsConst::OUTCOME_TYPE_NEUTRAL, 1, 1);
+        row.money_min = c.moneyMin;
+        row.money_max = c.moneyMax;
+        row.health_min = c.healthMin;
+        row.health_max = c.healthMax;
+        offer.data = {row};
+        view->EntryEvents(offer);
+        Part("Window/EventBlock/Option0")->GetComponent<lp::Button>()->Invoke();
+        world.Frame();
+        EXPECT_EQ(TextAt("Window/RewardBlock/RewardButton/Label"),
+                  lp::Services::Localization().Get(RandomEventsConst::STRING_TABLE, c.key));
+        Part("Window/RewardBlock/RewardButton")->GetComponent<lp::Button>()->Invoke();
+    }
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ class TaskList : public tasktest::TaskWorld {
         world.http->Answer("getUserTasks", TasksAnswer(tasks));
         Show();
     }
+    std::size_t Visits(const std::string& scene) const {
+        std::size_t n = 0;
+        for (const auto& sent : world.http->Of("regVisit")) n += sent.form.Get("scene") == scene;
+        return n;
+    }
     void Tap(int n, const std::string& button) {
         lp::GameObject* object = Row(n)->Find("Buttons/" + button);
         ASSERT_TRUE(object && object->activeSelf()) << button;
@@ -133,6 +138,23 @@ TEST_F(TaskList, ARunningRowCountsDownAndOffersTheClaimWithoutAReload) {
     EXPECT_EQ(Sent("getUserTasks"), loads);
 }
 
+// Back from the background, the list shows the server's times again; going to the background
+// asks for nothing.
+TEST_F(TaskList, TheListReloadsWhenTheGameComesBackToTheForeground) {
+    ShowList({{.id = 5, .type = 1, .seconds = 300, .activated = 1, .completion = "x", .left = 300}});
+    const std::size_t loads = Sent("getUserTasks");
+    world.http->Answer(
+        "getUserTasks",
+        TasksAnswer({{.id = 5, .type = 1, .seconds = 40, .activated = 1, .completion = "x", .left = 40}}));
+    world.engine->SetPaused(true);
+    world.Frame();
+    EXPECT_EQ(Sent("getUserTasks"), loads);
+    world.engine->SetPaused(false);
+    world.Run(0.2);
+    EXPECT_EQ(Sent("getUserTasks"), loads + 1);
+    EXPECT_LE(List()->TasksData->at(1).execution_seconds, 40);
+}
+
 TEST_F(TaskList, StartingATaskCountsItDownOrSaysWhyNot) {
     const struct {
         int status;
@@ -152,6 +174,7 @@ TEST_F(TaskList, StartingATaskCountsItDownOrSaysWhyNot) {
         shell.panel->SetActive(false);
         world.Frame();
     }
+    EXPECT_EQ(Visits("scene_button_begin"), std::size(cases)) << "each press is reported";
     // The spacer's buttons send nothing.
     const std::size_t sent = Sent("activateUserTask");
     Row(999)->GetComponent<TPButtonsEvent>()->StartTask();
@@ -182,6 +205,7 @@ TEST_F(TaskList, AClaimBooksOnTheServerAddsTheExperienceHereAndReloads) {
     world.http->Fail("receiveTaskReward");
     Tap(2, "GetPresent");
     EXPECT_FALSE(Row(2)->Find("Buttons/GetPresent")->GetComponent<lp::Button>()->interactable());
+    EXPECT_EQ(Visits("scene_button_collect"), 3u) << "each press is reported";
 }
 
 TEST_F(TaskList, TheAdvertSpeedsUpTheTaskWhoseVideoWasWatched) {

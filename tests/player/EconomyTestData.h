@@ -63,6 +63,7 @@ inline void ResetTables() {
 
 inline void ResetAssets() {
     auto& a = PlayerAssetManagement::Instance();
+    a.EndWaitForServerRecord();
     a.PlayerMoney = 0;
     a.PlayerDiamonds = 0;
     a.PlayerHealth = 0;

@@ -301,3 +301,40 @@ TEST(MenuForms, ARefusedOrFailedLetterSaysQueryError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The forms' fields take a tap and typed keys through the window's input path: the text shows,
+// a backspace takes the last character back, and the sheet's component gets what was typed.
+TEST(MenuForms, TheFieldsTakeATapAndTypedText) {
+    struct Field {
+        const char* sheet;
+        const char* input;
+        bool password;
+    };
+    const Field fields[] = {
+        {"EnterToGameSheet", "EmailInput", false},           {"EnterToGameSheet", "PasswordInput", true},
+        {"RegistrationSheet", "EmailInput", false},          {"RegistrationSheet", "PasswordInput", true},
+        {"RegistrationSheet", "ConfirmPasswordInput", true}, {"LetterOfSupportSheet", "EmailInput", false},
+        {"LetterOfSupportSheet", "MessageInput", false},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(std::string(f.sheet) + "/" + f.input);
+        MenuWorld world;
+        world.OpenSheet(f.sheet);
+        const std::string path = menutest::kSheets + f.sheet + "/Body/" + f.input;
+        ASSERT_TRUE(world.game.Tap(path)) << "the field is the frontmost hit";
+        auto& input = world.game.engine().input();
+        input.TextInput("ana@mail.co");
+        input.TextInput("mm");
+        input.Backspace();
+        world.game.RunFrames(1);
+        auto* field = world.game.Find(path)->GetComponent<lp::InputField>();
+        EXPECT_TRUE(field->isFocused());
+        EXPECT_EQ(field->text(), "ana@mail.com");
+        EXPECT_EQ(world.game.TextOf(path + "/Text"), f.password ? std::string(12, '*') : "ana@mail.com");
+        EXPECT_FALSE(world.game.Find(path + "/Placeholder")->GetComponent<lp::Text>()->enabled());
+    }
+}
+
+}  // namespace

@@ -14,7 +14,9 @@
 #include "platform/scene/Objects.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Log.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
 #include "player/ButtonsStatusesDictionary.h"
@@ -416,6 +418,71 @@ TEST_F(NewLevelPanel, TheStripShowsArrowsOnlyWhenWiderThanItsArea) {
     world.Frame();
     EXPECT_EQ(At(kStrip2)->GetComponent<lp::RectTransform>()->pivot(), (lp::Vector2{0.0f, 0.5f}));
     EXPECT_TRUE(Shown("SkillAndMclassBlock2/LeftArrow") || Shown("SkillAndMclassBlock2/RightArrow"));
+}
+
+// Four icons in the 780-px area (the fourth cut off): the strip starts at its left edge with only
+// the right arrow; one press brings the cut icon into view, and the left arrow takes it back.
+TEST_F(NewLevelPanel, TheStripStartsAtItsLeftEdgeAndOnePressShowsTheCutIcon) {
+    OpenNewLevelPanel::Links::Get().Skills = [](int) {
+        std::vector<SkillModel::Data> skills;
+        for (int i = 0; i < 3; ++i) skills.push_back(Skill(20 + i, 1, 4, "Skill", "s"));
+        return std::optional(skills);
+    };
+    const std::string block = "SkillAndMclassBlock2/";
+    // Frames laid out as the window's are before it draws.
+    auto settle = [&](double seconds) {
+        for (double t = 0; t < seconds; t += kit::KitWorld::kFrame) {
+            lp::UiTree::Layout();
+            world.Frame();
+        }
+        lp::UiTree::Layout();
+    };
+    auto tap = [&](const std::string& arrow) {
+        lp::GameObject* object = At(block + arrow);
+        ASSERT_TRUE(object && object->activeInHierarchy()) << arrow;
+        lp::UiTree::Layout();
+        lp::Vector2 corners[4];
+        object->GetComponent<lp::RectTransform>()->GetWorldCorners(corners);
+        const lp::Vector2 at =
+            canvas->GetComponent<lp::Canvas>()->WorldToScreen((corners[0] + corners[2]) / 2);
+        world.engine->input().PointerDown(at);
+        world.engine->input().PointerUp(at);
+        settle(0.7);
+    };
+    auto edge = [&](const std::string& path, bool right) {
+        const lp::Rect bounds = At(path)->GetComponent<lp::BoxCollider2D>()->bounds();
+        return right ? bounds.max().x : bounds.min().x;
+    };
+    auto iconEdge = [&](int index, bool right) {
+        const lp::Rect bounds = At(kStrip2)->child(index)->GetComponent<lp::BoxCollider2D>()->bounds();
+        return right ? bounds.max().x : bounds.min().x;
+    };
+    Fill(4);
+    settle(0.1);
+    ASSERT_EQ(Items(kStrip2, "Help").size(), 4u);
+    const float leftEdge = edge(block + "Mask/FirstIndic", false);
+    const float rightEdge = edge(block + "Mask/LastIndic", true);
+    EXPECT_NEAR(iconEdge(0, false), leftEdge, 1e-3);
+    EXPECT_GT(iconEdge(3, true), rightEdge) << "the fourth icon is cut off";
+    EXPECT_FALSE(Shown(block + "LeftArrow"));
+    EXPECT_TRUE(Shown(block + "RightArrow"));
+
+    tap("RightArrow");
+    EXPECT_LE(iconEdge(3, true), rightEdge + 1e-3) << "one press shows it";
+    EXPECT_TRUE(Shown(block + "LeftArrow"));
+    EXPECT_FALSE(Shown(block + "RightArrow"));
+
+    tap("LeftArrow");
+    EXPECT_NEAR(iconEdge(0, false), leftEdge, 1e-3);
+    EXPECT_FALSE(Shown(block + "LeftArrow"));
+    EXPECT_TRUE(Shown(block + "RightArrow"));
+
+    // A refill after a press starts at the left edge again.
+    tap("RightArrow");
+    Fill(4);
+    settle(0.1);
+    EXPECT_NEAR(iconEdge(0, false), leftEdge, 1e-3);
+    EXPECT_FALSE(Shown(block + "LeftArrow"));
 }
 
 TEST_F(NewLevelPanel, OpeningATooltipClosesTheOthersAndCancelsTheEarlierAutomaticClose) {

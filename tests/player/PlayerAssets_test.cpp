@@ -5,6 +5,9 @@
 #include "EconomyTestData.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/Global.h"
+#include "core/PlayerPrefsSafe.h"
+#include "platform/services/IPrefsStore.h"
+#include "platform/services/Services.h"
 #include "player/PlayerConst.h"
 
 using namespace economy_test;
@@ -142,6 +145,49 @@ TEST_F(PlayerAssets, AMissingOrDamagedRecordLeavesTheAssetsAndStillRaisesTheRest
         EXPECT_TRUE(assets.IsGetDataInFile);
         EXPECT_TRUE(assets.IsInitPlayerData);
     }
+}
+
+TEST_F(PlayerAssets, ARecordWhoseCheckFailsIsNotLoadedAndNothingIsSavedOverItUntilTheServersComes) {
+    assets.PlayerMoney = 608;
+    assets.PlayerHealth = 80;
+    assets.UpdateDataInFile(false);
+    auto& store = lp::Services::Prefs();
+    const std::string checkName =
+        PlayerPrefsSafe::StringHash(std::string("_") + PlayerConst::PLAYER_ASSETS_DATA);
+    std::string check = store.GetString(checkName);
+    check.back() = check.back() == '0' ? '1' : '0';
+    store.SetString(checkName, check);
+    const std::string valueName = PlayerPrefsSafe::StringHash(PlayerConst::PLAYER_ASSETS_DATA);
+    const std::string damaged = store.GetString(valueName);
+
+    // A fresh process, after a save that raised the loaded mark.
+    ResetAssets();
+    assets.IsInitPlayerData = true;
+    assets.RestoringFromFile();
+    EXPECT_TRUE(assets.AwaitsServerRecord());
+    EXPECT_FALSE(assets.IsInitPlayerData) << "the life-end check must not run on these assets";
+    EXPECT_EQ(assets.PlayerMoney, 0);
+
+    // Every kind of save leaves the damaged record for the server's to replace.
+    assets.AddMoney(5, true);
+    assets.SetTotalMoneyValue(3);
+    assets.AddExperience(1, false, true);
+    assets.UpdateExperienceInFile();
+    assets.SetClientsideData("MemoryLastStep", "finish", false);
+    EXPECT_EQ(store.GetString(valueName), damaged);
+    EXPECT_EQ(store.GetString(checkName), check);
+    EXPECT_FALSE(assets.IsInitPlayerData);
+    assets.RestoringFromFile();
+    EXPECT_TRUE(assets.AwaitsServerRecord()) << "still damaged";
+
+    // The server's record is bound.
+    assets.EndWaitForServerRecord();
+    assets.PlayerMoney = 608;
+    assets.UpdateDataInFile(false);
+    EXPECT_FALSE(PlayerPrefsSafe::FailsCheck(PlayerConst::PLAYER_ASSETS_DATA));
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ(Stored()->_money, 608);
+    EXPECT_TRUE(assets.IsInitPlayerData);
 }
 
 TEST_F(PlayerAssets, ClientsideDataKeysChangeOneFieldAndAnEmptyKeyTakesAWholeRecord) {

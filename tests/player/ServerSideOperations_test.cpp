@@ -13,6 +13,9 @@
 #include "core/SoundConst.h"
 #include "core/StartCoroutinesConst.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/IPrefsStore.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
 #include "player/PlayerConst.h"
 #include "player/UserSideOperationController.h"
@@ -328,6 +331,53 @@ TEST_F(ServerSideOperations, ThePeriodicPollComesEvery70SecondsAndSkipsWhileAPas
     EXPECT_TRUE(*held);
     world.Run(70);
     EXPECT_EQ(world.http->Of(kFetch).size(), 3u);
+}
+
+TEST_F(ServerSideOperations, AFailedFetchThatNobodyAwaitsEndsAsNoAnswer) {
+    std::vector<std::string> escaped;
+    const int listener = lp::Log::AddListener([&escaped](lp::LogType type, const std::string& line) {
+        if (type == lp::LogType::Exception) escaped.push_back(line);
+    });
+    for (const char* failure : {"transport", "not JSON"}) {
+        SCOPED_TRACE(failure);
+        world.http->sent.clear();
+        StoreLedger({7});
+        assets.PlayerMoney = 50;
+        if (std::string(failure) == "transport")
+            world.http->Fail(kFetch);
+        else
+            world.http->Answer(kFetch, "<html>");
+        // As the home screen and the periodic poll start a pass: on a routine of its own.
+        lp::Spawn(UserSideOperationController::Instance().GetUserOperationInServer());
+        world.Run(1);
+        EXPECT_FALSE(UserSideOperationController::Instance().IsPassRunning());
+        EXPECT_EQ(assets.PlayerMoney, 50);
+        EXPECT_TRUE(world.http->Of(kAcknowledge).empty());
+        EXPECT_EQ(Ledger(), std::vector<int>{7});
+    }
+    lp::Log::RemoveListener(listener);
+    EXPECT_TRUE(escaped.empty()) << escaped.front();
+}
+
+TEST_F(ServerSideOperations, AssetsWaitingForTheServersRecordFetchNoBookings) {
+    assets.PlayerMoney = 608;
+    assets.UpdateDataInFile(false);
+    // The record's check no longer matches its value.
+    const std::string check = PlayerPrefsSafe::StringHash(std::string("_") + PlayerConst::PLAYER_ASSETS_DATA);
+    std::string damaged = lp::Services::Prefs().GetString(check);
+    damaged[0] = damaged[0] == '0' ? '1' : '0';
+    lp::Services::Prefs().SetString(check, damaged);
+    assets.RestoringFromFile();
+    ASSERT_TRUE(assets.AwaitsServerRecord());
+    world.http->Answer(kFetch, kFiveAndSix);
+    auto done = Poll();
+    world.Run(1);
+    EXPECT_TRUE(*done);
+    EXPECT_TRUE(world.http->Of(kFetch).empty()) << "bookings applied now would be lost with the record";
+    assets.EndWaitForServerRecord();
+    Poll();
+    world.Run(1);
+    EXPECT_EQ(world.http->Of(kFetch).size(), 1u);
 }
 
 TEST_F(ServerSideOperations, AnAccountChangeDuringTheFetchAppliesNothing) {

@@ -17,11 +17,13 @@
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 #include "support/ChildProcess.h"
+#include "support/PrivateXServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lp::testing::ChildProcess;
+using lp::testing::PrivateXServer;
 using namespace std::chrono_literals;
 
 const std::string kGame = std::string(LIFEPATH_BINARY_DIR) + "/lifepath";
@@ -177,40 +179,6 @@ Bmp ReadBmp(const fs::path& file) {
     }
     return bmp;
 }
-
-// A private X server on a display it picks itself.
-class PrivateXServer {
- public:
-    PrivateXServer() {
-        std::string xvfb = ChildProcess::FindOnPath("Xvfb");
-        if (xvfb.empty()) {
-            problem_ = "Xvfb is not installed (package xvfb): no X server for the window";
-            return;
-        }
-        process_ = std::make_unique<ChildProcess>(
-            xvfb,
-            std::vector<std::string>{"-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"});
-        auto display = process_->ReadLine(20s);
-        if (!display || display->empty()) {
-            problem_ = "Xvfb did not start: no X server for the window";
-            return;
-        }
-        display_ = ":" + *display;
-    }
-    ~PrivateXServer() {
-        if (process_) {
-            process_->Signal(SIGTERM);
-            process_->Wait(10s);
-        }
-    }
-    const std::string& display() const { return display_; }
-    const std::string& problem() const { return problem_; }
-
- private:
-    std::unique_ptr<ChildProcess> process_;
-    std::string display_;
-    std::string problem_;
-};
 
 // The big-endian 32-bit number at a place of the file's bytes.
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {

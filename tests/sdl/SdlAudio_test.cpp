@@ -7,6 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services/Log.h"
 
 namespace {
 
@@ -37,6 +41,27 @@ TEST_F(SdlAudioTest, PlaysTheShippedClipsThroughTheMixer) {
     audio.PlayMusic();
     audio.SetMusicClip("mx_dialogue");
     EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+// With no device to open, the mixer runs on SDL's dummy driver, said in one line of our own.
+TEST_F(SdlAudioTest, WithoutADeviceItMixesIntoTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "no_such_sound_system", 1);
+    std::vector<std::string> lines;
+    const int listener =
+        lp::Log::AddListener([&lines](lp::LogType, const std::string& line) { lines.push_back(line); });
+    {
+        lp::sdl::SdlAudio audio;
+        EXPECT_TRUE(audio.hasDevice());
+        ASSERT_GT(audio.LoadClips(std::filesystem::path(LIFEPATH_ASSETS_DIR) / "audio"), 0);
+        audio.SetMusicClip("mx_maintheme");
+        audio.PlayMusic();
+        EXPECT_TRUE(audio.IsMusicPlaying());
+    }
+    lp::Log::RemoveListener(listener);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("No sound device"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("dummy"), std::string::npos) << lines[0];
 }
 
 TEST_F(SdlAudioTest, UnknownAndBrokenClipsPlayNothing) {

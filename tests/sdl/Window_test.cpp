@@ -103,6 +103,34 @@ TEST_F(WindowTest, OpensPortraitAndHandsOnEvents) {
     EXPECT_EQ(seen, expected);
 }
 
+// A frame is drawn only while the window can be seen; whatever loses or resizes its pixels asks
+// for the next one drawn.
+TEST_F(WindowTest, KnowsWhenItIsSeenAndWhenItMustBeDrawnAnew) {
+    int redraws = 0;
+    handlers.redraw = [&redraws] { ++redraws; };
+    window.PumpEvents(handlers);
+    ASSERT_TRUE(window.visible());
+    struct Row {
+        Uint8 event;
+        bool visible;
+        int redraws;
+    };
+    const Row rows[] = {
+        {SDL_WINDOWEVENT_EXPOSED, true, 1},  {SDL_WINDOWEVENT_SIZE_CHANGED, true, 1},
+        {SDL_WINDOWEVENT_MOVED, true, 0},    {SDL_WINDOWEVENT_MINIMIZED, false, 0},
+        {SDL_WINDOWEVENT_RESTORED, true, 1}, {SDL_WINDOWEVENT_HIDDEN, false, 0},
+        {SDL_WINDOWEVENT_SHOWN, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.event));
+        redraws = 0;
+        WindowEvent(row.event);
+        window.PumpEvents(handlers);
+        EXPECT_EQ(window.visible(), row.visible);
+        EXPECT_EQ(redraws, row.redraws);
+    }
+}
+
 TEST_F(WindowTest, SavesTheFrameItDrew) {
     auto file = std::filesystem::temp_directory_path() / ("lp-window-" + std::to_string(::getpid()) + ".bmp");
     window.Clear();

@@ -140,6 +140,8 @@ TEST_F(AccountOps, SetUserHoldsNumbersToTheClientsBounds) {
         {"experience", "2147483647.5", 1, std::numeric_limits<int>::max()},
         {"experience", "41.9", 1, 41},
         {"money", "-50", 1, 0},
+        {"iq_attempts", "-5", 1, 0},
+        {"iq_attempts", "2", 1, 2},
         {"health", "nan", -1, 20},
         {"health", "NaN", -1, 20},
         {"free_time", "inf", -1, 20},
@@ -213,6 +215,34 @@ TEST_F(AccountOps, RegistrationStoresASaltedSlowHashAndLoginFindsTheUid) {
     json ops = Call("getUserServerSideOperations", {{"uid", uid}});
     ASSERT_EQ(ops["data"].size(), 1u);
     EXPECT_EQ(ops["data"][0]["diamonds"], 50);
+}
+
+// Each address gets a few hashed password checks a minute; beyond them a check is refused at once,
+// even with the right password, so guesses cannot keep the hashing slots every login waits for.
+TEST_F(AccountOps, GuessesAtOneAddressStopBeingHashedForTheRestOfTheMinute) {
+    auto now = std::chrono::system_clock::from_time_t(1'800'000'000);
+    game().SetClock([&now] { return now; });
+    const std::string ann = NewGuest(), bob = NewGuest();
+    ASSERT_EQ(Status("createAccount", {{"uid", ann}, {"email", "ann@example.org"}, {"pwd", "s3cret"}}), 1);
+    ASSERT_EQ(Status("createAccount", {{"uid", bob}, {"email", "bob@example.org"}, {"pwd", "b0b"}}), 1);
+    auto login = [&](const char* email, const char* pwd) {
+        return Status("checkAuth", {{"email", email}, {"pwd", pwd}});
+    };
+
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(login("ann@example.org", "guess"), 0);
+    EXPECT_EQ(login("ANN@example.org", "s3cret"), 0) << "the minute's checks are used up";
+    EXPECT_EQ(login("bob@example.org", "b0b"), 1) << "other addresses are not held up";
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(login("nobody@example.org", "guess"), 0);
+
+    now += std::chrono::seconds(59);
+    EXPECT_EQ(login("ann@example.org", "s3cret"), 0);
+    now += std::chrono::seconds(1);
+    EXPECT_EQ(login("ann@example.org", "s3cret"), 1) << "a new minute";
+    // A good login clears the count.
+    for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(login("ann@example.org", "guess"), 0);
+    EXPECT_EQ(login("ann@example.org", "s3cret"), 1);
+    for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(login("ann@example.org", "guess"), 0);
+    EXPECT_EQ(login("ann@example.org", "s3cret"), 1);
 }
 
 // Password hashing is slow on purpose; it must not hold up other players' requests meanwhile.

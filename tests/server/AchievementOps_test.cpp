@@ -1,6 +1,9 @@
 // Achievements on the stand-in server: the seeded catalogues, earned achievements whose collected
 // flag only rises, collected count stages, repeats answered like the first report, nothing booked,
 // and the earned rows on a profile.
+#include <filesystem>
+#include <fstream>
+
 #include "OpsFixture.h"
 
 namespace {
@@ -26,6 +29,22 @@ class AchievementOps : public OpsTest {
         }
         return out;
     }
+    // The category's progress as the game reports it.
+    void Progress(const std::string& uid, int category, int value) {
+        ASSERT_EQ(Status("setUserACategoryProgress", {{"uid", uid},
+                                                      {"acategory_id", std::to_string(category)},
+                                                      {"acategory_value", std::to_string(value)}}),
+                  1);
+    }
+    int Report(const std::string& uid, int achievement, int received) {
+        return Status("setUserAchievement", {{"uid", uid},
+                                             {"achievement_id", std::to_string(achievement)},
+                                             {"reward_is_received", std::to_string(received)}});
+    }
+    int ReportStage(const std::string& uid, int stage) {
+        return Status("setUserACountStageRewardIsReceived",
+                      {{"uid", uid}, {"acount_stage_id", std::to_string(stage)}});
+    }
     std::pair<std::int64_t, std::int64_t> Assets(const std::string& uid) {
         auto st = db().Query("SELECT money, diamonds FROM users WHERE uid = ?", uid);
         return st.Step() ? std::make_pair(st.Int(0), st.Int(1))
@@ -48,6 +67,8 @@ TEST_F(AchievementOps, TheCataloguesAreSeeded) {
 TEST_F(AchievementOps, EarnedAchievementsKeepTheirCollectAndRepeatsAnswerOne) {
     const std::string uid = NewGuest();
     const auto before = Assets(uid);
+    Progress(uid, 1, 3000);   // achievements 1 to 3
+    Progress(uid, 2, 25000);  // achievements 4 to 6
     EXPECT_EQ(
         Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "4"}, {"reward_is_received", "0"}}),
         1);
@@ -66,6 +87,7 @@ TEST_F(AchievementOps, EarnedAchievementsKeepTheirCollectAndRepeatsAnswerOne) {
         1);
     EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{4, 1}, {2, 1}}));
 
+    for (int achievement : {1, 3, 5, 6}) ASSERT_EQ(Report(uid, achievement, 0), 1);
     EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "2"}}), 1);
     EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "2"}}), 1);
     EXPECT_EQ(Status("setUserACountStageRewardIsReceived", {{"uid", uid}, {"acount_stage_id", "1"}}), 1);
@@ -116,10 +138,53 @@ TEST_F(AchievementOps, UnknownIdsPlayersAndBadFlagsAreRefused) {
     EXPECT_TRUE(Stages(uid).empty());
 }
 
+// A first report is taken only when what the server holds earns it: the category's stored progress
+// reaching the achievement's value, the number of earned achievements reaching the stage's count.
+// The game reports progress beside its achievements and sends a refused one again.
+TEST_F(AchievementOps, AReportIsTakenOnlyWhenTheStoredProgressEarnsIt) {
+    const std::string uid = NewGuest();
+    ASSERT_EQ(Status("updateNickname", {{"nickname", "Hasty"}, {"uid", uid}}), 1);
+    EXPECT_EQ(Report(uid, 2, 0), 0) << "no progress yet";
+    Progress(uid, 1, 599);
+    EXPECT_EQ(Report(uid, 2, 1), 0);
+    EXPECT_EQ(Status("setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "2"}}), 0);
+    Progress(uid, 2, 100000);
+    EXPECT_EQ(Report(uid, 2, 0), 0) << "another category's progress";
+    Progress(uid, 1, 600);
+    EXPECT_EQ(Report(uid, 2, 0), 1);
+    EXPECT_EQ(Report(uid, 3, 0), 0) << "3000 needed";
+    EXPECT_EQ(Report(uid, 1, 0), 1);
+    EXPECT_EQ(ReportStage(uid, 1), 0) << "two of three achievements";
+    EXPECT_EQ(Status("setUserAchievementRewardIsReceived", {{"uid", uid}, {"achievement_id", "4"}}), 1);
+    EXPECT_EQ(ReportStage(uid, 1), 1);
+    EXPECT_EQ(ReportStage(uid, 2), 0);
+    EXPECT_EQ(Earned(uid), (std::vector<std::pair<int, int>>{{2, 0}, {1, 0}, {4, 1}}));
+    EXPECT_EQ(Stages(uid), (std::vector<int>{1}));
+    EXPECT_EQ(Call("getUserProfile", {{"nickname", "Hasty"}})["data"]["achievements"].size(), 3u);
+}
+
+// The rows come from the catalogue as written; a catalogue row with a flag of its own still shows
+// the player's.
+TEST_F(AchievementOps, TheListedFlagIsThePlayersEvenWhenTheCatalogueRowHasOne) {
+    lpserver::testing::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "data");
+    std::ofstream(assets.path() / "data" / "Achievements.json")
+        << R"([{"achievement_id":1,"acategory_id":1,"achievement_value":0,"reward_is_received":7,)"
+           R"("achievement_name_ru":"Первый \"шаг\""}])";
+    Restart(assets.path());
+    const std::string uid = NewGuest();
+    ASSERT_EQ(Report(uid, 1, 1), 1);
+    const nlohmann::json rows = Call("getUserAchievements", {{"uid", uid}})["data"];
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["reward_is_received"], 1);
+    EXPECT_EQ(rows[0]["achievement_name_ru"], "Первый \"шаг\"");
+}
+
 TEST_F(AchievementOps, AProfileListsTheEarnedAchievementsCatalogueRows) {
     const std::string uid = NewGuest();
     ASSERT_EQ(Status("updateNickname", {{"nickname", "Achiever"}, {"uid", uid}}), 1);
     EXPECT_TRUE(Call("getUserProfile", {{"nickname", "Achiever"}})["data"]["achievements"].empty());
+    Progress(uid, 1, 3000);
     Status("setUserAchievement", {{"uid", uid}, {"achievement_id", "3"}, {"reward_is_received", "0"}});
     const auto rows = Call("getUserProfile", {{"nickname", "Achiever"}})["data"]["achievements"];
     ASSERT_EQ(rows.size(), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -70,6 +71,35 @@ TEST(Db, NestedTransactionsRollBackOnlyTheirOwnPart) {
         outer.Commit();
     }
     EXPECT_EQ(db->QueryInt("SELECT group_concat(x) FROM t"), 1);
+}
+
+// The store holds e-mail addresses and password hashes: a new one is made its owner's alone (in a
+// folder of its own when that is missing too) and an older one is narrowed, journal included.
+TEST(Db, TheStoreIsItsOwnersAlone) {
+    namespace fs = std::filesystem;
+    lpserver::testing::TempDir dir;
+    const auto ownerFile = fs::perms::owner_read | fs::perms::owner_write;
+    auto rights = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    const fs::path fresh = dir.path() / "data" / "server.sqlite";
+    {
+        auto db = Db::Open(fresh.string(), /*mayCreate=*/true);
+        db->Migrate("t", {"CREATE TABLE t (x INTEGER)"});
+        EXPECT_EQ(rights(fresh), ownerFile);
+        EXPECT_EQ(rights(fresh.string() + "-wal"), ownerFile);
+        EXPECT_EQ(rights(fresh.parent_path()), fs::perms::owner_all);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        fs::permissions(fresh.string() + suffix, ownerFile | fs::perms::group_read | fs::perms::others_read,
+                        absent);
+    }
+    auto db = Db::Open(fresh.string());
+    EXPECT_EQ(db->SchemaVersion("t"), 1);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(fresh.string() + suffix)) {
+            EXPECT_EQ(rights(fresh.string() + suffix), ownerFile) << suffix;
+        }
+    }
 }
 
 TEST(Db, DamagedFileIsRefusedAndKept) {

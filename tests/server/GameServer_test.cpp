@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "ServerTestSupport.h"
+#include "server/Catalogue.h"
 
 namespace {
 
@@ -14,6 +19,37 @@ using nlohmann::json;
 json Answer(const lpserver::Reply& reply) {
     EXPECT_EQ(reply.httpStatus, 200) << reply.body;
     return json::parse(reply.body);
+}
+
+// Catalogues are read once and kept parsed; seeding one again shows its new rows at once, to lists
+// and look-ups alike, and leaves the others as they were.
+TEST(Catalogue, ASeedingReplacesTheKeptRows) {
+    lpserver::testing::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "data");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(assets.path() / "data" / name) << text;
+    };
+    write("a.json", R"([{"id":1,"name":"one"},{"id":2,"name":"two"},{"id":2,"name":"second two"}])");
+    write("b.json", R"({"Items":[{"id":7}]})");
+    GameServer::Options options;
+    options.assetsDir = assets.path();
+    GameServer server(options);
+    lpserver::SeedCatalogue(server, "a", "data/a.json");
+    lpserver::SeedCatalogue(server, "b", "data/b.json");
+    lpserver::Db& db = server.db();
+    EXPECT_EQ(lpserver::CatalogueRows(db, "a").size(), 3u);
+    EXPECT_EQ(lpserver::CatalogueRow(db, "a", "id", 2)["name"], "two") << "the first row of the value";
+    EXPECT_TRUE(lpserver::CatalogueRow(db, "a", "id", 3).is_null());
+    EXPECT_EQ(lpserver::FindCatalogueRow(db, "a", "name", 1), nullptr) << "a text field matches no number";
+
+    write("a.json", R"([{"id":3,"name":"three"}])");
+    lpserver::SeedCatalogue(server, "a", "data/a.json");
+    EXPECT_EQ(lpserver::CatalogueRows(db, "a"), json::parse(R"([{"id":3,"name":"three"}])"));
+    EXPECT_TRUE(lpserver::CatalogueRow(db, "a", "id", 2).is_null());
+    ASSERT_NE(lpserver::FindCatalogueRow(db, "a", "id", 3), nullptr);
+    EXPECT_EQ((*lpserver::FindCatalogueRow(db, "a", "id", 3))["name"], "three");
+    EXPECT_EQ(lpserver::CachedCatalogueRows(db, "b"), json::parse(R"([{"id":7}])"));
+    EXPECT_TRUE(lpserver::CatalogueRows(db, "none").empty());
 }
 
 TEST(GameServer, AnswersApiVersionInItsDataRecord) {

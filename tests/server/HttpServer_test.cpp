@@ -24,10 +24,12 @@ namespace {
 using lp::testing::LoopbackClient;
 using nlohmann::json;
 
+// The answer is awaited for as long as a loaded machine may take; only a server that never
+// answers fails it.
 httplib::Result PostForm(int port, const std::string& body, const std::string& path = "/") {
     httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(2);
-    client.set_read_timeout(2);
+    client.set_connection_timeout(30);
+    client.set_read_timeout(30);
     return client.Post(path, body, "application/x-www-form-urlencoded");
 }
 

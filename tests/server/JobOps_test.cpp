@@ -1,5 +1,7 @@
 // The job operations as the game uses them: the catalogues, hiring by the server's checks, the
 // records the game restores a job from, leaving, and the profession experience.
+#include <limits>
+
 #include "OpsFixture.h"
 
 namespace {
@@ -110,13 +112,43 @@ TEST_F(JobOps, TheRecordsHoldTheJobAsTheGameRestoresItAndLeavingEndsIt) {
 
 TEST_F(JobOps, ProfessionExperienceAddsUpPerProfession) {
     const std::string uid = NewGuest();
+    ASSERT_EQ(Hire(uid, kJanitor), 1);  // profession 2
     EXPECT_EQ(Experience(uid, 2), 0);
-    for (const char* gain : {"5", "7"})
+    for (const char* gain : {"5", "7", "0"})
         EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", gain}}),
                   1);
     EXPECT_EQ(Experience(uid, 2), 12);
     EXPECT_EQ(Experience(uid, 3), 0);
     EXPECT_EQ(Status("getUserExperience", {{"uid", uid}, {"profession_id", "two"}}), -1);
+}
+
+// Experience comes from work: never negative, only in a profession the player was hired in (the
+// job may have ended since: its last minutes may come late), and the total stays an int.
+TEST_F(JobOps, ExperienceIsRefusedOutsideThePlayersWorkAndHeldInRange) {
+    const std::string uid = NewGuest();
+    auto add = [&](const char* profession, const char* gain) {
+        return Status("addUserExperience",
+                      {{"uid", uid}, {"profession_id", profession}, {"experience", gain}});
+    };
+    EXPECT_EQ(add("2", "5"), -1) << "never hired";
+    ASSERT_EQ(Hire(uid, kJanitor), 1);
+    const struct {
+        const char* profession;
+        const char* gain;
+        int status;
+    } reports[] = {
+        {"2", "5", 1}, {"2", "-3", -1}, {"3", "5", -1}, {"999", "5", -1}, {"-2", "5", -1}, {"2", "x", -1},
+    };
+    for (const auto& report : reports)
+        EXPECT_EQ(add(report.profession, report.gain), report.status)
+            << report.profession << " " << report.gain;
+    EXPECT_EQ(Experience(uid, 2), 5);
+    EXPECT_EQ(Experience(uid, 3), 0);
+
+    ASSERT_EQ(Leave(uid, kJanitor), 1);
+    EXPECT_EQ(add("2", "1"), 1) << "a late minute of the ended job";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(add("2", "1000000000"), 1);
+    EXPECT_EQ(Experience(uid, 2), std::numeric_limits<int>::max());
 }
 
 }  // namespace

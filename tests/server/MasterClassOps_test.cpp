@@ -97,17 +97,27 @@ TEST_F(MasterClassOps, ALevelStartsCountsAndEndsAndRepeatsChangeNothing) {
     EXPECT_EQ(row["training_seconds"], 0);
 }
 
-TEST_F(MasterClassOps, TheSecondsReportIsStoredAndAnsweredBack) {
+TEST_F(MasterClassOps, TheSecondsReportIsStoredWithinTheLevelsTimeAndAnsweredBack) {
     const std::string uid = Player(3);
     ASSERT_EQ(Op("startUserMasterClass", uid, "301"), 1);
-    json answer = Call("setUserMasterClassSecondsPassed",
-                       {{"uid", uid}, {"mclass_level_id", "301"}, {"seconds_passed", "-30"}});
-    ASSERT_EQ(answer["status"], 1);
-    EXPECT_EQ(answer["data"][0]["seconds_passed"], -30);
-    EXPECT_EQ(Status("setUserMasterClassSecondsPassed", {{"uid", uid}, {"mclass_level_id", "301"}}), -1);
     json rows = Call("getUserMasterClasses", {{"uid", uid}});
     ASSERT_EQ(rows["data"].size(), 1u);
-    EXPECT_EQ(rows["data"][0]["seconds_passed"], -30);
+    const int studySeconds = static_cast<int>(rows["data"][0]["study_time"].get<double>() * 60);
+    // The game reports the seconds still to go, below 0 once they ran out.
+    const struct {
+        std::string sent;
+        int kept;
+    } reports[] = {{"120", 120}, {"999999999", studySeconds}, {"-30", 0}};
+    for (const auto& report : reports) {
+        json answer = Call("setUserMasterClassSecondsPassed",
+                           {{"uid", uid}, {"mclass_level_id", "301"}, {"seconds_passed", report.sent}});
+        ASSERT_EQ(answer["status"], 1);
+        EXPECT_EQ(answer["data"][0]["seconds_passed"], report.kept) << report.sent;
+    }
+    EXPECT_EQ(Status("setUserMasterClassSecondsPassed", {{"uid", uid}, {"mclass_level_id", "301"}}), -1);
+    rows = Call("getUserMasterClasses", {{"uid", uid}});
+    ASSERT_EQ(rows["data"].size(), 1u);
+    EXPECT_EQ(rows["data"][0]["seconds_passed"], 0);
     EXPECT_EQ(rows["data"][0]["training_end"], "");
     // Running: the seconds still to go of its study time.
     EXPECT_GT(rows["data"][0]["training_seconds"].get<int>(), 0);

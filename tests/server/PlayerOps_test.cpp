@@ -175,6 +175,7 @@ TEST_F(PlayerOps, VisitsTokensRemarksAndExperience) {
               -1);
 
     EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"experience", "-12,5"}}), 1);
+    ASSERT_EQ(Status("goToWork", {{"uid", uid}, {"vacancy_id", "3"}}), 1);  // a janitor, profession 2
     EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", "40"}}), 1);
     EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", "2"}}), 1);
     EXPECT_EQ(Status("addUserExperience", {{"uid", uid}, {"profession_id", "2"}, {"experience", "2.5"}}), -1);

@@ -99,6 +99,18 @@ TEST_F(PropertyOps, UnreceivedGrantsCountAndDiamondItemsBookDiamonds) {
     EXPECT_EQ(Bookings(uid), (std::vector<std::pair<int, int>>{{9000, 150}, {-9000, 0}, {0, -150}}));
 }
 
+// Unapplied bookings may leave the spendable money below 0; an item priced in diamonds only needs
+// none of it.
+TEST_F(PropertyOps, ADiamondItemNeedsNoMoney) {
+    const std::string uid = Player(100, 200, 12);
+    auto player = db().QueryInt("SELECT id FROM users WHERE uid = ?", uid);
+    ASSERT_TRUE(player);
+    lpserver::BookServerOperation(db(), *player, -500, 0);
+    EXPECT_EQ(Op("buyUserProperty", uid, kUsedCar), -3);
+    EXPECT_EQ(Op("buyUserProperty", uid, kElectricCar), 1);
+    EXPECT_EQ(Bookings(uid), (std::vector<std::pair<int, int>>{{-500, 0}, {0, -150}}));
+}
+
 TEST_F(PropertyOps, SalesBookTheCardsAmountOnlyForOwnedMoneyItems) {
     const std::string uid = Player(50000, 200, 12);
     ASSERT_EQ(Op("buyUserProperty", uid, kUsedCar), 1);

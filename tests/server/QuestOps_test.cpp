@@ -78,7 +78,7 @@ TEST_F(QuestOps, AvailableQuestsFollowTheCharacterAndTheLevel) {
 TEST_F(QuestOps, ReportsAndClaimsByState) {
     const std::string uid = NewGuest();
     Place(uid, 2, 1);
-    // A known quest's first report counts even when it is not open to the player now.
+    // A first report counts for a quest of the list's rule, whatever comes before it in the chain.
     EXPECT_EQ(Report(uid, "12"), 1);
     EXPECT_EQ(Report(uid, "12"), -30);
     EXPECT_EQ(Report(uid, "1"), 1);
@@ -96,6 +96,26 @@ TEST_F(QuestOps, ReportsAndClaimsByState) {
     EXPECT_EQ(Report(uid, "1"), -30) << "a claimed quest stays done";
     EXPECT_FALSE(Available(uid).count(1));
     EXPECT_EQ(Bookings(uid), (std::vector<std::pair<std::int64_t, std::int64_t>>{{500, 0}}));
+}
+
+// Only a quest the list could offer the player is taken: another character's, or one above the
+// player's level, is refused (the game keeps the report and sends it again later).
+TEST_F(QuestOps, AReportFollowsTheRuleOfTheAvailableList) {
+    const std::string uid = NewGuest();
+    Place(uid, 2, 1);
+    const struct {
+        const char* quest;
+        int status;
+    } reports[] = {{"3", 0}, {"4", 0}, {"6", 0}, {"14", 0}, {"2", 1}, {"8", 1}};
+    for (const auto& report : reports) EXPECT_EQ(Report(uid, report.quest), report.status) << report.quest;
+    EXPECT_EQ(Status("receiveQuestReward", {{"uid", uid}, {"quest_id", "6"}}), 0);
+    Place(uid, 2, 3);
+    EXPECT_EQ(Report(uid, "6"), 1) << "open at the level reached";
+    EXPECT_EQ(Report(uid, "3"), 0);
+    EXPECT_EQ(Report(uid, "6"), -30);
+    EXPECT_EQ(Report(uid, "2"), -30) << "a quest taken before stays done";
+    Place(uid, 3, 1);
+    EXPECT_EQ(Report(uid, "6"), -30) << "even when it is no longer open";
 }
 
 TEST_F(QuestOps, AClaimBooksMoneyAndDiamondsButNeverIqAttempts) {

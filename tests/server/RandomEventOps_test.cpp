@@ -1,5 +1,6 @@
 // "getNextRandomQuestAvailableToUser": only employed players get an offer, at most one per 30 s,
-// and the next offer is another event; the shipped events have the shape the popup needs.
+// and the next offer is another event, each once a round; the shipped events are enough for an
+// hour of play and have the shape the popup needs.
 #include <fstream>
 #include <map>
 #include <set>
@@ -73,10 +74,37 @@ TEST_F(RandomEventOps, OffersGoOnlyToEmployedPlayersAtMostEveryThirtySecondsAndC
     EXPECT_EQ(Status("getNextRandomQuestAvailableToUser", {{"uid", other}}), 1);
 }
 
-TEST(RandomEventsData, EightEventsOfTwoOrThreeOptionsWithTwoOrThreeOutcomeTypesInThreeLanguages) {
+// An hour of play offers about thirty events (waits of 30 to 180 s); offered once a round, fifteen
+// kinds or more bring none more than twice an hour.
+// Each event is offered once in a round before any comes again, and a new round does not start
+// with the event that ended the last.
+TEST_F(RandomEventOps, EveryEventIsOfferedOnceARoundBeforeAnyComesAgain) {
+    std::ifstream in(std::string(LIFEPATH_ASSETS_DIR) + "/data/RandomEvents.json");
+    const std::size_t kinds = json::parse(in).at("Items").size();
+    ASSERT_GT(kinds, 1u);
+    const std::string uid = NewGuest();
+    Hire(uid);
+    int previous = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::set<int> seen;
+        for (std::size_t i = 0; i < kinds; ++i) {
+            json offer = Call("getNextRandomQuestAvailableToUser", {{"uid", uid}});
+            ASSERT_EQ(offer["status"], 1);
+            const int event = offer["data"][0]["random_event_id"];
+            EXPECT_TRUE(seen.insert(event).second) << "event " << event << " twice in a round";
+            EXPECT_NE(event, previous);
+            previous = event;
+            Wait(31);
+        }
+        EXPECT_EQ(seen.size(), kinds);
+    }
+}
+
+TEST(RandomEventsData, EnoughEventsForAnHourOfTwoOrThreeOptionsWithTwoOrThreeOutcomeTypesInThreeLanguages) {
     std::ifstream in(std::string(LIFEPATH_ASSETS_DIR) + "/data/RandomEvents.json");
     const json events = json::parse(in).at("Items");
-    ASSERT_EQ(events.size(), 8u);
+    ASSERT_GE(events.size(), 15u);
     std::set<int> eventIds, optionIds;
     const std::set<std::string> types = {"outcome_type_positive", "outcome_type_negative",
                                          "outcome_type_neutral"};

@@ -98,10 +98,18 @@ TEST_F(SkillStudyOps, AStudyRunsEndsAndCarriesTheCharactersEffectsAndTheSecondsT
     EXPECT_EQ(row["active"], 0);
     EXPECT_EQ(Status("setUserSkillActive", {{"uid", uid}, {"lifestyle_id", "2"}}), 0) << "still running";
 
-    ASSERT_EQ(
-        Status("setUserSkillSecondsPassed", {{"uid", uid}, {"lifestyle_id", "2"}, {"seconds_passed", "-30"}}),
-        1);
-    EXPECT_EQ(Row(uid, 2)["seconds_passed"], -30);
+    // The seconds still to go are kept within the training's time: below 0 once it ran out.
+    const int studySeconds = skill["study_time"].get<int>() * 60;
+    const struct {
+        std::string sent;
+        int kept;
+    } reports[] = {{"90", 90}, {"-30", 0}, {"999999999", studySeconds}, {"-2147483648", 0}};
+    for (const auto& report : reports) {
+        ASSERT_EQ(Status("setUserSkillSecondsPassed",
+                         {{"uid", uid}, {"lifestyle_id", "2"}, {"seconds_passed", report.sent}}),
+                  1);
+        EXPECT_EQ(Row(uid, 2)["seconds_passed"], report.kept) << report.sent;
+    }
     ASSERT_EQ(Status("completeUserSkill", {{"uid", uid}, {"lifestyle_id", "2"}}), 1);
     const std::string end = Row(uid, 2)["training_end"];
     EXPECT_FALSE(end.empty());

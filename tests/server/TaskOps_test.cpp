@@ -1,7 +1,9 @@
 // The work tasks as the game uses them, on the server's manual clock: a job's set is made on the
 // first fetch, tasks run one at a time, claims book their reward once, speed-ups halve the time
 // left, and refreshes replace the set when due or for the fee.
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "OpsFixture.h"
 #include "server/Employment.h"
@@ -215,6 +217,54 @@ TEST_F(TaskOps, APaidRefreshNeedsTheFeeCountingBookingsAndBooksIt) {
     EXPECT_EQ(Refresh(uid, "1"), 0) << "the fee already booked counts";
 
     EXPECT_EQ(Refresh(NewGuest(), "1"), -13) << "no fee without a job";
+}
+
+// A task that ended without its reward being claimed keeps its reward: it stays in the set across
+// the daily and the paid refresh, and leaving the job pays it.
+TEST_F(TaskOps, AnEndedUnclaimedTaskOutlastsRefreshesAndLeavingTheJobPaysIt) {
+    std::string uid = Employed();
+    auto ids = [&] {
+        std::vector<std::int64_t> out;
+        const json tasks = Tasks(uid);
+        for (const json& task : tasks["data"]) out.push_back(task["task_id"]);
+        return out;
+    };
+    auto holds = [](const std::vector<std::int64_t>& set, std::int64_t task) {
+        return std::find(set.begin(), set.end(), task) != set.end();
+    };
+    const std::vector<std::int64_t> first = ids();
+    const std::int64_t ended = first[0], running = first[1];
+    ASSERT_EQ(TaskOp("activateUserTask", uid, ended), 1);  // 300 s
+    Advance(300);
+    ASSERT_EQ(TaskOp("activateUserTask", uid, running), 1);  // 900 s
+
+    ASSERT_EQ(Refresh(uid, "0"), 1);
+    std::vector<std::int64_t> second = ids();
+    EXPECT_EQ(second.size(), 4u) << "the new set beside the ended task";
+    EXPECT_TRUE(holds(second, ended));
+    EXPECT_FALSE(holds(second, running)) << "a running task goes with its set";
+    ASSERT_EQ(Refresh(uid, "1"), 1);
+    EXPECT_TRUE(holds(ids(), ended)) << "a paid refresh keeps it too";
+    ASSERT_EQ(TaskOp("receiveTaskReward", uid, ended), 1);
+    EXPECT_EQ(Booked(uid), (std::pair<std::int64_t, std::int64_t>{60, -10}));
+    ASSERT_EQ(Refresh(uid, "1"), 1);
+    EXPECT_FALSE(holds(ids(), ended)) << "claimed: it goes with the next refresh";
+
+    const std::int64_t last = ids()[0];
+    ASSERT_EQ(TaskOp("activateUserTask", uid, last), 1);
+    json task;
+    const json tasks = Tasks(uid);
+    for (const json& row : tasks["data"])
+        if (row["task_id"] == last) task = row;
+    Advance(task["execution_seconds"].get<int>());
+    const auto before = Booked(uid);
+    const std::int64_t experience = lpserver::ProfessionExperience(db(), Player(uid), 2);
+    ASSERT_EQ(Status("dismissalEmployee", {{"uid", uid}, {"vacancy_id", "4"}}), 1);
+    EXPECT_EQ(Booked(uid).first, before.first + task["money"].get<std::int64_t>());
+    EXPECT_EQ(Booked(uid).second, before.second + task["diamonds"].get<std::int64_t>());
+    EXPECT_EQ(lpserver::ProfessionExperience(db(), Player(uid), 2),
+              experience + task["experience"].get<std::int64_t>());
+    EXPECT_EQ(TaskOp("receiveTaskReward", uid, last), -13);
 }
 
 }  // namespace

@@ -332,18 +332,16 @@ TEST_F(LearnGameTest, TheStudyButtonsArrowShowsFromTheSecondTapAlsoAfterARestart
     EXPECT_EQ(PlayerPrefsSafe::GetString("StepsLearnGameData"), R"({"_countClickStudyBtn":2})");
 }
 
-TEST_F(LearnGameTest, LevelTwoOrAboveEndsTheTutorialWithTheCharactersLevelUpArrow) {
+// Level 2 or above ends the tutorial at any step; the level-up sheet of this scene lists nothing,
+// so no arrow is shown over it (the whole-game tutorial sees the arrow on the sheet's item).
+TEST_F(LearnGameTest, LevelTwoOrAboveEndsTheTutorialWithoutAnArrowOverNothing) {
     const std::string sheet = "HomePanels/NewLevelPanel/Panel/Wrapper/";
     const struct {
         int level;
         int character;
-        const char* arrow;  // "" none
-    } rows[] = {{2, 2, "ArrowInNewLevelPanelFood"},
-                {3, 3, "ArrowInNewLevelPanelTransport"},
-                {2, 4, "ArrowInNewLevelPanelHouse"},
-                {2, 0, ""}};
+    } rows[] = {{2, 2}, {3, 3}, {2, 4}, {2, 0}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.arrow);
+        SCOPED_TRACE(row.character);
         PlayerPrefsSafe::SetInt("CharacterId", row.character);
         PlayerAssetManagement::Instance().PlayerLevel = 1;
         Open("Step_OpenSkill");
@@ -356,7 +354,7 @@ TEST_F(LearnGameTest, LevelTwoOrAboveEndsTheTutorialWithTheCharactersLevelUpArro
         EXPECT_FALSE(game().IsActive(kOverlay));
         for (const char* arrow :
              {"ArrowInNewLevelPanelFood", "ArrowInNewLevelPanelTransport", "ArrowInNewLevelPanelHouse"})
-            EXPECT_EQ(game().Find(sheet + arrow)->activeSelf(), std::string(arrow) == row.arrow) << arrow;
+            EXPECT_FALSE(game().Find(sheet + arrow)->activeSelf()) << arrow;
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include "app/GameComposition.h"
 #include "core/Global.h"
-#include "core/HttpClient.h"
-#include "core/Server.h"
 #include "core/ServerAddresses.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Assets.h"
@@ -23,6 +21,7 @@
 #include "platform/ui/UiTree.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
+#include "tests/support/ProcessState.h"
 
 namespace lp {
 
@@ -36,6 +35,8 @@ struct GameHarness::GameParts {
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : options_(options), log_(std::make_shared<LogRecord>()) {
+    // Whatever an earlier test left, this one starts as a new program would.
+    testing::ResetProcessState();
     Services::Reset();
     Log::SetStderr(options_.echoLog);
     logListener_ = Log::AddListener([log = log_](LogType type, const std::string& line) {
@@ -49,6 +50,8 @@ GameHarness::GameHarness(Options options) : options_(options), log_(std::make_sh
 
 GameHarness::~GameHarness() {
     engine_.reset();
+    // So that a test without a harness after this one meets a fresh process too.
+    testing::ResetProcessState();
     Services::Reset();
     Log::RemoveListener(logListener_);
     Log::SetStderr(true);
@@ -206,9 +209,7 @@ void GameHarness::PrepareGame(GameOptions options) {
         Services::SetHttp(game_->serverTransport);
     }
 
-    // What a fresh process starts with.
-    HttpClient::ResetServerPath();
-    Server::Instance().IsConnectToServer = false;
+    // The server addresses a fresh process reads at start.
     ServerAddresses::Load();
     RegisterGameScenes();
 }

@@ -2,7 +2,8 @@
 // Runs scenes headless on a manual clock for tests: advance play time, tap and drag objects by
 // path through the real hit-test and dispatch, read texts and active flags by path, and see what
 // was logged. Each harness owns the engine and resets the services it starts and ends with, so
-// tests stay apart. Later layers extend Options (store, transport, game server) and this class.
+// tests stay apart (tests/support/ProcessState). Later layers extend Options (store, transport, game server)
+// and this class.
 
 #include <memory>
 #include <mutex>

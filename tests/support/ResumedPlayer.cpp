@@ -7,10 +7,13 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
+#include "player/JobDictionary.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
 #include "server/Db.h"
+#include "server/Employment.h"
 #include "server/GameServer.h"
+#include "server/Players.h"
 
 namespace lp::testing {
 
@@ -73,6 +76,25 @@ int ServerQuestState(GameHarness& game, const std::string& uid, int questId) {
                       "WHERE u.uid = ? AND q.quest_id = ?",
                       uid, questId)
             .value_or(-1));
+}
+
+void HireJanitor(GameHarness& game, const std::string& uid, const std::string& hired) {
+    const auto player = lpserver::FindPlayer(game.server().db(), uid);
+    ASSERT_TRUE(player) << uid;
+    lpserver::ActiveJob job;
+    job.vacancyId = 4;
+    job.professionId = 2;
+    job.salary = 12;
+    job.hired = hired;
+    job.record = {{"vacancy_id", 4}, {"min_experience", 2}};
+    UserHRRecordsModel::Data record;
+    record.hr_record_id = static_cast<int>(lpserver::OpenEmployment(game.server().db(), *player, job));
+    record.vacancy_id = 4;
+    record.profession_id = 2;
+    record.profession_acronym = "profession_janitor";
+    record.hr_record_salary = 12;
+    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement("UserHRRecords", record);
+    JobDictionary::Instance().ChangesUserHRRecordsData(record, 0);
 }
 
 }  // namespace lp::testing

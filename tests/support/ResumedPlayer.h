@@ -36,6 +36,10 @@ bool EnterHome(GameHarness& game, double settleSeconds = 7);
 // scene. Returns the uid, or "" after a test failure.
 std::string StartResumedPlayer(GameHarness& game, const ResumedPlayer& player, double settleSeconds = 7);
 
+// A janitor's job (vacancy 4, profession 2, 12 a minute) hired at `hired` on both sides: the
+// server's employment record and the device's stored and current employment.
+void HireJanitor(GameHarness& game, const std::string& uid, const std::string& hired);
+
 // The server's state of the account's quest: 1 completed, 2 claimed, -1 none.
 int ServerQuestState(GameHarness& game, const std::string& uid, int questId);
 

@@ -10,8 +10,10 @@
 //   --pause-ms  each player's pause between two rounds (0: none, the server at its limit)
 //   --slow      connections that trickle their headers one byte at a time and never finish
 //   --idle      kept-alive connections left idle after one request
-//   --logins    clients calling "checkAuth" without pause, for a known and an unknown address
-//   --max-ms    the players' 99th-percentile answer time allowed
+//   --logins    clients calling "checkAuth" without pause, for a known address and unknown ones
+//   --max-ms    the players' 99th-percentile answer time allowed; 0: answer times are reported,
+//               not held, and a request waits up to a minute for its answer (the short run that
+//               ctest makes, which must hold on a loaded machine: answer times are the full run's)
 //   --rounds    password hashing rounds (the server's own default unless given)
 //
 // Exit 0 when every player request was answered, none was lost and the answer times held.
@@ -89,13 +91,14 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::unique_ptr<httplib::Client> NewClient(int port) {
+std::unique_ptr<httplib::Client> NewClient(int port, const Settings& settings) {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
     client->set_keep_alive(true);
     // As the game's transport does: header and body would otherwise wait for a delayed ACK.
     client->set_tcp_nodelay(true);
-    client->set_connection_timeout(3);
-    client->set_read_timeout(3);
+    const int timeout = settings.maxMs > 0 ? 3 : 60;
+    client->set_connection_timeout(timeout);
+    client->set_read_timeout(timeout);
     return client;
 }
 
@@ -145,7 +148,7 @@ std::optional<Settings> Parse(int argc, char** argv) {
         }
     }
     if (s.seconds <= 0 || s.seconds > 600 || s.clients < 1 || s.pauseMs < 0 || s.slow < 0 || s.idle < 0 ||
-        s.logins < 0 || s.rounds < 1)
+        s.logins < 0 || s.rounds < 1 || s.maxMs < 0)
         return std::nullopt;
     return s;
 }
@@ -168,7 +171,7 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
     // The players, and one of them with an account to log in to.
     std::vector<std::string> uids;
     {
-        auto client = NewClient(port);
+        auto client = NewClient(port, settings);
         for (int i = 0; i < settings.clients; ++i) {
             nlohmann::json answer;
             if (Post(*client, "method=createGuest", &answer) != 1) {
@@ -212,15 +215,19 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
     });
     for (int i = 0; i < settings.logins; ++i) {
         threads.emplace_back([&, i] {
-            auto client = NewClient(port);
-            client->set_read_timeout(30);
+            auto client = NewClient(port, settings);
+            client->set_read_timeout(settings.maxMs > 0 ? 30 : 60);
             const bool knownAddress = i % 2 == 0;
-            lp::Form form;
-            form.Add("method", "checkAuth");
-            form.Add("email", knownAddress ? kKnownEmail : "nobody@example.org");
-            form.Add("pwd", kPassword);
-            const std::string body = form.Encode();
-            while (Clock::now() < end) {
+            for (long n = 0; Clock::now() < end; ++n) {
+                // A new unknown address each time: the server hashes only a few failed checks of one
+                // address a minute, and a refusal beyond them tells nothing about the address.
+                lp::Form form;
+                form.Add("method", "checkAuth");
+                form.Add("email", knownAddress ? std::string(kKnownEmail)
+                                               : "nobody" + std::to_string(i) + "-" + std::to_string(n) +
+                                                     "@example.org");
+                form.Add("pwd", kPassword);
+                const std::string body = form.Encode();
                 const auto start = Clock::now();
                 const auto status = Post(*client, body);
                 if (status != (knownAddress ? 1 : 0)) ++failed;
@@ -233,7 +240,7 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
     std::vector<long> acknowledged(uids.size(), -1);
     for (std::size_t p = 0; p < uids.size(); ++p) {
         threads.emplace_back([&, p] {
-            auto client = NewClient(port);
+            auto client = NewClient(port, settings);
             for (long money = 0; Clock::now() < end; ++money) {
                 lp::Form push;
                 push.Add("method", "setUser");
@@ -285,7 +292,7 @@ int Run(const Settings& settings, const std::filesystem::path& dir) {
               << unknown.count() << " unknown (median " << unknownMedian << " ms)\n"
               << "  failed requests: " << failed << ", lost writes: " << lost << "\n";
     bool held = failed == 0 && lost == 0 && players.count() > 0;
-    if (p99 > settings.maxMs) {
+    if (settings.maxMs > 0 && p99 > settings.maxMs) {
         std::cout << "  the players' 99% answer time is above " << settings.maxMs << " ms\n";
         held = false;
     }

@@ -146,7 +146,7 @@ TEST(Culture, DefaultFloatTextIsTheShortestThatReadsBack) {
         {0.0001f, "0.0001", "0,0001"},
         {1e-7f, "1E-07", "1E-07"},
         {1.4e-45f, "1E-45", "1E-45"},
-        {1234567.0f, "1234567", "1234567"},
+        {123456.0f, "123456", "123456"},
         {1e10f, "10000000000", "10000000000"},
         {1e15f, "1E+15", "1E+15"},
         {-0.0f, "0", "0"},
@@ -159,14 +159,18 @@ TEST(Culture, DefaultFloatTextIsTheShortestThatReadsBack) {
         const double back = Culture::RuRU().ParseDouble(row.ru).value_or(NAN);
         EXPECT_EQ(static_cast<float>(back), row.value) << row.ru;
     }
-    // Floats that need eight or nine digits to read back show seven: float arithmetic's noise
-    // and the digits beyond a float's precision.
-    const float sum = -0.15f + 0.02f;
-    ASSERT_NE(sum, -0.13f);
-    EXPECT_EQ(Culture::EnUS().FormatFloat(sum), "-0.13");
-    EXPECT_EQ(Culture::EnUS().FormatFloat(16777216.0f), "16777220");
-    EXPECT_EQ(Culture::EnUS().FormatFloat(123456789.0f), "123456800");
-    EXPECT_EQ(Culture::RuRU().FormatFloat(3.4028235e38f), "3,402823E+38");
+    // Floats that need more than six digits to read back show six: float arithmetic's noise and
+    // the digits beyond a float's precision.
+    struct Rounded {
+        float value;
+        const char* text;
+    };
+    for (const Rounded& row : {Rounded{-0.15f + 0.02f, "-0.13"}, Rounded{-0.15f + 0.02f + 0.04f, "-0.09"},
+                               Rounded{1234567.0f, "1234570"}, Rounded{16777216.0f, "16777200"},
+                               Rounded{123456789.0f, "123457000"}, Rounded{3.4028235e38f, "3.40282E+38"}}) {
+        EXPECT_EQ(Culture::EnUS().FormatFloat(row.value), row.text);
+    }
+    EXPECT_NE(-0.15f + 0.02f, -0.13f) << "the sum carries float noise";
     EXPECT_EQ(Culture::EnUS().FormatFloat(NAN), "NaN");
     EXPECT_EQ(Culture::EnUS().FormatFloat(-INFINITY), "-Infinity");
 }

@@ -87,6 +87,61 @@ TEST(DataFolder, GivenFolderElseXdgDataHome) {
     }
 }
 
+std::filesystem::perms RightsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+constexpr auto kOwnerFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// The data folder holds the player's store, device id and caches: a new folder, the default one
+// and every file the game writes are its owner's alone, and a file an older version left open to
+// others is narrowed when the game reads it. A folder named by --data that was there before
+// keeps its rights: it may hold more than the game's files.
+TEST(DataFolder, TheFolderAndItsFilesAreTheOwnersAlone) {
+    TempDir dir;
+    const auto fresh = dir.File("fresh");
+    EXPECT_EQ(lp::DataFolder::Resolve(fresh), fresh);
+    EXPECT_EQ(RightsOf(fresh), std::filesystem::perms::owner_all);
+    lp::DiskFiles files(fresh);
+    ASSERT_TRUE(files.WriteAtomic("device_id", "0123"));
+    ASSERT_TRUE(files.WriteAtomic("sub/cache.dat", "x"));
+    EXPECT_EQ(RightsOf(fresh / "device_id"), kOwnerFile);
+    EXPECT_EQ(RightsOf(fresh / "sub/cache.dat"), kOwnerFile);
+
+    const auto older = dir.File("older");
+    std::filesystem::create_directories(older);
+    std::filesystem::permissions(
+        older, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                   std::filesystem::perms::others_exec);
+    std::ofstream(older / "device_id") << "0123";
+    std::ofstream(older / "Mock.dat") << "{}";
+    std::filesystem::permissions(older / "Mock.dat", kOwnerFile | std::filesystem::perms::group_write |
+                                                         std::filesystem::perms::others_read);
+    const auto olderRights = RightsOf(older);
+    lp::DataFolder::Resolve(older);
+    EXPECT_EQ(RightsOf(older), olderRights);
+    lp::DiskFiles olderFiles(older);
+    EXPECT_EQ(*olderFiles.Read("Mock.dat"), "{}") << "the content is untouched";
+    EXPECT_EQ(*olderFiles.Read("device_id"), "0123");
+    EXPECT_EQ(RightsOf(older / "device_id"), kOwnerFile);
+    EXPECT_EQ(RightsOf(older / "Mock.dat"), kOwnerFile);
+
+    // The default folder is the game's own: narrowed though it was there before.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", older.c_str(), 1);
+    std::filesystem::create_directories(older / "lifepath");
+    std::filesystem::permissions(older / "lifepath", olderRights);
+    EXPECT_EQ(lp::DataFolder::Resolve(std::nullopt), older / "lifepath");
+    EXPECT_EQ(RightsOf(older / "lifepath"), std::filesystem::perms::owner_all);
+    if (old) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
 TEST(Assets, ReadsUnderTheRootOnly) {
     TempDir dir;
     std::filesystem::create_directories(dir.File("assets/strings"));

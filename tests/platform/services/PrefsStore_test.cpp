@@ -201,12 +201,14 @@ void Overwrite(const std::filesystem::path& file, std::streamoff offset, const s
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST(SqlitePrefsStore, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
-    struct Damage {
-        const char* name;
-        void (*apply)(const std::filesystem::path&);
-    };
-    const std::vector<Damage> damages = {
+struct Damage {
+    const char* name;
+    void (*apply)(const std::filesystem::path&);
+};
+
+// Each way a store file is found damaged.
+std::vector<Damage> Damages() {
+    return {
         {"not a database",
          [](const std::filesystem::path& f) {
              std::ofstream(f, std::ios::binary | std::ios::trunc)
@@ -219,39 +221,145 @@ TEST(SqlitePrefsStore, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
         // without a word.
         {"cut to nothing", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
     };
-    for (const auto& damage : damages) {
-        SCOPED_TRACE(damage.name);
-        TempDir dir;
-        const auto file = dir.File("prefs.db");
-        {
-            lp::SqlitePrefsStore store(file);
-            for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(64, 'v'));
+}
+
+std::string BytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The files moved aside for the store "prefs.db" in `dir`: their count, each expected to hold
+// `bytes`.
+int KeptAside(const std::filesystem::path& dir, const std::string& bytes) {
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos) {
+            ++aside;
+            EXPECT_EQ(BytesOf(entry.path()), bytes);
         }
-        damage.apply(file);
-        std::ifstream original(file, std::ios::binary);
-        const std::string damagedBytes((std::istreambuf_iterator<char>(original)), {});
+    }
+    return aside;
+}
 
-        LogCapture log;
-        lp::SqlitePrefsStore store(file);
-        EXPECT_EQ(log.Count(lp::LogType::Error), 1);
-        EXPECT_TRUE(store.persistent());
-        EXPECT_TRUE(store.Keys().empty());
-
-        int aside = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("prefs.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
-                name.find("-shm") == std::string::npos) {
-                ++aside;
-                std::ifstream kept(entry.path(), std::ios::binary);
-                EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), damagedBytes);
+// A damaged file is kept aside as it was found; the store starts from its last good copy, or
+// empty without one, and goes on on its own file.
+TEST(SqlitePrefsStore, DamagedFileIsKeptAsideAndTheStoreStartsFromItsLastGoodCopyOrEmpty) {
+    for (const bool withCopy : {false, true}) {
+        for (const auto& damage : Damages()) {
+            SCOPED_TRACE(std::string(damage.name) + (withCopy ? ", with a copy" : ", no copy"));
+            TempDir dir;
+            const auto file = dir.File("prefs.db");
+            {
+                lp::SqlitePrefsStore store(file);
+                for (int i = 0; i < 400; ++i)
+                    store.SetString("key" + std::to_string(i), std::string(64, 'v'));
+                store.SetInt("money", 608);
+                if (withCopy) store.KeepCopy();
+                // Written after the copy: lost with the damaged file.
+                store.SetInt("money", 700);
+                store.SetString("later", "x");
             }
-        }
-        EXPECT_EQ(aside, 1);
+            damage.apply(file);
+            const std::string damagedBytes = BytesOf(file);
 
-        store.SetInt("fresh", 1);
-        lp::SqlitePrefsStore reopened(file);
-        EXPECT_EQ(reopened.GetInt("fresh"), 1);
+            LogCapture log;
+            lp::SqlitePrefsStore store(file);
+            ASSERT_EQ(log.Count(lp::LogType::Error), 1);
+            EXPECT_NE(log.lines[0].find(withCopy ? "starts from its last good copy" : "starts empty"),
+                      std::string::npos)
+                << log.lines[0];
+            EXPECT_TRUE(store.persistent());
+            if (withCopy) {
+                EXPECT_EQ(store.GetInt("money"), 608);
+                EXPECT_EQ(store.GetString("key399"), std::string(64, 'v'));
+                EXPECT_FALSE(store.HasKey("later"));
+                // The copy stays for a next damage.
+                EXPECT_TRUE(std::filesystem::exists(store.copyFile()));
+            } else {
+                EXPECT_TRUE(store.Keys().empty());
+            }
+            EXPECT_EQ(KeptAside(dir.path(), damagedBytes), 1);
+
+            store.SetInt("money", 650);
+            lp::SqlitePrefsStore reopened(file);
+            EXPECT_EQ(reopened.GetInt("money"), 650);
+        }
+    }
+}
+
+TEST(SqlitePrefsStore, ACopyThatDoesNotReadLeavesTheStoreEmpty) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    {
+        lp::SqlitePrefsStore store(file);
+        store.SetInt("money", 608);
+        store.KeepCopy();
+    }
+    std::filesystem::resize_file(file, 0);
+    std::ofstream(dir.File("prefs.db.backup"), std::ios::binary | std::ios::trunc) << std::string(3000, 'q');
+
+    LogCapture log;
+    lp::SqlitePrefsStore store(file);
+    ASSERT_EQ(log.Count(lp::LogType::Error), 1);
+    EXPECT_NE(log.lines[0].find("starts empty"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(store.persistent());
+    EXPECT_TRUE(store.Keys().empty());
+    store.SetInt("fresh", 1);
+    lp::SqlitePrefsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("fresh"), 1);
+}
+
+TEST(SqlitePrefsStore, AFreshCopyReplacesTheEarlierOneAndAMissingFileIsANewStore) {
+    TempDir dir;
+    const auto file = dir.File("prefs.db");
+    {
+        lp::SqlitePrefsStore store(file);
+        store.SetInt("money", 1);
+        store.KeepCopy();
+        store.SetInt("money", 2);
+        store.KeepCopy();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.db.backup-new")));
+    {
+        lp::SqlitePrefsStore copy(dir.File("prefs.db.backup"));
+        EXPECT_EQ(copy.GetInt("money"), 2);
+    }
+    // A file removed on purpose is a new device: the copy is not put in its place.
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    LogCapture log;
+    lp::SqlitePrefsStore store(file);
+    EXPECT_EQ(log.Count(lp::LogType::Error), 0);
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+// The store holds the player's progress: it and its journal files are its owner's alone, from the
+// start, and a store made earlier with wider rights is narrowed.
+TEST(SqlitePrefsStore, TheFileIsTheOwnersAlone) {
+    TempDir dir;
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    auto rights = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+    };
+    const auto file = dir.File("prefs.db");
+    {
+        lp::SqlitePrefsStore store(file);
+        store.SetString("PlayerUID", "abc");
+        EXPECT_EQ(rights(file), ownerOnly);
+        EXPECT_EQ(rights(file.string() + "-wal"), ownerOnly);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        std::filesystem::permissions(file.string() + suffix, ownerOnly | std::filesystem::perms::others_read,
+                                     absent);
+    }
+    lp::SqlitePrefsStore store(file);
+    EXPECT_EQ(store.GetString("PlayerUID"), "abc");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file.string() + suffix)) {
+            EXPECT_EQ(rights(file.string() + suffix), ownerOnly) << suffix;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "story/OpenShop.h"
+#include "player/OpenShop.h"
 
 bool OpenShop::Open() {
     if (IFooterActivityBlock* footer = _footerActivityBlock.get()) footer->CloseAllPanelOtherScene();
