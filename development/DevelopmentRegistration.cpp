@@ -8,6 +8,7 @@
 #include "development/GetPropertyIcon.h"
 #include "development/HelpMclass.h"
 #include "development/HelpSkill.h"
+#include "development/IQPanelAddPlayerReward.h"
 #include "development/IQTestPanel.h"
 #include "development/LoadUserProperty.h"
 #include "development/MClassLoad.h"
@@ -106,6 +107,11 @@ void RegisterDevelopment() {
         return true;
     };
     links.SaveSkillTrainings = [] { SkillSaveSystemLocal::SaveData(); };
+    // A reward still waiting for its animation belongs to the account that earned it.
+    links.ExitIQTest = [] {
+        SavingIQTest::DelData();
+        IQPanelAddPlayerReward::Instance().Clear();
+    };
     HomePanelRegistry::Register(HomePanelNames::MasterClassPanel, BuildMasterClassPanel);
 
     // The quest cards' start buttons lead to the quest's skill or master class and point at it.

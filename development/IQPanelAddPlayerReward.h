@@ -33,6 +33,8 @@ class IQPanelAddPlayerReward {
 
     // Drops both pending rewards unpaid (a fresh process).
     void Clear() {
+        _nextTo.fallback.Stop();
+        _endTest.fallback.Stop();
         _nextTo = {};
         _endTest = {};
     }

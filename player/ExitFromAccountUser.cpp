@@ -46,6 +46,7 @@ void ExitFromAccountUser::ClearAccountState() {
     Player::Instance().SetDefaultValuePlayerPref();
     features.ExitQuestMarker();
     features.ExitAchievements();
+    features.ExitIQTest();
     PropertyDirectory::Instance().ExitInAccount();
 }
 

@@ -367,6 +367,8 @@ bool Player::CheckPLayerFlag() const {
 }
 
 void Player::ClearMemory() {
+    // The server's record it waits for is the last account's.
+    _recordRetry.Stop();
     AppearanceId = 0;
     CharacterId = 0;
     CharacterImageName.clear();

@@ -341,6 +341,7 @@ void PlayerAssetManagement::ClearMemory() {
     iqAttemptsRestore.clear();
     // The damaged record went with the wiped store.
     _awaitsServerRecord = false;
+    _reportedRefusedSave = false;
     // Nothing is restored or loaded for the next account yet: the tutorial and the life-end
     // check wait for these marks as in a fresh process.
     IsChangesExpModel = false;

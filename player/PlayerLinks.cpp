@@ -34,6 +34,7 @@ PlayerLinks MakeDefaults() {
     links.ExitAccountDelData = [] {};
     links.ExitQuestMarker = [] {};
     links.ExitAchievements = [] {};
+    links.ExitIQTest = [] {};
     return links;
 }
 

@@ -71,12 +71,13 @@ struct PlayerLinks {
     std::function<void()> SaveSkillTrainings;
 
     // The account exit's clears of the features' own data: EducationLogic::ClearUserData,
-    // CheckingEndTargetsPlayer::ExitAccountDelData, MarkerQuests::ExitInAccount and
-    // AchievementsDirectory::ExitInAccount.
+    // CheckingEndTargetsPlayer::ExitAccountDelData, MarkerQuests::ExitInAccount,
+    // AchievementsDirectory::ExitInAccount, and the IQ test's saved run and unpaid rewards.
     std::function<void()> ClearEducationUserData;
     std::function<void()> ExitAccountDelData;
     std::function<void()> ExitQuestMarker;
     std::function<void()> ExitAchievements;
+    std::function<void()> ExitIQTest;
 
     static PlayerLinks& Get();
 };

@@ -34,10 +34,10 @@ class UiRenderer {
     // Lays out and draws every canvas, back to front, on a target of that pixel height (over what
     // the target holds).
     void Draw(int screenHeight);
-    // Clears the target and draws when the frame may look different from the one this renderer
-    // drew last: something drawn changed (SceneVersion's scene or look counts moved), input came,
-    // the height changed, or Invalidate was called. Returns whether it drew; when not, the target
-    // still holds the last frame drawn.
+    // Draws the whole frame anew (over a clear target, or its layer) when it may look different
+    // from the one this renderer drew last: something drawn changed (SceneVersion's scene or look counts
+    // moved), input came, the height changed, or Invalidate was called. Returns whether it drew; when not,
+    // the target still holds the last frame drawn.
     bool DrawChanged(int screenHeight);
     // The next DrawChanged draws: the target's pixels were lost (a window uncovered) or are new.
     void Invalidate() { invalid_ = true; }

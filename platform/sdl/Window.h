@@ -1,4 +1,5 @@
-// The desktop window: a resizable portrait window with a vsynced renderer, its events turned
+// The desktop window: a resizable portrait window with a vsynced renderer (SDL's own on the
+// window's pixels where the graphics driver draws in software), its events turned
 // into pointer (mouse as the first touch), back key (Escape) and quit calls, whether it can be
 // seen and when its pixels need drawing anew, frames held to at most 60 a second, and a screenshot
 // of the frame drawn.

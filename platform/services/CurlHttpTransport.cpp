@@ -71,6 +71,7 @@ CurlHttpTransport::CurlHttpTransport(Options options) : options_(options) {
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
+    *alive_ = false;
     stopping_ = true;
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
@@ -103,9 +104,10 @@ void CurlHttpTransport::Run() {
     // the transport to be idle finds the answer waiting on the next frame.
     auto finish = [&](std::unique_ptr<Request> request, HttpResponse response) {
         if (request->done) {
-            DeliverOnMainThread([done = std::move(request->done), response = std::move(response)]() mutable {
-                done(std::move(response));
-            });
+            DeliverOnMainThread(
+                [done = std::move(request->done), response = std::move(response), alive = alive_]() mutable {
+                    if (*alive) done(std::move(response));
+                });
         }
         Settled(1);
     };

@@ -24,7 +24,8 @@ class CurlHttpTransport : public IHttpTransport {
 
     CurlHttpTransport();
     explicit CurlHttpTransport(Options options);
-    // Requests still running are abandoned; their callbacks never run.
+    // Requests still running are abandoned, and answers not yet delivered to the main thread;
+    // their callbacks never run.
     ~CurlHttpTransport() override;
     CurlHttpTransport(const CurlHttpTransport&) = delete;
     CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
@@ -49,6 +50,8 @@ class CurlHttpTransport : public IHttpTransport {
     std::deque<std::unique_ptr<Request>> queued_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> pending_{0};
+    // Read on the main thread by each answer queued there: false once the transport is gone.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     std::mutex idleMutex_;
     std::condition_variable idle_;
     std::thread worker_;

@@ -147,6 +147,9 @@ TEST_F(MasterClassE2E, FastLearningOpensTheProfileAndACompletionRedrawsIt) {
                                                   MClassOpenPanel::GetMaxCategoryMClass(1).Health);
     };
 
+    // Past the first level, whose threshold this class's experience is: no level-up sheet takes
+    // the profile's place.
+    PlayerAssetManagement::Instance().PlayerLevel = 2;
     // Fast food in force, the lifestyle of level 1.
     SkillTraningModel::Data fastFood;
     fastFood.lifestyle_id = 1;
@@ -163,11 +166,15 @@ TEST_F(MasterClassE2E, FastLearningOpensTheProfileAndACompletionRedrawsIt) {
     ASSERT_TRUE(game.Tap(Card(201) + "/FastLearnBtn"));
     game.Run(1.5);
     ASSERT_TRUE(game.Tap("HomeModals/OffDiamondsConfirmModal/Card/OkBtn"));
-    game.Run(2);
-    ASSERT_EQ(ServerState(201), "ended");
-    ASSERT_TRUE(game.IsActive(profile)) << "fast learning opens the profile";
+    game.Run(0.3);
+    EXPECT_TRUE(game.IsActive(profile)) << "fast learning opens the profile";
     EXPECT_EQ(game.TextOf(life), lifeLine());
     const std::string afterLevelOne = game.TextOf(life);
+    game.Run(2);
+    ASSERT_EQ(ServerState(201), "ended");
+    // The level it brings opens the level-up sheet over the profile; the profile comes back.
+    PPPlayerEvents::Instance()->OpenProfilePlayerPanel();
+    game.Run(1.5);
 
     // Level 2 runs with the profile open and comes due on the device clock.
     auto& record = MClassCharacterIdDirectory::Instance().UserMasterClass;

@@ -123,6 +123,12 @@ const Character kCharacters[] = {
 class TutorialPlay {
  public:
     explicit TutorialPlay(const Character& character) : character_(character) {}
+    // The life's job, assets and step are process-wide: the next test starts from none of them.
+    ~TutorialPlay() {
+        JobDictionary::Instance().DeleteJobData();
+        PlayerAssetManagement::Instance().ClearMemory();
+        PlayerAssetManagement::Instance().ClientsideDataObject({});
+    }
 
     void Play() {
         lp::GameHarness::GameOptions options;

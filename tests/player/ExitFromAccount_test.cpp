@@ -8,10 +8,12 @@
 #include <string>
 
 #include "core/PlayerPrefsSafe.h"
+#include "development/IQPanelAddPlayerReward.h"
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
 #include "player/ExitFromAccountUser.h"
+#include "player/Player.h"
 #include "player/PlayerAssetManagement.h"
 #include "tests/core/KitWorld.h"
 
@@ -96,6 +98,42 @@ TEST(ExitFromAccount, LeavesOnlyTheLanguageAndTheDefaults) {
         EXPECT_EQ(pushes[0].form.Get("money"), "321");
         EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 0);
     }
+}
+
+// What the memory holds of the account goes with it: the next account's tutorial and life-end
+// check wait for its own assets, as in a fresh process.
+TEST(ExitFromAccount, TheNextAccountMeetsTheMemoryOfAFreshProcess) {
+    KitWorld world;
+    world.http->Answer("setUser", R"({"status":1})");
+    FillAnAccount("en");
+    auto& assets = PlayerAssetManagement::Instance();
+    assets.RestoringFromFile();
+    PlayerAssetManagement::ClientsideDataModel clientside;
+    clientside.DefaultScene = "HomeScene";
+    clientside.MemoryLastStep = "finish";
+    assets.ClientsideDataObject(clientside);
+    ASSERT_TRUE(assets.IsInitPlayerData);
+    Player& player = Player::Instance();
+    player.Id = 7;
+    player.UID = "u-9";
+    player.NickName = "Ana";
+    player.Email = "ana@example.org";
+    player.CharacterId = 2;
+    player.TMPVacancyId = 4;
+    IQPanelAddPlayerReward::Instance().AddRewardEndIQTest({100, 0, 0, 0});
+
+    Wipe(world);
+    EXPECT_FALSE(IQPanelAddPlayerReward::Instance().HasRewardEndIQTest()) << "the last account's reward";
+    EXPECT_FALSE(assets.IsInitPlayerData);
+    EXPECT_FALSE(assets.IsGetDataInFile);
+    EXPECT_FALSE(assets.ClientsideDataObject().DefaultScene.has_value());
+    EXPECT_FALSE(assets.ClientsideDataObject().MemoryLastStep.has_value());
+    EXPECT_EQ(player.Id, 0);
+    EXPECT_EQ(player.UID, "");
+    EXPECT_EQ(player.NickName, "");
+    EXPECT_EQ(player.Email, "");
+    EXPECT_EQ(player.CharacterId, 0);
+    EXPECT_EQ(player.TMPVacancyId, 0);
 }
 
 TEST(ExitFromAccount, AFailedLastPushStillWipes) {

@@ -255,6 +255,21 @@ TEST_F(CurlTransportTest, WaitUntilIdleReturnsWhenTheAnswerIsQueued) {
     EXPECT_EQ(got->result, lp::HttpResult::Success);
 }
 
+// An answer queued for the main thread when its transport goes is abandoned with the requests
+// still running: what the callback would reach may have gone with the transport's owner.
+TEST_F(CurlTransportTest, AnAnswerQueuedWhenTheTransportGoesIsNeverDelivered) {
+    std::optional<lp::CurlHttpTransport> gone;
+    gone.emplace();
+    bool delivered = false;
+    gone->Post(server.http->BaseUrl(), lp::Form{{"method", "getAPIVersion"}},
+               [&](lp::HttpResponse) { delivered = true; });
+    ASSERT_TRUE(gone->WaitUntilIdle(std::chrono::steady_clock::now() + 30s));
+    ASSERT_TRUE(lp::MainThread::HasPosted());
+    gone.reset();
+    engine.Frame(1.0 / 60.0);
+    EXPECT_FALSE(delivered);
+}
+
 TEST_F(CurlTransportTest, RefusedPortAndBadAddressAreConnectionErrors) {
     // A port that was free a moment ago: nothing listens there.
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
