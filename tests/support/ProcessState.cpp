@@ -5,6 +5,7 @@
 #include "career/EPSelectProfession.h"
 #include "career/JPLoadUserHRRecords.h"
 #include "career/JobSystemSaveServer.h"
+#include "core/ClientSettings.h"
 #include "core/GameSettings.h"
 #include "core/GoToWorkServerMethod.h"
 #include "core/HomePanelRegistry.h"
@@ -22,6 +23,7 @@
 #include "development/SkillLoadUser.h"
 #include "goals/AchievementsDirectory.h"
 #include "goals/QuestsDirectory.h"
+#include "platform/services/Assets.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "player/ButtonsStatusesDictionary.h"
@@ -81,7 +83,10 @@ void ResetProcessState() {
     EPSelectProfession::_nameOpenProfession.clear();
     RegVizitAwaitOneMinute::Instance().SceneUpdate.reset();
 
-    // The server, the settings and the home panels' builders, as at start.
+    // The server, the settings and the home panels' builders, as at start; the game's own assets,
+    // also after a test that pointed them at a folder of its own.
+    Assets::SetRoot(LIFEPATH_ASSETS_DIR);
+    ClientSettings::Reload();
     HttpClient::ResetServerPath();
     Server::Instance().IsConnectToServer = false;
     GameSettings::Instance().reset();
