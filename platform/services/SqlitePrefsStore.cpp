@@ -180,7 +180,9 @@ void SqlitePrefsStore::KeepCopy() {
     std::error_code error;
     std::filesystem::remove(fresh, error);
     sqlite3* target = nullptr;
-    bool made = sqlite3_open_v2(fresh.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    // Owner-only from the start, as the store itself.
+    bool made = CreatePrivateFile(fresh) &&
+                sqlite3_open_v2(fresh.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                 nullptr) == SQLITE_OK;
     if (made) {
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
@@ -194,8 +196,6 @@ void SqlitePrefsStore::KeepCopy() {
                                      : "cannot open";
     sqlite3_close(target);
     if (made) {
-        // The copy holds what the store holds and is kept as closely.
-        std::filesystem::permissions(fresh, std::filesystem::status(file_, error).permissions(), error);
         std::filesystem::rename(fresh, copyFile(), error);
         if (error) Log::Error("Preference store: cannot put the copy in place: " + error.message());
         made = !error;

@@ -322,6 +322,10 @@ TEST(SqlitePrefsStore, AFreshCopyReplacesTheEarlierOneAndAMissingFileIsANewStore
         store.KeepCopy();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.db.backup-new")));
+    // It holds what the store holds: its owner's alone.
+    const auto rights = std::filesystem::status(dir.File("prefs.db.backup")).permissions();
+    EXPECT_EQ(rights & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
     {
         lp::SqlitePrefsStore copy(dir.File("prefs.db.backup"));
         EXPECT_EQ(copy.GetInt("money"), 2);
