@@ -62,9 +62,6 @@ class JobsE2E : public ::testing::Test {
     // The employment slot is process-wide: the next test starts unemployed.
     void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
-    // The employment slot is process-wide: a test that ends employed must not hire the next one.
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
-
     // A resumed guest of character 2 on the home scene, one lifestyle taking 7 hours a day.
     void SeedDevice() {
         PlayerPrefsSafe::SetString(Global::PLAYER_UID, uid);
