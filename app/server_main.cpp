@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -146,12 +147,19 @@ int main(int argc, char** argv) {
     }
     std::cout << "lifepath-server listening on " << http.BaseUrl() << std::endl;
 
-    std::thread watcher([&http, signals] {
+    std::atomic<bool> ended{false};
+    std::thread watcher([&http, &ended, signals] {
         int received = 0;
         sigwait(&signals, &received);
-        http.Stop();
+        // A stop reaches only a server already listening, and a signal can come first (on a
+        // loaded machine, right after the line above): ask again until the listen has ended.
+        while (!ended) {
+            http.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     http.Listen();
+    ended = true;
     // Wakes the watcher when the server ended by itself.
     pthread_kill(watcher.native_handle(), SIGTERM);
     watcher.join();
