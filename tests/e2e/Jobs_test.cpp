@@ -59,9 +59,6 @@ class JobsE2E : public ::testing::Test {
         game.Run(7);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
     }
-    // The employment slot is process-wide: the next test starts unemployed.
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
-
     // The employment slot is process-wide: a test that ends employed must not hire the next one.
     void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
