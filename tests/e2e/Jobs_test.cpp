@@ -59,9 +59,6 @@ class JobsE2E : public ::testing::Test {
         game.Run(7);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
     }
-    // The employment slot is process-wide: the next test starts unemployed.
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
-
     // A resumed guest of character 2 on the home scene, one lifestyle taking 7 hours a day.
     void SeedDevice() {
         PlayerPrefsSafe::SetString(Global::PLAYER_UID, uid);
