@@ -85,7 +85,7 @@ void ResetProcessState() {
 
     // The server, the settings and the home panels' builders, as at start; the game's own assets,
     // also after a test that pointed them at a folder of its own.
-    Assets::SetRoot(LIFEPATH_ASSETS_DIR);
+    Assets::SetRoot({});
     ClientSettings::Reload();
     HttpClient::ResetServerPath();
     Server::Instance().IsConnectToServer = false;
