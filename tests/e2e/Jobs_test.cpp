@@ -105,6 +105,16 @@ class JobsE2E : public ::testing::Test {
     }
 
     void HireJanitorByTaps();
+    // The take-job popup of the janitor's vacancy, opened by taps from the home screen.
+    void OpenTheJanitorsTakeJobPopup() {
+        ASSERT_TRUE(game.Tap(kWorkButton));
+        game.Run(1);
+        ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
+        game.Run(0.5);
+        ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
+                             "/BtnGetAJob"));
+        game.Run(1);
+    }
 
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
@@ -190,13 +200,8 @@ TEST_F(JobsE2E, AJanitorIsHiredByTapsEarnsExperienceBothSidesCountGetsTheJobBack
 // The job sheet's way to the tasks is locked below the tasks' level as the footer's button is,
 // and says so when tapped.
 TEST_F(JobsE2E, TheJobSheetsWaysToTheTasksHonourTheirLevel) {
-    ASSERT_TRUE(game.Tap(kWorkButton));
-    game.Run(1);
-    ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
-    game.Run(0.5);
-    ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
-                         "/BtnGetAJob"));
-    game.Run(1);
+    OpenTheJanitorsTakeJobPopup();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(game.Tap(kVacancies + "/GoToWorkConfirmModal/ConfirmButton"));
     game.Run(1.5);
     ASSERT_TRUE(game.IsActive("HomePanels/JobPanel"));
@@ -273,13 +278,8 @@ TEST_F(JobsE2E, TheTakeJobPopupBlocksTheSheetBehindItAndHiresTheVacancyItWasOpen
 // However the popup came to show a vacancy whose education is missing, its confirmation hires
 // nobody: the device would pay a job the server refuses for ever.
 TEST_F(JobsE2E, TheTakeJobConfirmationRefusesAVacancyWhoseEducationIsMissing) {
-    ASSERT_TRUE(game.Tap(kWorkButton));
-    game.Run(1);
-    ASSERT_TRUE(game.Tap(kVacancyList + "/ProfessionContent/profession_janitor/Avatar"));
-    game.Run(0.5);
-    ASSERT_TRUE(game.Tap(kVacancyList + "/CompanyContent/Vacancy_" + std::to_string(kJanitorVacancy) +
-                         "/BtnGetAJob"));
-    game.Run(1);
+    OpenTheJanitorsTakeJobPopup();
+    if (HasFatalFailure()) return;
     const std::string popup = kVacancies + "/GoToWorkConfirmModal";
     auto* hire = game.Find(popup)->GetComponent<GoToWorkBtnsEvent>();
     ASSERT_NE(hire, nullptr);
