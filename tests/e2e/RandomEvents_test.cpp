@@ -29,8 +29,6 @@ const std::string kPopup = "RandomEventsCanvas/RandomEventsPopup";
 
 class RandomEventsE2E : public ::testing::Test {
  protected:
-    // The employment slot is process-wide: the next test starts unemployed.
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 };
 
 TEST_F(RandomEventsE2E, AHiredPlayerMeetsAnEventAfterHisWaitAndTakesItsReward) {

@@ -63,7 +63,6 @@ class TasksE2E : public ::testing::Test {
         // An employed player meets random events; their popup is not what this test is about.
         game.Find("RandomEventsCanvas/RandomEventsGenerator")->SetActive(false);
     }
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
     // The device and the server clocks move with the play time.
     void Pass(int seconds) {

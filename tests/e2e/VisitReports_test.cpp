@@ -31,7 +31,6 @@ class VisitReports : public ::testing::Test {
         ASSERT_FALSE(uid.empty());
         game.Find("RandomEventsCanvas/RandomEventsGenerator")->SetActive(false);
     }
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
     std::int64_t Visits(const std::string& scene) {
         return game.server().db().QueryInt("SELECT count(*) FROM visits WHERE scene = ?", scene).value_or(0);
