@@ -6,6 +6,7 @@
 #include "core/SliderPanel.h"
 #include "core/UiKit.h"
 #include "development/ControllerHelpRedCircle.h"
+#include "development/DevelopmentUi.h"
 #include "development/EventClickToSkillCategory.h"
 #include "development/HelpSkill.h"
 #include "development/MClassOpenPanel.h"
@@ -179,7 +180,7 @@ ControllerHelpRedCircle* BuildLifestyleBlock(lp::GameObject* content, PPPlayerEv
         auto* click = block->AddComponent<EventClickToSkillCategory>();
         click->_clickCategory = button;
         click->_isLearn = isLearn;
-        lp::GameObject* arrow = Arrow(block, {0.5f, 1.0f}, {0, 20});
+        lp::GameObject* arrow = Arrow(block, {0.5f, 1.0f}, {0, 0});
         click->_buttonIndexArrow = arrow;
 
         auto* pair = block->AddComponent<HelpProfileCircle>();
@@ -189,6 +190,7 @@ ControllerHelpRedCircle* BuildLifestyleBlock(lp::GameObject* content, PPPlayerEv
         pair->_yellowCircle =
             uikit::Image("YellowCircle", block, {0.0f, 1.0f}, {30, 30}, kYellow, {20, -20})->gameObject();
         for (const auto& circle : {pair->_redCircle, pair->_yellowCircle}) {
+            circle->GetComponent<lp::Image>()->SetSprite(developmentui::kDot);
             circle->GetComponent<lp::Image>()->SetRaycastTarget(false);
             circle->SetActive(false);
         }

@@ -35,7 +35,7 @@ constexpr float kCardHeight = 380;
 lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
                     lp::Color color, float size = 24) {
     lp::Image* image = uikit::Image(name, parent, anchor, {size, size}, color, position);
-    image->SetSprite("HomeScene/SkillPanel/dot");
+    image->SetSprite(kDot);
     image->SetRaycastTarget(false);
     lp::GameObject* dot = image->gameObject();
     dot->SetActive(false);
@@ -107,7 +107,9 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
     lp::GameObject* fast = card->FastLearnedBtn->gameObject();
     card->FastTitle->gameObject()->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {260, 80},
                                                                             {-30, 0});
-    card->FastPrice = Label("Price", fast, {1.0f, 0.5f}, {80, 60}, 28, {-50, 0});
+    // The price ends where the diamond begins.
+    card->FastPrice = Label("Price", fast, {1.0f, 0.5f}, {80, 60}, 28, {-82, 0});
+    card->FastPrice->SetAlignment(lp::TextAlign::MiddleRight);
     uikit::Image("Diamond", fast, {1.0f, 0.5f}, {30, 30}, lp::Color::white(), {-20, 0})
         ->SetSprite("HomeScene/Assets/diamonds");
     card->SelectBtn->gameObject()->SetActive(false);
