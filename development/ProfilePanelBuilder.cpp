@@ -125,7 +125,6 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
         if (edit) edit->OpenEdit();
     });
     editButton->SetActive(!isLearn);
-    editor._indexArrowProfile = Arrow(name, {1.0f, 0.5f}, {-60, -80});
 
     lp::Image* bar = uikit::Image("ExpBar", head, {0.0f, 1.0f}, {660, 40}, kBar, {640, -165});
     bar->SetRaycastTarget(false);
@@ -136,6 +135,8 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
     sheet._profilePlayerPanelExLineBar = fill;
     sheet._profilePlayerPanelPBValue =
         Label("PBValue", bar->gameObject(), {0.5f, 0.5f}, {660, 40}, 26, {}, lp::TextAlign::MiddleCenter);
+    // The name guidance's arrow under the edit button, drawn over the bar it reaches into.
+    editor._indexArrowProfile = Arrow(head, {0.0f, 1.0f}, {930, -140});
 
     sheet._profilePlayerPanelTotalWealth = ValueRow(head, "TotalWealth", "total_wealth", -276);
     sheet._profilePlayerPanelTotalMomey = ValueRow(head, "TotalMoney", "total_money", -312);
