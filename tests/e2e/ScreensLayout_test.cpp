@@ -31,6 +31,7 @@
 #include "platform/sdl/UiRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 #include "player/ExitFromAccountUser.h"
@@ -347,6 +348,15 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
     Visit("shop", [&] { TapNamed("MoneyLink"); });
     Visit("healing", [&] { TapNamed("HealthLink"); });
     Visit("profile", [&] { TapNamed("CharacterIcon"); });
+    // The tutorial's and the quests' arrows over the lifestyle blocks and the name.
+    Visit("profile-guidance", [&] {
+        TapNamed("CharacterIcon");
+        game.Run(1);
+        lp::GameObject* content = game.Find("HomePanels/ProfilePlayerPanel/Panel/Wrapper/Content");
+        ASSERT_NE(content, nullptr);
+        for (lp::RectTransform* rect : content->GetComponentsInChildren<lp::RectTransform>(true))
+            if (rect->gameObject()->name() == "IndexArrowImageBlock") rect->gameObject()->SetActive(true);
+    });
     Visit("progress", [&] { TapNamed("SelfDevelopmentButton"); });
     for (int category = 1; category <= 6; ++category)
         Visit("skills-" + std::to_string(category),
