@@ -25,6 +25,18 @@ namespace {
 const std::string kProfile = "HomePanels/ProfilePlayerPanel";
 const std::string kContent = kProfile + "/Panel/Wrapper/Content";
 
+// Fast food and public transport in force, as the device's own skill records.
+void PutFastFoodAndPublicTransportInForce() {
+    for (int lifestyle : {1, 5}) {
+        SkillTraningModel::Data training;
+        training.lifestyle_id = lifestyle;
+        training.lifestyle_category_id = (lifestyle - 1) / 4 + 1;
+        training.active = 1;
+        training.training_begin = training.training_end = "+";
+        LifeStylesDictionary::Instance().TrainingUserSkill.Set(lifestyle, training);
+    }
+}
+
 TEST(ProfileE2E, ThePortraitOpensTheServersProfileARenameReachesItAndACategoryOpensItsSkills) {
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     lp::testing::ResumedPlayer player;
@@ -78,15 +90,7 @@ TEST(ProfileE2E, TheSkillHeaderShowsTheProfilesLifestyleTotals) {
     game.PrepareGame({lp::GameHarness::Backend::InProcessServer});
     ASSERT_FALSE(lp::testing::SeedResumedPlayer(game, player).empty());
     ASSERT_TRUE(lp::testing::EnterHome(game));
-    // Fast food and public transport in force.
-    for (int lifestyle : {1, 5}) {
-        SkillTraningModel::Data training;
-        training.lifestyle_id = lifestyle;
-        training.lifestyle_category_id = (lifestyle - 1) / 4 + 1;
-        training.active = 1;
-        training.training_begin = training.training_end = "+";
-        LifeStylesDictionary::Instance().TrainingUserSkill.Set(lifestyle, training);
-    }
+    PutFastFoodAndPublicTransportInForce();
     auto& assets = PlayerAssetManagement::Instance();
     assets.PlayerFreeTime = 11;
     assets.TotalLiveValue = 0.5f;
@@ -128,15 +132,7 @@ TEST(ProfileE2E, TheTutorialsSkillCopyShowsTheTotalsOfItsProfileCopy) {
     game.StartGame();
     ASSERT_TRUE(game.RunUntilScene("HomeScene"));
     game.Run(6);
-    // Fast food and public transport in force.
-    for (int lifestyle : {1, 5}) {
-        SkillTraningModel::Data training;
-        training.lifestyle_id = lifestyle;
-        training.lifestyle_category_id = (lifestyle - 1) / 4 + 1;
-        training.active = 1;
-        training.training_begin = training.training_end = "+";
-        LifeStylesDictionary::Instance().TrainingUserSkill.Set(lifestyle, training);
-    }
+    PutFastFoodAndPublicTransportInForce();
     ASSERT_TRUE(game.Tap("LearnGameCanvas/StepsLearnGame/Header/Player"));
     game.Run(1.5);
     const std::string copy = "LearnHomePanels/ProfilePlayerPanel";
