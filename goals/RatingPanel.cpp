@@ -203,15 +203,15 @@ void BuildRatingPanel(const HomePanelContext& context) {
     // scrolls in the viewport between them, so a pinned row never lies over a row of the list.
     lp::GameObject* area = body->Find("Content");
     if (area == nullptr) area = body;
-    lp::GameObject* top =
-        MakeEntry("PlayerTopInRating", area, {0.5f, 1.0f}, {0, -(kPinnedMargin + kEntrySize.y / 2)}, guest, own);
+    lp::GameObject* top = MakeEntry("PlayerTopInRating", area, {0.5f, 1.0f},
+                                    {0, -(kPinnedMargin + kEntrySize.y / 2)}, guest, own);
     // The not-in-the-list mark lies under the bottom row, so that both rows are as far from the
     // viewport as the own entry is from its edge when it has just scrolled out of sight.
     lp::GameObject* footer = MakeEntry("PlayerFooterInRating", area, {0.5f, 0.0f},
                                        {0, kPinnedMargin + kNotInListHeight + kEntrySize.y / 2}, guest, own);
     lp::GameObject* notInList =
-        uikit::LocalizedText("NotInList", footer, {0.5f, 0.0f}, {1000, kNotInListHeight}, kTable, "not_in_list", 28,
-                             uikit::kMutedText, {0, -kNotInListHeight / 2})
+        uikit::LocalizedText("NotInList", footer, {0.5f, 0.0f}, {1000, kNotInListHeight}, kTable,
+                             "not_in_list", 28, uikit::kMutedText, {0, -kNotInListHeight / 2})
             ->gameObject();
     if (lp::GameObject* mask = list->parent(); mask != nullptr && mask->parent() != nullptr) {
         if (auto* viewport = mask->parent()->GetComponent<lp::RectTransform>()) {

@@ -1,8 +1,9 @@
 // The screens' layout as a player sees it, in each language: a player with a job, an education,
 // six lifestyles, master classes, property, tasks, quests and achievements opens every panel and
-// sheet in turn, and on each screen every shown text must fit its box (measured with the
-// window's fonts), no two shown texts may overlap, and no number may carry more than four
-// decimals. A failure names the screen, the text's object path and the text.
+// sheet in turn (and meets a random event over the healing sheet), and on each screen every shown
+// text must fit its box (measured with the window's fonts), no two shown texts may overlap, no card
+// from outside a list may lie over a row's text, and no number may carry more than four decimals.
+// A failure names the screen, the text's object path and the text.
 //
 // LIFEPATH_LAYOUT_SHOTS=DIR also saves each screen as DIR/<language>-<screen>.bmp, drawn as the
 // window draws it.
@@ -23,6 +24,8 @@
 #include "core/PlayerPrefsSafe.h"
 #include "development/MClassOpenPanel.h"
 #include "development/OpenSkillPanel.h"
+#include "goals/RandomEventsGenerator.h"
+#include "goals/RandomEventsView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/sdl/FontTextMeasure.h"
@@ -148,9 +151,9 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
                user);
         // Richer players playing now fill the rating's hundred places, as a new player finds it:
         // his own rows are pinned above and below the list the whole time.
-        const std::int64_t now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
         for (int i = 0; i < 100; ++i) {
             const auto reply = game.server().HandleBody("method=createGuest");
             const std::string other = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
@@ -310,6 +313,16 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
     Visit("rating", [&] { TapNamed("scene_rating"); });
     Visit("shop", [&] { TapNamed("MoneyLink"); });
     Visit("healing", [&] { TapNamed("HealthLink"); });
+    Visit("random-event", [&] {
+        TapNamed("HealthLink");
+        auto* generator = lp::FindObjectOfType<RandomEventsGenerator>();
+        ASSERT_NE(generator, nullptr);
+        generator->_isFirstEvents = false;
+        generator->_rechargeTime = 0;
+        game.Run(1.5);
+        ASSERT_NE(lp::FindObjectOfType<ViewActiveEvents>(), nullptr);
+        ASSERT_TRUE(lp::FindObjectOfType<ViewActiveEvents>()->IsActiveEvents);
+    });
     Visit("profile", [&] { TapNamed("CharacterIcon"); });
     Visit("progress", [&] { TapNamed("SelfDevelopmentButton"); });
     for (int category = 1; category <= 6; ++category)
