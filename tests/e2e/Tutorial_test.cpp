@@ -3,7 +3,8 @@
 // first thought, the janitor hired through the tutorial's vacancies, the job quest's reward booked
 // by the server, the second and third thoughts, the master-class quest, the profile, a skill and
 // its master class, studied to its end and level 2 and "finish", for each character; each step
-// reaches the server in the client-side data of "setUser"; a restart resumes at the stored step.
+// reaches the server in the client-side data of "setUser"; a restart resumes at the stored step;
+// a life wiped partway through leaves nothing of the tutorial to the next life in the process.
 #include <gtest/gtest.h>
 
 #include <chrono>
