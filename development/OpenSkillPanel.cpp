@@ -118,14 +118,19 @@ bool OpenSkillPanel::OpenLevel(const SkillModel::Data& row) {
 
 void OpenSkillPanel::UpdateCurrentActivePlayer() {
     // The profile's lifestyle totals, not the economy's (which count the job and education too).
-    const PPPlayerEvents* profile = _profile ? _profile() : PPPlayerEvents::Instance();
-    if (profile == nullptr) return;
+    PPPlayerEvents::LifestyleTotals totals;
+    if (_totals) {
+        totals = _totals();
+    } else if (const PPPlayerEvents* profile = PPPlayerEvents::Instance()) {
+        totals = {profile->TotalLifeValue(), profile->TotalTimeValue(), profile->TotalMoneyValue()};
+    } else {
+        return;
+    }
     const auto& culture = lp::Culture::Current();
     if (_totalMoney)
-        _totalMoney->SetText(
-            ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(profile->TotalMoneyValue()));
-    if (_totalTime) _totalTime->SetText(culture.FormatFloat(profile->TotalTimeValue()));
-    if (_totalLife) _totalLife->SetText(culture.FormatFloat(profile->TotalLifeValue()));
+        _totalMoney->SetText(ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(totals.money));
+    if (_totalTime) _totalTime->SetText(culture.FormatFloat(totals.time));
+    if (_totalLife) _totalLife->SetText(culture.FormatFloat(totals.life));
 }
 
 void OpenSkillPanel::UpdateDataInCategory() {

@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
+#include "player/PPPlayerEvents.h"
 
 class SliderPanel;
 class SkillModelUI;
@@ -19,7 +20,6 @@ class HelpSkill;
 class GetPropertyIcon;
 class ControllerHelpRedCircle;
 class IFooterActivityBlock;
-class PPPlayerEvents;
 
 class OpenSkillPanel : public lp::Component {
  public:
@@ -41,8 +41,8 @@ class OpenSkillPanel : public lp::Component {
     lp::Ref<lp::GameObject> _panel;
     lp::Ref<lp::Text> TitleT;
     lp::Ref<lp::Text> _totalMoney, _totalTime, _totalLife;
-    // The profile sheet whose lifestyle totals the header shows; unset: the home scene's.
-    std::function<const PPPlayerEvents*()> _profile;
+    // The lifestyle totals the header shows; unset: those the home scene's profile sheet drew.
+    std::function<PPPlayerEvents::LifestyleTotals()> _totals;
     lp::Ref<GetPropertyIcon> _getPropertyIcon;
     lp::Ref<ControllerHelpRedCircle> _controllerHelpRedCircle;
     lp::Ref<IFooterActivityBlock> _footer;

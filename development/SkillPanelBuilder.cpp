@@ -24,6 +24,7 @@
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/PPPlayerEvents.h"
 
 namespace {
@@ -189,17 +190,22 @@ void BuildSkillPanel(const HomePanelContext& context) {
     };
 
     if (context.isLearn) {
-        // The copy sums up the lifestyles the tutorial's profile copy shows.
-        panel->_profile = [homePanels]() -> const PPPlayerEvents* {
-            lp::GameObject* profile =
-                homePanels ? homePanels->Find(HomePanelNames::ProfilePlayerPanel) : nullptr;
-            return profile ? profile->GetComponent<PPPlayerEvents>() : nullptr;
-        };
-        LearnGameLinks::Get().OpenSkillCopy = [panelRef](int categoryId) {
-            if (panelRef)
-                panelRef->OpenSkillPanels(categoryId);
-            else
+        // The copy sums up the player's active lifestyles from the data: a resumed tutorial opens
+        // it before its profile copy has drawn anything.
+        panel->_totals = [] { return PPPlayerEvents::ActiveLifestyleTotals(); };
+        // The tutorial asks for a master class of the category's active lifestyle: the copy
+        // scrolls to that card and points at its improve button.
+        LearnGameLinks::Get().OpenSkillCopy = [panelRef, helpRef = lp::Ref<HelpSkill>(help)](int categoryId) {
+            if (!panelRef) {
                 lp::Log::Info("OpenSkillCopy: the tutorial's skill copy is gone");
+                return;
+            }
+            for (const auto& [id, training] : LifeStylesDictionary::Instance().TrainingUserSkill)
+                if (training.category_id == categoryId && training.active == 1 && helpRef) {
+                    helpRef->ChangesFindSkill(training.lifestyle_id, "take_master_class");
+                    break;
+                }
+            panelRef->OpenSkillPanels(categoryId);
         };
         return;
     }

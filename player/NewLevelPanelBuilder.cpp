@@ -172,9 +172,10 @@ OpenNewLevelPanel* BuildNewLevelPanel(lp::GameObject& panel, lp::GameObject& lis
     description->gameObject()->SetActive(false);
     component->_descriptionNewElementText = description->gameObject();
 
-    IconStrip("SkillAndMclassBlock2", sheet, -830, component->_parentContentALLSkillAndMclassIcon2,
+    // Each strip leaves room above its icons for the tutorial's arrow, which stands outside the mask.
+    IconStrip("SkillAndMclassBlock2", sheet, -935, component->_parentContentALLSkillAndMclassIcon2,
               component->_contentALLSkillAndMclassIcon2);
-    IconStrip("SkillAndMclassBlockNotBtnIcon", sheet, -360,
+    IconStrip("SkillAndMclassBlockNotBtnIcon", sheet, -400,
               component->_parentContentALLSkillAndMclassIconNotBtnIcon,
               component->_contentALLSkillAndMclassIconNotBtnIcon);
 

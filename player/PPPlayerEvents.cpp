@@ -159,6 +159,13 @@ UserProfileModel PPPlayerEvents::BuildLocalProfile() {
         ConvertTime::MomentText(GameSettings::getTimeValue() - lp::TimeSpan::FromSeconds(60));
     profile.country_icon_name = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_FLAG);
 
+    record.data->lifestyle = ActiveLifestyles();
+    if (auto& held = Links::Get().HeldAchievements) record.data->achievements = held();
+    return record;
+}
+
+std::vector<UserProfileModel::Lifestyle> PPPlayerEvents::ActiveLifestyles() {
+    std::vector<UserProfileModel::Lifestyle> active;
     const auto& lifestyles = LifeStylesDictionary::Instance();
     for (const auto& [id, row] : lifestyles.AllLifestylesDictionary) {
         const SkillTraningModel::Data* training = lifestyles.TrainingUserSkill.Find(id);
@@ -171,10 +178,42 @@ UserProfileModel PPPlayerEvents::BuildLocalProfile() {
         lifestyle.money = row.lifestyle_money;
         lifestyle.free_time = row.lifestyle_free_time;
         lifestyle.health = row.lifestyle_health;
-        record.data->lifestyle.push_back(std::move(lifestyle));
+        active.push_back(std::move(lifestyle));
     }
-    if (auto& held = Links::Get().HeldAchievements) record.data->achievements = held();
-    return record;
+    return active;
+}
+
+namespace {
+
+// One lifestyle's effects with its finished master classes and its property.
+struct LifestyleEffect {
+    float health;
+    double freeTime;
+    double money;
+};
+
+LifestyleEffect EffectOf(const UserProfileModel::Lifestyle& lifestyle) {
+    const PlayerActive classes = PlayerLinks::Get().GetMaxCategoryMClass
+                                     ? PlayerLinks::Get().GetMaxCategoryMClass(lifestyle.lifestyle_id)
+                                     : PlayerActive{};
+    const PlayerActive property = CalculateProperty::CalculateData(lifestyle.lifestyle_id);
+    return {lifestyle.health + static_cast<float>(classes.Health) + static_cast<float>(property.Health),
+            classes.FreeTime + lifestyle.free_time + property.FreeTime,
+            classes.Money + lifestyle.money + property.Money};
+}
+
+}  // namespace
+
+PPPlayerEvents::LifestyleTotals PPPlayerEvents::SumLifestyles(
+    const std::vector<UserProfileModel::Lifestyle>& lifestyles) {
+    LifestyleTotals totals;
+    for (const UserProfileModel::Lifestyle& lifestyle : lifestyles) {
+        const LifestyleEffect effect = EffectOf(lifestyle);
+        totals.life += effect.health;
+        totals.time += static_cast<float>(effect.freeTime);
+        totals.money += TruncatedInt(effect.money);
+    }
+    return totals;
 }
 
 void PPPlayerEvents::RenderLocalProfile() {
@@ -231,23 +270,17 @@ void PPPlayerEvents::RenderProfileData(const UserProfileModel::Profile& personDa
 }
 
 void PPPlayerEvents::RenderLifestyles(const std::vector<UserProfileModel::Lifestyle>& lifestyles) {
-    _totalLifeValue = 0.0f;
-    _totalTimeValue = 0.0f;
-    _totalMoneyValue = 0;
+    const LifestyleTotals sums = SumLifestyles(lifestyles);
+    _totalLifeValue = sums.life;
+    _totalTimeValue = sums.time;
+    _totalMoneyValue = sums.money;
     lp::Log::Info("Show_Assets_Profile NewAssets:");
     for (const UserProfileModel::Lifestyle& lifestyle : lifestyles) {
         const std::string block = GetNameCategory(lifestyle.category_id);
-        const PlayerActive classes = PlayerLinks::Get().GetMaxCategoryMClass
-                                         ? PlayerLinks::Get().GetMaxCategoryMClass(lifestyle.lifestyle_id)
-                                         : PlayerActive{};
-        const PlayerActive property = CalculateProperty::CalculateData(lifestyle.lifestyle_id);
-        const float health =
-            lifestyle.health + static_cast<float>(classes.Health) + static_cast<float>(property.Health);
-        const double freeTime = classes.FreeTime + lifestyle.free_time + property.FreeTime;
-        const double money = classes.Money + lifestyle.money + property.Money;
-        _totalLifeValue += health;
-        _totalTimeValue += static_cast<float>(freeTime);
-        _totalMoneyValue += TruncatedInt(money);
+        const LifestyleEffect effect = EffectOf(lifestyle);
+        const float health = effect.health;
+        const double freeTime = effect.freeTime;
+        const double money = effect.money;
         if (block.empty()) {
             lp::Log::Error("PPPlayerEvents: lifestyle " + std::to_string(lifestyle.lifestyle_id) +
                            " has no category block " + std::to_string(lifestyle.category_id));

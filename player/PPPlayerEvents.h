@@ -105,6 +105,18 @@ class PPPlayerEvents : public lp::Component {
     static std::vector<const AchievementsModel::Data*> BestAchievements(
         const std::vector<AchievementsModel::Data>& rows);
 
+    // The lifestyles' effects summed as the profile shows them: each lifestyle's own with its
+    // finished master classes and its property's.
+    struct LifestyleTotals {
+        float life = 0.0f;
+        float time = 0.0f;
+        int money = 0;
+    };
+    static LifestyleTotals SumLifestyles(const std::vector<UserProfileModel::Lifestyle>& lifestyles);
+    // The player's active lifestyles as the device holds them (the offline record's).
+    static std::vector<UserProfileModel::Lifestyle> ActiveLifestyles();
+    static LifestyleTotals ActiveLifestyleTotals() { return SumLifestyles(ActiveLifestyles()); }
+
     float TotalLifeValue() const { return _totalLifeValue; }
     float TotalTimeValue() const { return _totalTimeValue; }
     int TotalMoneyValue() const { return _totalMoneyValue; }

@@ -10,6 +10,7 @@
 #include "core/MoveArrow.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -78,6 +79,39 @@ lp::GameObject* ButtonCopy(const std::string& name, lp::GameObject* parent, lp::
     return image->gameObject();
 }
 
+// The badge of a highlighted copy: the real button's badge ("MarkerQuests"/"Badge"/"Value", put
+// on the button tagged with the feature's acronym) shown the same, at the same place, above the
+// copy that covers the real one.
+class MirrorBadge : public lp::Component {
+ public:
+    std::string _buttonTag;
+    lp::Ref<lp::GameObject> _badge;
+    lp::Ref<lp::Text> _value;
+
+    void Update() override {
+        lp::GameObject* button = lp::FindWithTag(_buttonTag);
+        lp::GameObject* source = button ? button->Find("MarkerQuests/Badge") : nullptr;
+        if (!_badge) return;
+        const bool shown = source != nullptr && source->activeInHierarchy();
+        if (_badge->activeSelf() != shown) _badge->SetActive(shown);
+        if (!shown) return;
+        _badge->transform().SetPosition(source->transform().position());
+        const auto* text = source->Find("Value") ? source->Find("Value")->GetComponent<lp::Text>() : nullptr;
+        if (text && _value && _value->text() != text->text()) _value->SetText(text->text());
+    }
+};
+
+void CopyBadge(lp::GameObject* copy, const std::string& acronym) {
+    lp::GameObject* badge =
+        storyui::Image("Badge", copy, {1.0f, 1.0f}, {44, 44}, uikit::kErrorText, {-10, -10})->gameObject();
+    badge->GetComponent<lp::Image>()->SetRaycastTarget(false);
+    auto* mirror = copy->AddComponent<MirrorBadge>();
+    mirror->_buttonTag = acronym;
+    mirror->_badge = badge;
+    mirror->_value = storyui::Text("Value", badge, {0.5f, 0.5f}, {44, 44}, "", 24);
+    badge->SetActive(false);
+}
+
 template <class Call>
 void OnClick(lp::GameObject* object, Call call) {
     auto* button = object->GetComponent<lp::Button>();
@@ -130,6 +164,7 @@ void BuildOverlay(lp::GameObject* canvas, SLGMonitoring* tutorial, FooterActivit
     lp::GameObject* row = storyui::Rect("Buttons", content, {0.5f, 0.5f}, {0, 0});
     row->GetComponent<lp::RectTransform>()->Stretch();
     lp::GameObject* goals = ButtonCopy("Goals", row, kQuestsButton, "scene_quests");
+    CopyBadge(goals, "scene_quests");
     OnClick(goals, [self] {
         if (self) self->LogicOpenTargetPanel();
     });

@@ -13,6 +13,7 @@
 #include "core/SliderPanel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "platform/tween/Tweens.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
 #include "player/JobDictionary.h"
 #include "player/NewLevelBtnUI.h"
 #include "player/OpenNewLevelPanel.h"
@@ -48,7 +51,9 @@ constexpr float kModalFade = 0.5f;
 constexpr int kMoneyBeforeCapital = 1;
 // Below the overlay's canvas (story/HomeLearnLayer) and above the home screen's.
 constexpr int kMenuUnderOverlay = 20;
-constexpr float kLevelUpArrowLift = 50;
+// The level-up arrow's centre stands this far above its item's top edge: the picture's tip rests
+// on the item and the bounce lifts it off.
+constexpr float kLevelUpArrowLift = 55;
 
 // Which tutorial owns the entries (a scene reloaded over itself builds the next one first).
 lp::Ref<SLGMonitoring>& LinkOwner() {
@@ -68,6 +73,39 @@ void Click(lp::GameObject* object, const std::string& what) {
 void SetShown(lp::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+// Keeps an arrow above an item of a clipped strip: the arrow lives beside the strip's mask, where
+// nothing clips it, and follows the item as the strip scrolls; it fades while the item lies
+// outside the mask, so it never points at another item or at nothing.
+class FollowStripItem : public lp::Component {
+ public:
+    lp::Ref<lp::GameObject> _item;
+    lp::Ref<lp::RectTransform> _mask;
+    float _lift = 0;
+
+    void Update() override {
+        auto* item = _item ? _item->GetComponent<lp::RectTransform>() : nullptr;
+        lp::Transform* parent = gameObject()->transform().parent();
+        if (item == nullptr || parent == nullptr) {
+            // The sheet's next fill took the item away: the arrow goes with it.
+            gameObject()->SetActive(false);
+            return;
+        }
+        // Where the strip's layout puts the item now.
+        lp::UiTree::Layout();
+        lp::Vector2 corners[4];
+        item->GetWorldCorners(corners);
+        const lp::Vector2 top = (corners[1] + corners[2]) / 2;
+        // The arrow is anchored at its parent's centre.
+        const lp::Rect area = parent->placedRect();
+        const lp::Vector2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        if (auto* rect = GetComponent<lp::RectTransform>())
+            rect->SetAnchoredPosition(parent->InverseTransformPoint(top) - centre + lp::Vector2{0, _lift});
+        const bool inside = !_mask || _mask->ContainsWorldPoint((corners[0] + corners[2]) / 2);
+        if (auto* group = gameObject()->GetComponent<lp::CanvasGroup>())
+            group->SetAlpha(inside ? 1.0f : 0.0f);
+    }
+};
 
 SliderPanel* SheetOf(lp::GameObject* panel) {
     return panel ? FindHomePanelShell(panel).sheet.get() : nullptr;
@@ -659,12 +697,21 @@ void SLGMonitoring::PlaceLevelUpArrow(lp::GameObject* arrow, int categoryId) {
         arrow->SetActive(false);
         return;
     }
-    // On the item, pointing down at it, and moving with the strip.
-    arrow->SetParent(item->gameObject(), false);
-    if (auto* rect = arrow->GetComponent<lp::RectTransform>()) {
-        rect->Place({0.5f, 1.0f}, rect->sizeDelta());
-        rect->SetAnchoredPosition({0, kLevelUpArrowLift});
-    }
+    // Above the item, pointing down at it, and moving with the strip. The strip's mask clips what
+    // lies under it, so the arrow goes beside the mask rather than under it.
+    lp::GameObject* mask = item->gameObject()->parent();
+    while (mask != nullptr && mask->GetComponent<lp::RectMask2D>() == nullptr) mask = mask->parent();
+    lp::GameObject* host = mask && mask->parent() ? mask->parent() : item->gameObject()->parent();
+    arrow->SetParent(host, false);
+    arrow->SetAsLastSibling();
+    if (auto* rect = arrow->GetComponent<lp::RectTransform>()) rect->Place({0.5f, 0.5f}, rect->sizeDelta());
+    auto* follow = arrow->GetComponent<FollowStripItem>();
+    if (follow == nullptr) follow = arrow->AddComponent<FollowStripItem>();
+    if (arrow->GetComponent<lp::CanvasGroup>() == nullptr) arrow->AddComponent<lp::CanvasGroup>();
+    follow->_item = item->gameObject();
+    follow->_mask = mask ? mask->GetComponent<lp::RectTransform>() : nullptr;
+    follow->_lift = kLevelUpArrowLift;
+    follow->Update();
     arrow->SetActive(true);
 }
 

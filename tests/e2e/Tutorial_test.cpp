@@ -7,6 +7,7 @@
 // a life wiped partway through leaves nothing of the tutorial to the next life in the process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -15,17 +16,21 @@
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/HomePanels.h"
 #include "core/LearnGameLinks.h"
+#include "core/MoveArrow.h"
 #include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/SliderPanel.h"
 #include "goals/QuestsDirectory.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/IClock.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
 #include "player/ExitFromAccountUser.h"
 #include "player/JobDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
@@ -97,6 +102,59 @@ lp::GameObject* FindDeep(lp::GameObject* root, const std::string& name) {
         if (lp::GameObject* found = FindDeep(child, name)) return found;
     }
     return nullptr;
+}
+
+std::string PathOf(const lp::GameObject* object) {
+    std::string path = object->name();
+    for (const lp::GameObject* up = object->parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
+bool IsUnder(const lp::GameObject* object, const lp::GameObject* root) {
+    for (const lp::GameObject* at = object; at; at = at->parent())
+        if (at == root) return true;
+    return false;
+}
+
+float Area(const lp::Rect& rect) { return std::max(0.0f, rect.width) * std::max(0.0f, rect.height); }
+
+lp::Rect Intersect(const lp::Rect& a, const lp::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Every guidance arrow shown now (the bouncing arrows and the panels' "IndexArrowImageBlock"s)
+// shows to the player: what it draws lies on the screen and is not clipped away by a mask above
+// it. An arrow faded out whole draws nothing and is not counted. Returns how many arrows draw.
+int ExpectShownArrowsVisible(lp::GameHarness& game, const std::string& where) {
+    lp::UiTree::Layout();
+    std::vector<lp::GameObject*> arrows;
+    for (MoveArrow* arrow : lp::FindObjectsOfType<MoveArrow>())
+        if (arrow->gameObject()->activeInHierarchy()) arrows.push_back(arrow->gameObject());
+    game.engine().ForEachLoadedObject([&arrows](lp::GameObject& object) {
+        if (object.name() == "IndexArrowImageBlock" && object.activeInHierarchy()) arrows.push_back(&object);
+        return true;
+    });
+    const lp::Vector2 size = game.engine().screenSize();
+    const lp::Rect screen{0, 0, size.x, size.y};
+    int drawn = 0;
+    for (const lp::GameObject* arrow : arrows) {
+        float whole = 0, seen = 0;
+        for (const lp::DrawItem& item : lp::UiTree::Items()) {
+            if (item.alpha <= 0.01f || !IsUnder(item.object, arrow)) continue;
+            whole += Area(item.screenRect);
+            lp::Rect visible = Intersect(item.screenRect, screen);
+            if (item.clipped) visible = Intersect(visible, item.clip);
+            seen += Area(visible);
+        }
+        if (whole <= 0) continue;
+        ++drawn;
+        EXPECT_GE(seen, whole * 0.9f)
+            << where << ": the arrow " << PathOf(arrow) << " is clipped or off the screen (" << seen << " of "
+            << whole << " px shown)";
+    }
+    return drawn;
 }
 
 using lp::testing::kTutorialCharacters;
@@ -188,11 +246,22 @@ class TutorialPlay {
     bool ServerHolds(const std::string& step) {
         return ServerStep().find("\"MemoryLastStep\":\"" + step + "\"") != std::string::npos;
     }
+    // A tap as the player makes it: on a control whose centre lies on the screen, not clipped by
+    // its list's mask nor under anything else.
     void Press(const std::string& path) {
         lp::GameObject* object = game.Find(path);
         ASSERT_NE(object, nullptr) << path;
-        // Lists may lie further down than the sheet shows: pressed as a scrolled list would.
-        object->GetComponent<lp::Button>()->Invoke();
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        lp::Vector2 centre;
+        ASSERT_TRUE(game.ScreenCentre(path, centre)) << path;
+        const lp::Vector2 size = game.engine().screenSize();
+        ASSERT_TRUE(centre.x >= 0 && centre.y >= 0 && centre.x <= size.x && centre.y <= size.y)
+            << path << " lies off the screen at " << centre.x << ", " << centre.y;
+        ASSERT_TRUE(game.Tap(path)) << path << " is clipped or under something else";
+    }
+    // The arrows shown now show whole; at least the given number of them.
+    void ExpectArrows(const std::string& where, int atLeast = 1) {
+        EXPECT_GE(ExpectShownArrowsVisible(game, where), atLeast) << where << ": an arrow points the way";
     }
     void Continue(const std::string& next) {
         game.Run(2.5);
@@ -226,6 +295,7 @@ class TutorialPlay {
         EXPECT_FALSE(game.Tap(kMenu)) << "the overlay lies above the gear";
         game.Run(0.5);
         EXPECT_FALSE(game.IsActive("HomeCanvas/MenuBtnClose")) << "the menu stays closed";
+        ExpectArrows("the work button");
         ASSERT_TRUE(game.Tap(kWork));
         game.Run(1);
         EXPECT_EQ(Step(), "Step_SLGJobOrVacancies");
@@ -240,6 +310,7 @@ class TutorialPlay {
         game.Run(1.5);
         EXPECT_TRUE(game.Find(kModal)->GetComponent<OpenPopupAnimation>()->IsOpenInfo());
         EXPECT_TRUE(game.IsActive(kModal + "/Content/ArrowGoToJob"));
+        ExpectArrows("the go-to-work confirmation");
         EXPECT_FALSE(game.Find(kModal + "/CloseButton")->GetComponent<lp::Button>()->interactable());
         ASSERT_TRUE(game.Tap(kModal + "/ConfirmButton"));
         game.Run(1);
@@ -252,6 +323,7 @@ class TutorialPlay {
     // The job quest's reward booked by the server and applied, then the second and third thoughts.
     void TheJobQuest() {
         EXPECT_EQ(Step(), "Step_TargetBtn");
+        ExpectArrows("the quests button");
         ASSERT_TRUE(game.Tap(kGoals));
         game.Run(1.5);
         EXPECT_EQ(Step(), "Step_TargetPanel");
@@ -289,6 +361,7 @@ class TutorialPlay {
         game.Run(1);
         EXPECT_EQ(Step(), "Step_ShowArrowToProfile");
         EXPECT_TRUE(game.IsActive("LearnGameCanvas/PanelArrows/ArrowProfile"));
+        ExpectArrows("the profile button");
         ASSERT_TRUE(game.Tap(kOverlay + "/Header/Player"));
         EXPECT_EQ(Step(), "Step_OpenProfile");
 
@@ -297,12 +370,17 @@ class TutorialPlay {
         game.Run(1);
         ASSERT_TRUE(game.IsActive(block + "/IndexArrowImageBlock"))
             << "the character's lifestyle is pointed at";
+        ExpectArrows("the profile's lifestyle block");
         ASSERT_TRUE(game.Tap(block + "/BlockImage"));
         game.Run(1);
         EXPECT_EQ(Step(), "Step_OpenSkill");
         const std::string improve =
             "LearnHomePanels/SkillPanel" + kList + "/" + character_->skill + "/Buttons/ImprovementBtn";
         ASSERT_TRUE(game.IsActive(improve));
+        // The copy brings the card into view and points at its improve button.
+        game.Run(1.5);
+        EXPECT_TRUE(game.IsActive(improve + "/IndexArrowImageBlock")) << "the improve button is pointed at";
+        ExpectArrows("the skill copy");
         Press(improve);
         game.Run(1.5);
         EXPECT_FALSE(game.IsActive("LearnHomePanels/SkillPanel"));
@@ -320,7 +398,7 @@ class TutorialPlay {
         lp::GameObject* study = game.Find(card)->Find("StudyBtn");
         ASSERT_NE(study, nullptr);
         ASSERT_TRUE(study->GetComponent<lp::Button>()->IsInteractable()) << "the class opens at level 1";
-        study->GetComponent<lp::Button>()->Invoke();
+        Press(PathOf(study));
         const double studied = lp::Time::time();
         game.Run(0.5);
         EXPECT_EQ(PlayerPrefsSafe::GetString("StepsLearnGameData"), R"({"_countClickStudyBtn":1})");
@@ -349,7 +427,19 @@ class TutorialPlay {
         lp::GameObject* arrow = FindDeep(game.Find("HomePanels/NewLevelPanel"), character_->levelUpArrow);
         ASSERT_NE(arrow, nullptr);
         EXPECT_TRUE(arrow->activeInHierarchy());
-        EXPECT_EQ(arrow->parent(), item->gameObject());
+        // Above the item, beside the strip's mask, and moving with the strip.
+        game.Run(0.1);
+        // (The items share one name: compared by their rects, in the sheet's world.)
+        lp::UiTree::Layout();
+        const auto centre = [](const lp::GameObject* object) {
+            lp::Vector2 corners[4];
+            object->GetComponent<lp::RectTransform>()->GetWorldCorners(corners);
+            return (corners[0] + corners[2]) / 2;
+        };
+        const lp::Vector2 itemCentre = centre(item->gameObject()), arrowCentre = centre(arrow);
+        EXPECT_NEAR(arrowCentre.x, itemCentre.x, 0.01f) << "over its item";
+        EXPECT_GT(arrowCentre.y, itemCentre.y) << "above its item";
+        ExpectArrows("the level-up sheet");
         EXPECT_TRUE(game.Tap(kMenu)) << "the gear is above the home screen again";
     }
 
