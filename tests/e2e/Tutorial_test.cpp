@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExtensionChangesCurrencyInLocalizationText.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/HomePanels.h"
 #include "core/LearnGameLinks.h"
@@ -24,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Culture.h"
 #include "platform/services/IClock.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Services.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/UiTree.h"
 #include "player/ExitFromAccountUser.h"
 #include "player/JobDictionary.h"
+#include "player/LifeStylesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
 #include "player/NewLevelBtnUI.h"
 #include "player/OpenNewLevelPanel.h"
@@ -61,7 +64,8 @@ const std::string kCopyCards = "LearnHomePanels/QuestsPanel" + kList + "/QuestCa
 const std::string kMenu = "HomeCanvas/MenuBtnBurger";
 
 // A player whose life reached the home scene with the starting capital, at the given step.
-std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step) {
+std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step, int characterId = 2,
+                               const std::vector<int>& activeLifestyles = {}) {
     lp::GameHarness::GameOptions options;
     options.backend = lp::GameHarness::Backend::InProcessServer;
     game.PrepareGame(options);
@@ -69,8 +73,12 @@ std::string StartNewLifeAtHome(lp::GameHarness& game, const std::string& step) {
     player.money = 10000;
     player.health = 100;
     player.level = 1;
-    player.characterId = 2;
+    player.characterId = characterId;
     const std::string id = lp::testing::SeedResumedPlayer(game, player);
+    for (int lifestyle : activeLifestyles)
+        for (const char* method : {"startUserSkill", "completeUserSkill", "setUserSkillActive"})
+            game.server().HandleBody("uid=" + id + "&method=" + method +
+                                     "&lifestyle_id=" + std::to_string(lifestyle));
     auto stored =
         GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerAssetManagement::SavePlayerAsset>(
             PlayerConst::PLAYER_ASSETS_DATA);
@@ -494,6 +502,54 @@ TEST(TutorialRestartE2E, ARestartResumesAtTheStoredStep) {
         if (*row.shown != '\0') {
             EXPECT_TRUE(restarted.IsActive(row.shown));
         }
+    }
+}
+
+// The game closed at the skill step and started again: the tutorial leads through its profile
+// copy, which it has not drawn in this run, to the skill copy, whose header sums up the player's
+// active lifestyles all the same, and points at the card it asks for.
+TEST(TutorialRestartE2E, ARestartAtTheSkillStepShowsTheLifestylesTotalsAndTheCard) {
+    for (const TutorialCharacter& character : kTutorialCharacters) {
+        SCOPED_TRACE(character.id);
+        lp::GameHarness restarted{lp::GameHarness::Quiet(0.1)};
+        const int lifestyle = std::stoi(std::string(character.skill).substr(std::string("Skill_").size()));
+        ASSERT_FALSE(StartNewLifeAtHome(restarted, "Step_OpenSkill", character.id, {lifestyle}).empty());
+        restarted.Run(4);
+        EXPECT_EQ(PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP), "Step_OpenSkill");
+        const std::string skill = "LearnHomePanels/SkillPanel" + kList;
+        ASSERT_TRUE(restarted.IsActive(skill + "/" + character.skill)) << "the skill copy is open on it";
+        EXPECT_FALSE(restarted.IsActive("LearnHomePanels/ProfilePlayerPanel"));
+
+        // What the active lifestyles give, from the catalogue (a new life has no master class or
+        // property adding to them).
+        float life = 0, time = 0;
+        int money = 0, active = 0;
+        const LifeStylesDictionary& lifestyles = LifeStylesDictionary::Instance();
+        for (const auto& [id, training] : lifestyles.TrainingUserSkill) {
+            const auto* row = lifestyles.AllLifestylesDictionary.Find(training.lifestyle_id);
+            if (training.active != 1 || row == nullptr) continue;
+            ++active;
+            life += row->lifestyle_health;
+            time += row->lifestyle_free_time;
+            money += row->lifestyle_money;
+        }
+        ASSERT_GT(active, 0) << "the life has its starting lifestyles";
+        ASSERT_TRUE(life != 0 || time != 0 || money != 0);
+        const auto& culture = lp::Culture::Current();
+        EXPECT_EQ(restarted.TextOf(skill + "/Header/TotalMoney"),
+                  ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(money));
+        EXPECT_EQ(restarted.TextOf(skill + "/Header/TotalTime"), culture.FormatFloat(time));
+        EXPECT_EQ(restarted.TextOf(skill + "/Header/TotalLife"), culture.FormatFloat(life));
+
+        EXPECT_TRUE(restarted.IsActive(skill + "/" + character.skill +
+                                       "/Buttons/ImprovementBtn/IndexArrowImageBlock"));
+        EXPECT_GE(ExpectShownArrowsVisible(restarted, "the resumed skill copy"), 1);
+        EXPECT_TRUE(restarted.Tap(skill + "/" + character.skill + "/Buttons/ImprovementBtn"));
+        restarted.Run(1.5);
+        EXPECT_TRUE(restarted.IsActive("LearnHomePanels/MasterClassPanel"));
+        JobDictionary::Instance().DeleteJobData();
+        PlayerAssetManagement::Instance().ClearMemory();
+        PlayerAssetManagement::Instance().ClientsideDataObject({});
     }
 }
 
