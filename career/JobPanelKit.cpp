@@ -3,6 +3,7 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Snackbar.h"
+#include "core/UiKit.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
@@ -90,16 +91,12 @@ void OpenSnackbar(const lp::Ref<lp::GameObject>& snackbarCanvas, const std::stri
 
 lp::GameObject* Rect(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                      lp::Vector2 position) {
-    lp::GameObject* object = lp::GameObject::Create(name, parent);
-    object->AddComponent<lp::RectTransform>()->Place(anchor, size, position);
-    return object;
+    return uikit::Rect(name, parent, anchor, size, position);
 }
 
 lp::Image* Picture(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                    lp::Color color, lp::Vector2 position) {
-    auto* image = Rect(name, parent, anchor, size, position)->AddComponent<lp::Image>();
-    image->SetColor(color);
-    return image;
+    return uikit::Image(name, parent, anchor, size, color, position);
 }
 
 lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
