@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/HttpClient.h"
+#include "core/OpenPopupAnimation.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/models/RandomEventModel.h"
 #include "goals/RandomEventsChance.h"
@@ -28,6 +29,11 @@ lp::GameObject* FindByName(lp::GameObject* root, const std::string& name) {
 }
 
 }  // namespace
+
+bool RandomEventsGenerator::IsOtherModalShown() const {
+    const OpenPopupAnimation* shown = OpenPopupAnimation::ShownModal();
+    return shown != nullptr && (!_view || shown != _view->_popup.get());
+}
 
 void RandomEventsGenerator::Start() {
     if (!_iqBg) {
@@ -66,7 +72,9 @@ void RandomEventsGenerator::CheckStartGenerate() {
         StartTimeNewEvents();
         return;
     }
-    if ((_iqBg && _iqBg->activeInHierarchy()) || _rechargeTime > 0) {
+    // The popup is a modal and one modal shows at a time: a confirmation or the help on screen is
+    // answered first, as the IQ test is finished first; over any other sheet the event shows.
+    if ((_iqBg && _iqBg->activeInHierarchy()) || IsOtherModalShown() || _rechargeTime > 0) {
         _rechargeTime -= UPDATE_VALUE;
         return;
     }
@@ -96,6 +104,12 @@ lp::Routine RandomEventsGenerator::AskServer() {
     if (answer->status != 1) {
         lp::Log::Info("GetNextRandomQuestAvailableToUser: status " + std::to_string(answer->status));
         co_return;
+    }
+    // A modal opened while the request ran: the offer waits until it is gone rather than closing it.
+    if (IsOtherModalShown()) {
+        _isRequestRunning = true;
+        co_await lp::WaitUntil([this] { return !IsOtherModalShown(); });
+        _isRequestRunning = false;
     }
     // The job may have ended, or a popup opened, while the request ran.
     if (JobDictionary::Instance().CurrentRecord() == nullptr || (_view && _view->IsActiveEvents)) co_return;

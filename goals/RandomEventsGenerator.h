@@ -1,7 +1,8 @@
 // The home screen's random events: once a second of play, an employed player past the first
 // steps counts down a random wait of 30 to 180 s; then the server is asked for an event (one
 // request at a time) and an offer opens the popup. While the IQ test's background is shown the
-// request waits.
+// request waits, and so it does while another modal (a confirmation, the help)
+// is on screen: the event's popup is a modal and never opens over one.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -39,6 +40,8 @@ class RandomEventsGenerator : public lp::Component {
     static double GenerateEventsTime();
     void StartTimeNewEvents();
     bool IsRequestRunning() const { return _isRequestRunning; }
+    // A modal other than the event's own popup is open or fading out.
+    bool IsOtherModalShown() const;
 
  private:
     lp::Routine Loop();

@@ -53,12 +53,12 @@ void BuildRandomEvents(const HomePanelContext& context) {
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
 
-    // The whole screen dims and takes every touch while an event is up.
-    lp::Image* dim =
-        uikit::Image("RandomEventsPopup", canvasObject, {0.5f, 0.5f}, {1080, 1920}, {0, 0, 0, 0.6f});
-    lp::GameObject* popup = dim->gameObject();
+    // A modal: its blocker dims the whole screen and takes every touch from the first moment of
+    // the popup's fade-in to the end of its fade-out, so nothing behind it (a sheet, the counters
+    // that open one) moves under the fading popup.
+    lp::GameObject* popup = uikit::Rect("RandomEventsPopup", canvasObject, {0.5f, 0.5f}, {1080, 1920});
     popup->GetComponent<lp::RectTransform>()->Stretch();
-    uikit::MakePopup(popup);
+    uikit::MakeModal(popup);
     auto* view = popup->AddComponent<ViewActiveEvents>();
     view->_popup = popup->GetComponent<OpenPopupAnimation>();
 

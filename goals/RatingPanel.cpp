@@ -28,6 +28,10 @@ const lp::Color kOwn = lp::Color::FromRgb(0x2F6B4A);
 const lp::Color kBar = lp::Color::FromRgb(0x3A4252);
 const lp::Color kBarFill = lp::Color::FromRgb(0x5FC27E);
 constexpr lp::Vector2 kEntrySize{1000, 150};
+// Between a pinned own row and the sheet's edge, and between it and the list's viewport.
+constexpr float kPinnedMargin = 10;
+// The not-in-the-list mark above the bottom own row.
+constexpr float kNotInListHeight = 50;
 
 using uikit::Label;
 using uikit::Picture;
@@ -195,14 +199,26 @@ void BuildRatingPanel(const HomePanelContext& context) {
     entryTemplate->SetActive(false);
     rating->_template = entryTemplate;
 
-    // The own rows stay over the list, at its top and bottom.
+    // The own rows stay at the top and the bottom of the sheet, in bands of their own: the list
+    // scrolls in the viewport between them, so a pinned row never lies over a row of the list.
     lp::GameObject* area = body->Find("Content");
     if (area == nullptr) area = body;
-    lp::GameObject* top = MakeEntry("PlayerTopInRating", area, {0.5f, 1.0f}, {0, -85}, guest, own);
-    lp::GameObject* footer = MakeEntry("PlayerFooterInRating", area, {0.5f, 0.0f}, {0, 85}, guest, own);
-    lp::GameObject* notInList = uikit::LocalizedText("NotInList", footer, {0.5f, 1.0f}, {1000, 50}, kTable,
-                                                     "not_in_list", 28, uikit::kMutedText, {0, 25})
-                                    ->gameObject();
+    lp::GameObject* top = MakeEntry("PlayerTopInRating", area, {0.5f, 1.0f},
+                                    {0, -(kPinnedMargin + kEntrySize.y / 2)}, guest, own);
+    // The not-in-the-list mark lies under the bottom row, so that both rows are as far from the
+    // viewport as the own entry is from its edge when it has just scrolled out of sight.
+    lp::GameObject* footer = MakeEntry("PlayerFooterInRating", area, {0.5f, 0.0f},
+                                       {0, kPinnedMargin + kNotInListHeight + kEntrySize.y / 2}, guest, own);
+    lp::GameObject* notInList =
+        uikit::LocalizedText("NotInList", footer, {0.5f, 0.0f}, {1000, kNotInListHeight}, kTable,
+                             "not_in_list", 28, uikit::kMutedText, {0, -kNotInListHeight / 2})
+            ->gameObject();
+    if (lp::GameObject* mask = list->parent(); mask != nullptr && mask->parent() != nullptr) {
+        if (auto* viewport = mask->parent()->GetComponent<lp::RectTransform>()) {
+            viewport->SetOffsetMax({0, -(kPinnedMargin * 2 + kEntrySize.y)});
+            viewport->SetOffsetMin({0, kPinnedMargin * 2 + kEntrySize.y + kNotInListHeight});
+        }
+    }
     notInList->SetActive(false);
     rating->_playerTopInRatingGameObj = top;
     rating->_playerFooterInRatingGameObj = footer;

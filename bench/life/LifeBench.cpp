@@ -45,6 +45,7 @@
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TutorialCharacters.h"
 
 namespace {
 
@@ -78,26 +79,7 @@ lp::GameHarness::Options Screen() {
     return options;
 }
 
-// What differs between the characters' tutorials.
-struct Character {
-    int id;
-    int arrowTaps;  // taps of the selection's right arrow from the first character
-    const char* quest;
-    const char* block;
-    const char* skill;
-};
-
-const Character kCharacters[] = {
-    {2, 0, "quest_take_master_class_healthy_fast_food_01", "Nutrition", "Skill_1"},
-    {3, 1, "quest_take_master_class_fast_walking_01", "Transportations_Mode", "Skill_6"},
-    {4, 2, "quest_take_master_class_save_money_3-room_renting_01", "Housing", "Skill_24"},
-};
-
-const Character* FindCharacter(int id) {
-    for (const Character& character : kCharacters)
-        if (character.id == id) return &character;
-    return nullptr;
-}
+using Character = lp::testing::TutorialCharacter;
 
 // What the player did, counted as it happened.
 struct Deeds {
@@ -542,7 +524,7 @@ double Days() {
 void BM_ThirtyDayLife(benchmark::State& state) {
     for (auto _ : state) {
         const auto wallStart = std::chrono::steady_clock::now();
-        const Character* character = FindCharacter(static_cast<int>(state.range(0)));
+        const Character* character = lp::testing::FindTutorialCharacter(static_cast<int>(state.range(0)));
         if (character == nullptr) {
             state.SkipWithError("no such character");
             return;

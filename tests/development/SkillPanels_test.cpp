@@ -109,7 +109,7 @@ class SkillPanels : public ::testing::Test {
 TEST_F(SkillPanels, EachCardShowsItsStateFromTheLevelAndTheTrainings) {
     OpenSkillPanel* panel = BuildPanel();
     ASSERT_NE(panel, nullptr);
-    // Nutrition for character 2: fast food active; home cooking open; healthy food at level 3;
+    // Nutrition for character 2 at level 2: fast food active; home cooking and healthy food open;
     // restaurants at level 9.
     panel->OpenSkillPanels(1);
     world.Frame();
@@ -117,10 +117,11 @@ TEST_F(SkillPanels, EachCardShowsItsStateFromTheLevelAndTheTrainings) {
     EXPECT_FALSE(Shown(1, "Buttons/SelectBtn"));
     EXPECT_TRUE(Pressable(2, "StudyBtn"));
     EXPECT_TRUE(Shown(2, "HelpStudyRedIcon"));
-    EXPECT_FALSE(Pressable(3, "StudyBtn"));
-    EXPECT_TRUE(Shown(3, "RedCircle"));
-    EXPECT_EQ(shell.list->Find("Skill_3/LevelProgress")->GetComponent<lp::Text>()->text(),
-              OpenSkillPanel::StartRedTag + "2" + OpenSkillPanel::EndRedTag + " / 3");
+    EXPECT_TRUE(Pressable(3, "StudyBtn"));
+    EXPECT_FALSE(Pressable(4, "StudyBtn"));
+    EXPECT_TRUE(Shown(4, "RedCircle"));
+    EXPECT_EQ(shell.list->Find("Skill_4/LevelProgress")->GetComponent<lp::Text>()->text(),
+              OpenSkillPanel::StartRedTag + "2" + OpenSkillPanel::EndRedTag + " / 9");
     EXPECT_EQ(shell.list->Find("Skill_2/LevelProgress")->GetComponent<lp::Text>()->text(), "2 / 1");
 
     // Home cooking runs: its own card shows the study state, the others are blocked.
@@ -199,7 +200,7 @@ TEST_F(SkillPanels, TheSkillBlockShowsTheRunningThenTheNextThenTheLowestClosedSk
     ProgressBlockState closed = LogicProgressPanel::Skill();
     EXPECT_EQ(closed.kind, Kind::Closed);
     EXPECT_EQ(closed.level, 3);
-    EXPECT_EQ(closed.name, "Healthy food");
+    EXPECT_EQ(closed.name, "Running");
 
     for (const auto& [id, row] : *SkillDirectory::Instance().GetCharacterIdSkillData()) Put(Finished(id, 0));
     EXPECT_EQ(LogicProgressPanel::Skill().kind, Kind::Nothing);

@@ -1,14 +1,16 @@
 // The screens' layout as a player sees it, in each language: a player with a job, an education,
 // six lifestyles, master classes, property, tasks, quests and achievements opens every panel and
-// sheet in turn, and on each screen every shown text must fit its box (measured with the
-// window's fonts), no two shown texts may overlap, and no number may carry more than four
-// decimals. A failure names the screen, the text's object path and the text.
+// sheet in turn (and meets a random event over the healing sheet), and on each screen every shown
+// text must fit its box (measured with the window's fonts), no two shown texts may overlap, no card
+// from outside a list may lie over a row's text, and no number may carry more than four decimals.
+// A failure names the screen, the text's object path and the text.
 //
 // LIFEPATH_LAYOUT_SHOTS=DIR also saves each screen as DIR/<language>-<screen>.bmp, drawn as the
 // window draws it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -22,12 +24,15 @@
 #include "core/PlayerPrefsSafe.h"
 #include "development/MClassOpenPanel.h"
 #include "development/OpenSkillPanel.h"
+#include "goals/RandomEventsGenerator.h"
+#include "goals/RandomEventsView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Objects.h"
 #include "platform/sdl/FontTextMeasure.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 #include "player/ExitFromAccountUser.h"
@@ -57,6 +62,13 @@ bool IsAncestor(const lp::GameObject* up, const lp::GameObject* object) {
     return false;
 }
 
+// The scrolling list a text is a row's part of: its nearest ancestor with a mask; null for none.
+const lp::GameObject* ListOf(const lp::GameObject* object) {
+    for (const lp::GameObject* at = object->parent(); at; at = at->parent())
+        if (at->GetComponent<lp::RectMask2D>() != nullptr) return at;
+    return nullptr;
+}
+
 lp::Rect Intersect(const lp::Rect& a, const lp::Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -69,12 +81,14 @@ bool Contains(const lp::Rect& outer, const lp::Rect& inner) {
            inner.y + inner.height <= outer.y + outer.height + 0.5f;
 }
 
-// One text as it shows: where its letters are and what it reads.
+// One text as it shows: where its letters are and what it reads, and the opaque picture drawn
+// over a part of its letters, if any.
 struct ShownText {
     const lp::DrawItem* item;
     std::string path;
     std::string text;
     lp::Rect ink;
+    const lp::DrawItem* cutBy = nullptr;
 };
 
 class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
@@ -112,7 +126,7 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
 
     // The life on the server, which the start loads: an education and the job it leads to, a
     // lifestyle of each category in use, a master class done and one running, a house in use, an
-    // achievement to collect.
+    // achievement to collect, and other players in the rating.
     void SeedLife() {
         lpserver::Db& db = game.server().db();
         const auto user = db.QueryInt("SELECT id FROM users WHERE uid = ?", uid).value_or(0);
@@ -135,6 +149,19 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
         ASSERT_EQ(Call("method=setUserPropertyActive&property_id=1&active=1"), 1);
         db.Run("INSERT INTO user_achievements (user_id, achievement_id, reward_is_received) VALUES (?, 1, 0)",
                user);
+        // Richer players playing now fill the rating's hundred places, as a new player finds it:
+        // his own rows are pinned above and below the list the whole time.
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+        for (int i = 0; i < 100; ++i) {
+            const auto reply = game.server().HandleBody("method=createGuest");
+            const std::string other = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
+            db.Run(
+                "UPDATE users SET nickname = ?, money = ?, character_id = 2, character_level_id = 3, "
+                "last_active_at = ? WHERE uid = ?",
+                "Rival" + std::to_string(i), 200000 - 1000 * i, now, other);
+        }
     }
 
     // Taps the first active object of that name.
@@ -173,15 +200,23 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
             ink = Intersect(ink, screen);
             if (ink.width < 1 || ink.height < 1) continue;
             bool covered = false;
+            const lp::DrawItem* cutBy = nullptr;
+            const lp::GameObject* list = ListOf(item.object);
             for (std::size_t j = i + 1; j < items.size() && !covered; ++j) {
                 const lp::DrawItem& over = items[j];
                 if (over.image == nullptr || over.alpha < 0.95f || !over.graphic->enabled()) continue;
                 lp::Rect cover = over.screenRect;
                 if (over.clipped) cover = Intersect(cover, over.clip);
                 covered = Contains(cover, ink);
+                // A row of a list is laid out by its list: a card of the same screen from outside
+                // the list (a row pinned over it) must not lie over its letters.
+                const lp::Rect part = Intersect(cover, ink);
+                if (cutBy == nullptr && list != nullptr && part.width > kSlack && part.height > kSlack &&
+                    over.canvas == item.canvas && !IsAncestor(list, over.object))
+                    cutBy = &over;
             }
             if (covered) continue;
-            shown.push_back({&item, PathOf(item.object), std::move(text), ink});
+            shown.push_back({&item, PathOf(item.object), std::move(text), ink, cutBy});
         }
         return shown;
     }
@@ -204,6 +239,11 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
                               << " px on one line) in " << item.screenRect.width << "x"
                               << item.screenRect.height;
             }
+            // A card laid over a part of a text (a pinned row over a list's row, say) hides some of
+            // its letters; a text wholly under a screen drawn over it is not shown at all.
+            if (text.cutBy != nullptr)
+                ADD_FAILURE() << screen << ": " << text.path << " \"" << text.text << "\" is partly under "
+                              << PathOf(text.cutBy->object);
             EXPECT_FALSE(std::regex_search(text.text, longDecimals))
                 << screen << ": " << text.path << " \"" << text.text << "\" carries more than four decimals";
         }
@@ -239,6 +279,10 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
         ASSERT_NE(footer, nullptr);
         open();
         game.Run(2.5);
+        // The window lays the screen out as it draws a frame, and the next frame's components see
+        // where things are (the rating's own rows are shown by where the own entry lies).
+        lp::UiTree::Layout();
+        game.RunFrames(1);
         CheckScreen(screen);
     }
 
@@ -269,6 +313,16 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
     Visit("rating", [&] { TapNamed("scene_rating"); });
     Visit("shop", [&] { TapNamed("MoneyLink"); });
     Visit("healing", [&] { TapNamed("HealthLink"); });
+    Visit("random-event", [&] {
+        TapNamed("HealthLink");
+        auto* generator = lp::FindObjectOfType<RandomEventsGenerator>();
+        ASSERT_NE(generator, nullptr);
+        generator->_isFirstEvents = false;
+        generator->_rechargeTime = 0;
+        game.Run(1.5);
+        ASSERT_NE(lp::FindObjectOfType<ViewActiveEvents>(), nullptr);
+        ASSERT_TRUE(lp::FindObjectOfType<ViewActiveEvents>()->IsActiveEvents);
+    });
     Visit("profile", [&] { TapNamed("CharacterIcon"); });
     Visit("progress", [&] { TapNamed("SelfDevelopmentButton"); });
     for (int category = 1; category <= 6; ++category)

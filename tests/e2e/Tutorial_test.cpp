@@ -3,7 +3,8 @@
 // first thought, the janitor hired through the tutorial's vacancies, the job quest's reward booked
 // by the server, the second and third thoughts, the master-class quest, the profile, a skill and
 // its master class, studied to its end and level 2 and "finish", for each character; each step
-// reaches the server in the client-side data of "setUser"; a restart resumes at the stored step.
+// reaches the server in the client-side data of "setUser"; a restart resumes at the stored step;
+// a life wiped partway through leaves nothing of the tutorial to the next life in the process.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -38,6 +39,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/ResumedPlayer.h"
 #include "tests/support/RunTask.h"
+#include "tests/support/TutorialCharacters.h"
 
 namespace {
 
@@ -97,32 +99,17 @@ lp::GameObject* FindDeep(lp::GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-// What differs between the characters' tutorials.
-struct Character {
-    int id;
-    int arrowTaps;  // taps of the selection's right arrow from the first character
-    const char* quest;
-    const char* block;
-    const char* skill;
-    const char* masterClass;
-    const char* levelUpArrow;
-    int category;      // the lifestyle category of the profile's block
-    bool levelUpItem;  // level 2 opens something of that category
-};
+using lp::testing::kTutorialCharacters;
+using lp::testing::TutorialCharacter;
 
-const Character kCharacters[] = {
-    {2, 0, "quest_take_master_class_healthy_fast_food_01", "Nutrition", "Skill_1", "healthy_fast_food_01",
-     "ArrowInNewLevelPanelFood", 1, false},
-    {3, 1, "quest_take_master_class_fast_walking_01", "Transportations_Mode", "Skill_6", "fast_walking_01",
-     "ArrowInNewLevelPanelTransport", 2, true},
-    {4, 2, "quest_take_master_class_save_money_3-room_renting_01", "Housing", "Skill_24",
-     "save_money_3-room_renting_01", "ArrowInNewLevelPanelHouse", 6, true},
-};
-
-// One new life played by taps from the father's first dialogue to the tutorial's end.
+// A new device's lives played by taps, each from the father's first dialogue through the tutorial.
 class TutorialPlay {
  public:
-    explicit TutorialPlay(const Character& character) : character_(character) {}
+    // How far a life follows the tutorial: the janitor hired, the job quest's reward and the
+    // thoughts after it, or its end at level 2.
+    enum class Stage { Job, JobQuest, End };
+
+    explicit TutorialPlay(const TutorialCharacter& character) : character_(&character) {}
     // The life's job, assets and step are process-wide: the next test starts from none of them.
     ~TutorialPlay() {
         JobDictionary::Instance().DeleteJobData();
@@ -130,7 +117,14 @@ class TutorialPlay {
         PlayerAssetManagement::Instance().ClientsideDataObject({});
     }
 
+    // One life on a new device, from its first start to the tutorial's end.
     void Play() {
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_NO_FATAL_FAILURE(Live(Stage::End));
+    }
+
+    // A new device started to the father's first dialogue.
+    void Boot() {
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
         game.PrepareGame(options);
@@ -142,26 +136,46 @@ class TutorialPlay {
         game.server().SetClock([clock] { return clock->ServerNow(); });
         game.StartGame();
         ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 5));
+    }
+
+    // From the father's first dialogue, the character chosen, to the home scene and through the
+    // tutorial up to the stage.
+    void Live(Stage until) {
         Continue("DialogueWithTheFather_2");
         Continue("ChoosingTheAppearanceScene");
         Continue("CharacterSelectionScene");
         game.Run(2);
-        for (int i = 0; i < character_.arrowTaps; ++i) {
+        for (int i = 0; i < character_->arrowTaps; ++i) {
             ASSERT_TRUE(game.Tap("Canvas/RigthArrow"));
             game.Run(0.5);
         }
         ASSERT_TRUE(game.Tap("Canvas/NextButton"));
         ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_3", 5));
-        ASSERT_EQ(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID), character_.id);
+        ASSERT_EQ(PlayerPrefsSafe::GetInt(PlayerConst::CHARACTER_ID), character_->id);
         EXPECT_EQ(PlayerAssetManagement::Instance().PlayerMoney, 10000) << "the starting capital";
         Continue("DialogueWithTheFather_4");
         Continue("HomeScene");
         uid = PlayerPrefsSafe::GetString(PlayerConst::PLAYER_UID);
         ASSERT_FALSE(uid.empty());
         ASSERT_NO_FATAL_FAILURE(TakeTheJob());
+        if (until == Stage::Job) return;
         ASSERT_NO_FATAL_FAILURE(TheJobQuest());
+        if (until == Stage::JobQuest) return;
         ASSERT_NO_FATAL_FAILURE(TheMasterClass());
     }
+
+    // The life ends in a bankruptcy and the father's second chance is turned down: the account is
+    // wiped and the next life, of the given character, begins with the father's first dialogue.
+    void StartAgain(const TutorialCharacter& next) {
+        PlayerAssetManagement::Instance().SetMoney(0, true);
+        ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_5", 3));
+        game.Run(2.5);
+        ASSERT_TRUE(game.Tap("Canvas/ButtonsBlock/StartAgainButton"));
+        ASSERT_TRUE(game.RunUntilScene("DialogueWithTheFather_1", 10));
+        character_ = &next;
+    }
+
+    std::string Step() { return PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP); }
 
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
     std::string uid;
@@ -174,7 +188,6 @@ class TutorialPlay {
     bool ServerHolds(const std::string& step) {
         return ServerStep().find("\"MemoryLastStep\":\"" + step + "\"") != std::string::npos;
     }
-    std::string Step() { return PlayerPrefsSafe::GetString(PlayerConst::MEMORY_LAST_STEP); }
     void Press(const std::string& path) {
         lp::GameObject* object = game.Find(path);
         ASSERT_NE(object, nullptr) << path;
@@ -264,7 +277,7 @@ class TutorialPlay {
         ASSERT_TRUE(game.Tap(kGoals));
         game.Run(1);
         EXPECT_EQ(Step(), "Step_TargetPanel2");
-        const std::string quest = kCopyCards + "/" + character_.quest;
+        const std::string quest = kCopyCards + "/" + character_->quest;
         ASSERT_TRUE(game.IsActive(quest));
         // The card names the job quest as the one it follows, not as a task of its own.
         const QuestsModel::Data* jobQuest = QuestsDirectory::Instance().QuestsData.Find(1);
@@ -280,7 +293,7 @@ class TutorialPlay {
         EXPECT_EQ(Step(), "Step_OpenProfile");
 
         const std::string block = std::string("LearnHomePanels/ProfilePlayerPanel/Panel/Wrapper/Content/") +
-                                  "LifestyleBlock/" + character_.block;
+                                  "LifestyleBlock/" + character_->block;
         game.Run(1);
         ASSERT_TRUE(game.IsActive(block + "/IndexArrowImageBlock"))
             << "the character's lifestyle is pointed at";
@@ -288,7 +301,7 @@ class TutorialPlay {
         game.Run(1);
         EXPECT_EQ(Step(), "Step_OpenSkill");
         const std::string improve =
-            "LearnHomePanels/SkillPanel" + kList + "/" + character_.skill + "/Buttons/ImprovementBtn";
+            "LearnHomePanels/SkillPanel" + kList + "/" + character_->skill + "/Buttons/ImprovementBtn";
         ASSERT_TRUE(game.IsActive(improve));
         Press(improve);
         game.Run(1.5);
@@ -299,8 +312,8 @@ class TutorialPlay {
         const MClassCharModel::Data* row = nullptr;
         if (const auto* classes = MClassCharacterIdDirectory::Instance().GetMClassCurrentCharacterId())
             for (const auto& [id, candidate] : *classes)
-                if (candidate.mclass_level_acronym == character_.masterClass) row = &candidate;
-        ASSERT_NE(row, nullptr) << character_.masterClass;
+                if (candidate.mclass_level_acronym == character_->masterClass) row = &candidate;
+        ASSERT_NE(row, nullptr) << character_->masterClass;
         const std::string card = "LearnHomePanels/MasterClassPanel" + kList + "/MasterClass_" +
                                  std::to_string(row->mclass_level_id);
         ASSERT_TRUE(game.IsActive(card)) << card;
@@ -325,28 +338,52 @@ class TutorialPlay {
         game.Run(0.5);
         EXPECT_TRUE(ServerHolds("finish"));
         EXPECT_FALSE(game.IsActive(kOverlay));
-        // The character's arrow sits on the level-up sheet's item of its lifestyle's category,
-        // where the new level opens one.
+        // The character's arrow sits on the level-up sheet's item of its lifestyle's category.
         ASSERT_TRUE(OpenNewLevelPanel::Instance);
-        const NewLevelBtnUI* item = OpenNewLevelPanel::Instance->ItemOfLifestyleCategory(character_.category);
-        lp::GameObject* arrow = FindDeep(game.Find("HomePanels/NewLevelPanel"), character_.levelUpArrow);
+        const NewLevelBtnUI* item =
+            OpenNewLevelPanel::Instance->ItemOfLifestyleCategory(character_->category);
+        ASSERT_NE(item, nullptr) << "level 2 opens an item of category " << character_->category;
+        ASSERT_TRUE(item->Icon);
+        EXPECT_EQ(item->Icon->sprite(), character_->levelUpIcon);
+        EXPECT_TRUE(item->gameObject()->activeInHierarchy());
+        lp::GameObject* arrow = FindDeep(game.Find("HomePanels/NewLevelPanel"), character_->levelUpArrow);
         ASSERT_NE(arrow, nullptr);
-        EXPECT_EQ(arrow->activeInHierarchy(), character_.levelUpItem);
-        EXPECT_EQ(item != nullptr, character_.levelUpItem);
-        if (item) {
-            EXPECT_EQ(arrow->parent(), item->gameObject());
-        }
+        EXPECT_TRUE(arrow->activeInHierarchy());
+        EXPECT_EQ(arrow->parent(), item->gameObject());
         EXPECT_TRUE(game.Tap(kMenu)) << "the gear is above the home screen again";
     }
 
-    const Character& character_;
+    const TutorialCharacter* character_;
 };
 
 TEST(TutorialE2E, EachCharactersNewLifeIsLedFromTheStartingMoneyToLevelTwo) {
-    for (const Character& character : kCharacters) {
+    for (const TutorialCharacter& character : kTutorialCharacters) {
         SCOPED_TRACE(character.id);
         TutorialPlay play(character);
         play.Play();
+    }
+}
+
+// A life wiped partway through the tutorial, or after its end, leaves nothing of the tutorial to
+// the next life in the same process: that life starts it at its first step (the starting coins)
+// and is led through it to level 2, with the study taps counted from none.
+TEST(TutorialE2E, TheNextLifeInTheProcessStartsTheTutorialAtItsFirstStep) {
+    using Stage = TutorialPlay::Stage;
+    const struct {
+        Stage until;
+        int first, next;  // the characters of the two lives
+    } rows[] = {{Stage::Job, 2, 2}, {Stage::JobQuest, 3, 2}, {Stage::End, 4, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.until));
+        TutorialPlay play(*lp::testing::FindTutorialCharacter(row.first));
+        ASSERT_NO_FATAL_FAILURE(play.Boot());
+        ASSERT_NO_FATAL_FAILURE(play.Live(row.until));
+        const std::string wiped = play.uid;
+        ASSERT_FALSE(play.Step().empty());
+        ASSERT_NO_FATAL_FAILURE(play.StartAgain(*lp::testing::FindTutorialCharacter(row.next)));
+        EXPECT_EQ(play.Step(), "") << "the wipe took the step";
+        ASSERT_NO_FATAL_FAILURE(play.Live(Stage::End));
+        EXPECT_NE(play.uid, wiped) << "a new account";
     }
 }
 
