@@ -51,6 +51,8 @@ void EPSelectProfession::SelectProfession(bool isInvokeInScene) {
     const std::string& name = gameObject()->name();
     if (isInvokeInScene && name == _nameOpenProfession) return;
     _nameOpenProfession = name;
+    // The cards name their faculty in the language of now: the menu may have changed it.
+    _langPlayer = PlayerPrefsSafe::GetString("Language");
     ClearOldSelectProfession();
     if (_euiSelectedProf && _euiSelectedProf->SelectedIcon) _euiSelectedProf->SelectedIcon->SetActive(true);
     SelectSortCreateElement();

@@ -144,12 +144,13 @@ JobRenderHeaderQualifications* BuildHeader(lp::GameObject* list, const HomePanel
             ->gameObject();
     tasksBlock->GetComponent<lp::Image>()->SetRaycastTarget(false);
     state->_taskButtonBlock = tasksBlock;
+    accesscovers::Add(tasks->gameObject(), kTasksTag);
+    // The task badge above the lock, as the home screen's badges lie above theirs.
     lp::GameObject* marker =
         Picture("Marker", tasks->gameObject(), {1.0f, 1.0f}, {44, 44}, kRed, {-10, -10})->gameObject();
     marker->GetComponent<lp::Image>()->SetRaycastTarget(false);
     state->_taskMarker = marker;
     state->_taskMarkerCount = Label("Count", marker, {0.5f, 0.5f}, {44, 44}, 24);
-    accesscovers::Add(tasks->gameObject(), kTasksTag);
     lp::Button* leave =
         JobButton("DismissalButton", header, {1.0f, 0.0f}, {300, 80}, "leave_job", kSecond, {-190, 60});
     leave->onClick.AddListener([buttonsRef, leaveJob] {

@@ -31,17 +31,39 @@ constexpr const char* kNoEducationPopup = "NoEducationConfirmModal";
 constexpr const char* kTakeJobPopup = "GoToWorkConfirmModal";
 // A company row's height with the space below it.
 constexpr float kRowStep = 320;
+// A profession tile's height with the space below it, where the chosen tile's name shows, and the
+// first tile's centre below the column's top.
+constexpr float kTileStep = 216;
+constexpr float kTileTop = 90;
+constexpr float kTileSize = 150;
+
+// The column, and the content row it lies in, reach down to the given depth below their top.
+void ReachDown(lp::GameObject* column, float depth) {
+    auto* rect = column->GetComponent<lp::RectTransform>();
+    const lp::Vector2 size = rect->sizeDelta();
+    if (size.y >= depth) return;
+    rect->SetAnchoredPosition(rect->anchoredPosition() - lp::Vector2{0, (depth - size.y) / 2});
+    rect->SetSizeDelta({size.x, depth});
+    if (lp::GameObject* row = column->parent()) {
+        auto* rowRect = row->GetComponent<lp::RectTransform>();
+        if (rowRect && rowRect->sizeDelta().y < depth) rowRect->SetSizeDelta({rowRect->sizeDelta().x, depth});
+    }
+}
 
 VPSelectProfession* MakeTile(lp::GameObject* column, const std::string& name,
                              lp::Ref<lp::GameObject> companies, bool isLearn) {
     const int index = column->childCount();
-    lp::GameObject* tile = Rect(name, column, {0.5f, 1.0f}, {150, 150}, {0, -90.0f - 170.0f * index});
+    const float centre = kTileTop + kTileStep * static_cast<float>(index);
+    lp::GameObject* tile = Rect(name, column, {0.5f, 1.0f}, {kTileSize, kTileSize}, {0, -centre});
+    ReachDown(column, centre + kTileStep);
     tile->SetActive(false);
     lp::GameObject* avatar =
         Picture("Avatar", tile, {0.5f, 0.5f}, {140, 140}, lp::Color::FromRgb(0x3A4357))->gameObject();
     Picture("PlayerIcon", avatar, {0.5f, 0.5f}, {130, 130}, lp::Color::clear())->SetRaycastTarget(false);
     lp::GameObject* selected = Picture("Selected", tile, {0.5f, 0.0f}, {150, 8}, kButton)->gameObject();
-    JobText(Label("ProfName", selected, {0.5f, 0.5f}, {300, 40}, 22, {0, -24}), "");
+    // The name under the tile, no wider than the gap to the company rows allows, on two lines
+    // where it needs them.
+    JobText(Label("ProfName", selected, {0.5f, 0.5f}, {210, 56}, 20, {0, -34}), "");
     selected->SetActive(false);
     lp::Image* lock = Picture("CloseBg", tile, {0.5f, 0.5f}, {150, 150}, lp::Color{0, 0, 0, 0.55f});
     lock->SetRaycastTarget(false);
@@ -64,8 +86,9 @@ lp::GameObject* MakeCompanyRow(lp::GameObject* area, const std::string& name,
     lp::GameObject* row =
         Picture(name, area, {0.5f, 1.0f}, {800, 300}, kCard, {0, -170.0f - kRowStep * index})->gameObject();
     row->SetActive(false);
-    lp::GameObject* build = Rect("BuildImage", row, {0.0f, 1.0f}, {120, 120}, {90, -90});
-    Picture("Icon", build, {0.5f, 0.5f}, {120, 120}, lp::Color::clear());
+    // The company's picture above the row of its values.
+    lp::GameObject* build = Rect("BuildImage", row, {0.0f, 1.0f}, {100, 100}, {80, -72});
+    Picture("Icon", build, {0.5f, 0.5f}, {100, 100}, lp::Color::clear());
     Label("CompanyName", row, {0.5f, 1.0f}, {500, 50}, 34, {70, -60});
     JobText(Label("BlineName", row, {0.5f, 1.0f}, {500, 40}, 26, {70, -110}), "");
     lp::GameObject* assets = Rect("AssetsActive", row, {0.5f, 0.0f}, {760, 60}, {0, 150});

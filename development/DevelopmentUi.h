@@ -13,6 +13,8 @@ inline constexpr lp::Color kButton = lp::Color::FromRgb(0x3C7BE0);
 inline constexpr lp::Color kSecond = lp::Color::FromRgb(0x59627A);
 inline constexpr lp::Color kGreen = lp::Color::FromRgb(0x5FC27E);
 inline constexpr lp::Color kRed = lp::Color::FromRgb(0xE5484D);
+// A round mark, drawn in its image's colour.
+inline constexpr const char* kDot = "HomeScene/SkillPanel/dot";
 
 inline lp::Text* Label(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 size,
                        float font, lp::Vector2 position = {}) {

@@ -6,6 +6,7 @@
 #include "core/LocalizeStringEvent.h"
 #include "core/MoveContentPoint.h"
 #include "core/UiKit.h"
+#include "development/DevelopmentUi.h"
 #include "development/EntryUpdateMasterClass.h"
 #include "development/HelpMclass.h"
 #include "development/MClassLoad.h"
@@ -40,10 +41,11 @@ lp::GameObject* InfoBlock(const std::string& name, lp::GameObject* card, bool ne
     uikit::Text("Label", block, {0.5f, 1.0f}, {740, 50}, "", 36, uikit::kLightText, {0, -30})
         ->SetAlignment(lp::TextAlign::MiddleLeft);
     lp::GameObject* level = uikit::Rect("LevelInfoBlock", block, {0.0f, 1.0f}, {400, 40}, {210, -85});
-    uikit::Image("FullLevelProgressImage", level, {0.0f, 0.5f}, {24, 24}, kGreen, {12, 0});
-    uikit::Image("RedCircleImage", level, {0.0f, 0.5f}, {24, 24}, kRed, {12, 0})
-        ->gameObject()
-        ->SetActive(false);
+    uikit::Image("FullLevelProgressImage", level, {0.0f, 0.5f}, {24, 24}, kGreen, {12, 0})
+        ->SetSprite(developmentui::kDot);
+    lp::Image* red = uikit::Image("RedCircleImage", level, {0.0f, 0.5f}, {24, 24}, kRed, {12, 0});
+    red->SetSprite(developmentui::kDot);
+    red->gameObject()->SetActive(false);
     uikit::Text("LevelProgress", level, {0.0f, 0.5f}, {360, 40}, "", 28, uikit::kMutedText, {220, 0})
         ->SetAlignment(lp::TextAlign::MiddleLeft);
     AssetsActive* cost = BuildCostBlock(block, {0.5f, 1.0f}, {740, 50}, 26);
@@ -96,8 +98,9 @@ MasterClassUI* MakeCard(lp::GameObject* parent, const std::string& name,
     ui->FastLearnBtn = CardButton("FastLearnBtn", card, {-420, 60}, "fast_learn", kFast, true);
     ui->StudyBtn = CardButton("StudyBtn", card, {-150, 60}, "study", uikit::kButton, false);
     lp::GameObject* study = ui->StudyBtn->gameObject();
-    lp::GameObject* help =
-        uikit::Image("HelpStudyRedIcon", study, {1.0f, 1.0f}, {28, 28}, kRed, {-6, -6})->gameObject();
+    lp::Image* helpImage = uikit::Image("HelpStudyRedIcon", study, {1.0f, 1.0f}, {28, 28}, kRed, {-6, -6});
+    helpImage->SetSprite(developmentui::kDot);
+    lp::GameObject* help = helpImage->gameObject();
     help->SetActive(false);
     ui->HelpStudyRedIcon = help;
     // The guidance arrow over the study button.

@@ -118,7 +118,7 @@ bool OpenSkillPanel::OpenLevel(const SkillModel::Data& row) {
 
 void OpenSkillPanel::UpdateCurrentActivePlayer() {
     // The profile's lifestyle totals, not the economy's (which count the job and education too).
-    const PPPlayerEvents* profile = PPPlayerEvents::Instance();
+    const PPPlayerEvents* profile = _profile ? _profile() : PPPlayerEvents::Instance();
     if (profile == nullptr) return;
     const auto& culture = lp::Culture::Current();
     if (_totalMoney)

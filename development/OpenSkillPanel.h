@@ -19,6 +19,7 @@ class HelpSkill;
 class GetPropertyIcon;
 class ControllerHelpRedCircle;
 class IFooterActivityBlock;
+class PPPlayerEvents;
 
 class OpenSkillPanel : public lp::Component {
  public:
@@ -40,6 +41,8 @@ class OpenSkillPanel : public lp::Component {
     lp::Ref<lp::GameObject> _panel;
     lp::Ref<lp::Text> TitleT;
     lp::Ref<lp::Text> _totalMoney, _totalTime, _totalLife;
+    // The profile sheet whose lifestyle totals the header shows; unset: the home scene's.
+    std::function<const PPPlayerEvents*()> _profile;
     lp::Ref<GetPropertyIcon> _getPropertyIcon;
     lp::Ref<ControllerHelpRedCircle> _controllerHelpRedCircle;
     lp::Ref<IFooterActivityBlock> _footer;

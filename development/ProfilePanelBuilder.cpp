@@ -6,6 +6,7 @@
 #include "core/SliderPanel.h"
 #include "core/UiKit.h"
 #include "development/ControllerHelpRedCircle.h"
+#include "development/DevelopmentUi.h"
 #include "development/EventClickToSkillCategory.h"
 #include "development/HelpSkill.h"
 #include "development/MClassOpenPanel.h"
@@ -124,7 +125,6 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
         if (edit) edit->OpenEdit();
     });
     editButton->SetActive(!isLearn);
-    editor._indexArrowProfile = Arrow(name, {1.0f, 0.5f}, {-60, -80});
 
     lp::Image* bar = uikit::Image("ExpBar", head, {0.0f, 1.0f}, {660, 40}, kBar, {640, -165});
     bar->SetRaycastTarget(false);
@@ -135,6 +135,8 @@ void BuildHead(lp::GameObject* content, PPPlayerEvents& sheet, EditProfileName& 
     sheet._profilePlayerPanelExLineBar = fill;
     sheet._profilePlayerPanelPBValue =
         Label("PBValue", bar->gameObject(), {0.5f, 0.5f}, {660, 40}, 26, {}, lp::TextAlign::MiddleCenter);
+    // The name guidance's arrow under the edit button, drawn over the bar it reaches into.
+    editor._indexArrowProfile = Arrow(head, {0.0f, 1.0f}, {930, -140});
 
     sheet._profilePlayerPanelTotalWealth = ValueRow(head, "TotalWealth", "total_wealth", -276);
     sheet._profilePlayerPanelTotalMomey = ValueRow(head, "TotalMoney", "total_money", -312);
@@ -179,7 +181,7 @@ ControllerHelpRedCircle* BuildLifestyleBlock(lp::GameObject* content, PPPlayerEv
         auto* click = block->AddComponent<EventClickToSkillCategory>();
         click->_clickCategory = button;
         click->_isLearn = isLearn;
-        lp::GameObject* arrow = Arrow(block, {0.5f, 1.0f}, {0, 20});
+        lp::GameObject* arrow = Arrow(block, {0.5f, 1.0f}, {0, 0});
         click->_buttonIndexArrow = arrow;
 
         auto* pair = block->AddComponent<HelpProfileCircle>();
@@ -189,6 +191,7 @@ ControllerHelpRedCircle* BuildLifestyleBlock(lp::GameObject* content, PPPlayerEv
         pair->_yellowCircle =
             uikit::Image("YellowCircle", block, {0.0f, 1.0f}, {30, 30}, kYellow, {20, -20})->gameObject();
         for (const auto& circle : {pair->_redCircle, pair->_yellowCircle}) {
+            circle->GetComponent<lp::Image>()->SetSprite(developmentui::kDot);
             circle->GetComponent<lp::Image>()->SetRaycastTarget(false);
             circle->SetActive(false);
         }

@@ -66,11 +66,12 @@ ProgressUIModel* Block(const std::string& name, lp::GameObject* parent, float y,
     lp::GameObject* running = uikit::Rect("ProgressInfoBlock", object, {0.5f, 0.4f}, {880, 220});
     block->_progressInfoBlock = running;
     block->_progressProfessionName = Label("Name", running, {0.5f, 0.85f}, {800, 50}, 30);
-    lp::GameObject* bar = uikit::Image("Bar", running, {0.5f, 0.58f}, {760, 26}, kBarBack)->gameObject();
+    // Name, bar and time stacked above the buttons.
+    lp::GameObject* bar = uikit::Image("Bar", running, {0.5f, 0.64f}, {760, 26}, kBarBack)->gameObject();
     block->_progressBlock = uikit::Image("Fill", bar, {0.5f, 0.5f}, {760, 26}, kBarFill);
     block->_progressBlock->SetFillMethod(lp::FillMethod::Horizontal);
     block->_progressBlock->SetFillAmount(0);
-    block->_trainingTime = Label("Time", running, {0.5f, 0.38f}, {500, 40}, 26);
+    block->_trainingTime = Label("Time", running, {0.5f, 0.48f}, {500, 40}, 26);
     block->_GoToButton =
         ProgressButton("GoToButton", running, {0.5f, 0.0f}, {-140, 40}, "progress_go", kButton);
     block->_speedUpButton = ProgressButton("SpeedUpButton", running, {0.5f, 0.0f}, {140, 40},

@@ -32,6 +32,8 @@ constexpr lp::Vector2 kTop{0.5f, 1.0f};
 constexpr lp::Vector2 kCentre{0.5f, 0.5f};
 constexpr float kCardWidth = 960;
 constexpr float kCardHeight = 330;
+// The buy button holds its caption, the price's icon and the price side by side.
+constexpr float kBuyWidth = 400;
 const lp::Color kCover = lp::Color::FromRgb(0x12161E, 0.8f);
 
 void SetShown(const lp::Ref<lp::GameObject>& object, bool shown) {
@@ -63,9 +65,9 @@ lp::Text* TextAt(lp::GameObject* root, const std::string& path) {
 }
 
 // The price blocks of the buy button and of the level lock: "BlockIcon/MoneyBlock/Value" and
-// "BlockIcon/DiamondsBlock/Value".
-void PriceBlocks(lp::GameObject* parent) {
-    lp::GameObject* blocks = uikit::Rect("BlockIcon", parent, kCentre, {260, 80}, {40, 0});
+// "BlockIcon/DiamondsBlock/Value"; x is the blocks' centre on the button.
+void PriceBlocks(lp::GameObject* parent, float x) {
+    lp::GameObject* blocks = uikit::Rect("BlockIcon", parent, kCentre, {260, 80}, {x, 0});
     const struct {
         const char* name;
         const char* icon;
@@ -297,19 +299,20 @@ lp::GameObject* OpenPropertyPanel::MakeCard(lp::GameObject* content, const Prope
         };
     };
 
+    // The caption in the button's left part, the price's icon and value after it.
     lp::GameObject* buy =
-        uikit::LocalizedButton("BuyBtn", object, {1, 0}, {300, 90}, kTable, "buy",
-                               call(&PropertyButton::BuyButton), uikit::kButton, {-170, 60});
-    // The caption within the button's left half, the price in its right.
-    buy->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {150, 90}, {-70, 0});
+        uikit::LocalizedButton("BuyBtn", object, {1, 0}, {kBuyWidth, 90}, kTable, "buy",
+                               call(&PropertyButton::BuyButton), uikit::kButton, {-20 - kBuyWidth / 2, 60});
+    buy->Find("Label")->GetComponent<lp::RectTransform>()->Place(kCentre, {150, 90},
+                                                                 {-kBuyWidth / 2 + 85, 0});
     buy->Find("Label")->GetComponent<lp::Text>()->SetFontSize(34);
-    PriceBlocks(buy);
-    buttons->_buyNoConnect = NoConnect(buy, {300, 90});
+    PriceBlocks(buy, kBuyWidth / 2 - 110);
+    buttons->_buyNoConnect = NoConnect(buy, {kBuyWidth, 90});
     card->BuyBtn = buy->GetComponent<lp::Button>();
 
     lp::GameObject* off =
         uikit::Image("OffBuyBtn", object, {1, 0}, {300, 90}, uikit::kSecondButton, {-170, 60})->gameObject();
-    PriceBlocks(off);
+    PriceBlocks(off, 40);
     card->OffBuyBtn = off;
 
     lp::GameObject* sell =

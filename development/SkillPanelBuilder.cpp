@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/HomePanelRegistry.h"
+#include "core/HomePanels.h"
 #include "core/LearnGameLinks.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/MoveContentPoint.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/PPPlayerEvents.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ constexpr float kCardHeight = 380;
 lp::GameObject* Dot(const std::string& name, lp::GameObject* parent, lp::Vector2 anchor, lp::Vector2 position,
                     lp::Color color, float size = 24) {
     lp::Image* image = uikit::Image(name, parent, anchor, {size, size}, color, position);
-    image->SetSprite("HomeScene/SkillPanel/dot");
+    image->SetSprite(kDot);
     image->SetRaycastTarget(false);
     lp::GameObject* dot = image->gameObject();
     dot->SetActive(false);
@@ -107,7 +109,9 @@ SkillModelUI* MakeSkillCard(lp::GameObject* parent, const std::string& name,
     lp::GameObject* fast = card->FastLearnedBtn->gameObject();
     card->FastTitle->gameObject()->GetComponent<lp::RectTransform>()->Place({0.5f, 0.5f}, {260, 80},
                                                                             {-30, 0});
-    card->FastPrice = Label("Price", fast, {1.0f, 0.5f}, {80, 60}, 28, {-50, 0});
+    // The price ends where the diamond begins.
+    card->FastPrice = Label("Price", fast, {1.0f, 0.5f}, {80, 60}, 28, {-82, 0});
+    card->FastPrice->SetAlignment(lp::TextAlign::MiddleRight);
     uikit::Image("Diamond", fast, {1.0f, 0.5f}, {30, 30}, lp::Color::white(), {-20, 0})
         ->SetSprite("HomeScene/Assets/diamonds");
     card->SelectBtn->gameObject()->SetActive(false);
@@ -160,9 +164,22 @@ void BuildSkillPanel(const HomePanelContext& context) {
 
     lp::GameObject* header = uikit::Rect("Header", list, {0.5f, 1.0f}, {1000, 150});
     panel->TitleT = Label("Title", header, {0.5f, 1.0f}, {900, 60}, 40, {0, -35});
-    panel->_totalMoney = Label("TotalMoney", header, {0.2f, 0.0f}, {280, 50}, 28, {0, 40});
-    panel->_totalTime = Label("TotalTime", header, {0.5f, 0.0f}, {280, 50}, 28, {0, 40});
-    panel->_totalLife = Label("TotalLife", header, {0.8f, 0.0f}, {280, 50}, 28, {0, 40});
+    // The lifestyle totals, each after the picture of what it counts.
+    const struct {
+        const char* name;
+        float x;
+        const char* icon;
+        lp::Ref<lp::Text>* text;
+    } totals[] = {{"TotalMoney", 0.2f, "HomeScene/Assets/money", &panel->_totalMoney},
+                  {"TotalTime", 0.5f, "HomeScene/Assets/time", &panel->_totalTime},
+                  {"TotalLife", 0.8f, "HomeScene/Assets/health", &panel->_totalLife}};
+    for (const auto& total : totals) {
+        *total.text = Label(total.name, header, {total.x, 0.0f}, {200, 50}, 28, {30, 40});
+        lp::Image* icon = uikit::Image(std::string(total.name) + "Icon", header, {total.x, 0.0f}, {40, 40},
+                                       lp::Color::white(), {-50, 40});
+        icon->SetSprite(total.icon);
+        icon->SetRaycastTarget(false);
+    }
     const lp::Ref<OpenSkillPanel> panelRef = panel;
     // The tutorial's copy leads on to the tutorial's master-class copy beside it.
     const bool isLearn = context.isLearn;
@@ -172,6 +189,12 @@ void BuildSkillPanel(const HomePanelContext& context) {
     };
 
     if (context.isLearn) {
+        // The copy sums up the lifestyles the tutorial's profile copy shows.
+        panel->_profile = [homePanels]() -> const PPPlayerEvents* {
+            lp::GameObject* profile =
+                homePanels ? homePanels->Find(HomePanelNames::ProfilePlayerPanel) : nullptr;
+            return profile ? profile->GetComponent<PPPlayerEvents>() : nullptr;
+        };
         LearnGameLinks::Get().OpenSkillCopy = [panelRef](int categoryId) {
             if (panelRef)
                 panelRef->OpenSkillPanels(categoryId);

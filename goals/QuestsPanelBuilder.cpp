@@ -68,7 +68,7 @@ QuestsTemplate* MakeQuestCard(lp::GameObject* parent) {
     card->PredecessorBtn =
         CardButton("PredecessorBtn", object, "quest_predecessor", {-130, 130}, uikit::kSecondButton);
     lp::GameObject* ready = uikit::Rect("ReadyIcon", object, {1.0f, 1.0f}, {40, 40}, {-40, -40});
-    uikit::Image("Mark", ready, {0.5f, 0.5f}, {28, 28}, uikit::kMoney);
+    uikit::Image("Mark", ready, {0.5f, 0.5f}, {28, 28}, uikit::kMoney)->SetSprite("HomeScene/SkillPanel/dot");
     ready->SetActive(false);
     card->ReadyIcon = ready;
     lp::GameObject* arrow = uikit::Rect("IndexArrowImageBlock", object, {0.0f, 0.5f}, {96, 96}, {100, 10});

@@ -73,8 +73,9 @@ Sheet MakeSheet(lp::GameObject* canvas, const std::string& name, float height) {
     root->transform().SetPosition({0, SliderPanel::kClosedWorldY, 0});
 
     lp::Image* body = uikit::Image("Body", root, {0.5f, 0}, {1080, height}, kSheetBack, {0, height / 2});
+    // The close picture brings its own ground: drawn untinted, as the header's close button.
     lp::GameObject* burger =
-        uikit::Image("BtnBurger", body->gameObject(), {0.92f, 1}, {110, 110}, uikit::kSecondButton, {0, -70})
+        uikit::Image("BtnBurger", body->gameObject(), {0.92f, 1}, {110, 110}, lp::Color::white(), {0, -70})
             ->gameObject();
     burger->GetComponent<lp::Image>()->SetSprite(kCloseIcon);
     burger->AddComponent<lp::Button>();

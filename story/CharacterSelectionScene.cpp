@@ -114,7 +114,7 @@ lp::GameObject* DetailSheet(CharacterInfomation* info, CSControlBlock* control, 
     ValueRow(storyui::Rect("DataBlock", total, {0.5f, 0.3f}, {960, 80}), 960, 42);
 
     lp::GameObject* close = storyui::Button(
-        "BurgerClose", sheetObject, {0.88f, 0.95f}, {140, 110}, "X",
+        "BurgerClose", sheetObject, {0.9f, 0.965f}, {120, 100}, "X",
         [detail = lp::Ref<CSDetailInfoPanel>(detail)] {
             if (detail) detail->ClosePanel();
         },
@@ -167,7 +167,7 @@ void BuildCharacterSelectionScene() {
     info->_rigthArrow = storyui::Button("RigthArrow", canvas, {0.92f, 0.94f}, {120, 120}, ">", next);
     info->_leftArrow = storyui::Button("LeftArrow", canvas, {0.08f, 0.94f}, {120, 120}, "<", prev);
     storyui::Button(
-        "DetailButton", canvas, {0.82f, 0.8f}, {240, 110}, storyui::Loc(kTable, "button_details"),
+        "DetailButton", canvas, {0.82f, 0.8f}, {300, 110}, storyui::Loc(kTable, "button_details"),
         [control = lp::Ref<CSControlBlock>(control)] {
             if (control) control->OpenInfoPanel();
         },

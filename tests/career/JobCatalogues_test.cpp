@@ -257,6 +257,13 @@ TEST(JobData, TheBuiltInVacanciesFitTheProfessionsTheEducationAndTheStrings) {
                        program["profession_acronym"] == vacancy["profession_acronym"];
             });
             EXPECT_TRUE(taught) << "its faculty teaches the profession";
+            // The vacancies and the education screens name the profession alike.
+            for (const auto& program : education) {
+                if (program["profession_acronym"] != vacancy["profession_acronym"]) continue;
+                for (const char* field : {"profession_name_ru", "profession_name_en", "profession_name_pt"}) {
+                    EXPECT_EQ(program[field], vacancy[field]) << field;
+                }
+            }
         }
         EXPECT_TRUE(strings.contains(vacancy["profession_acronym"].get<std::string>()));
         EXPECT_TRUE(strings.contains(vacancy["bline_acronym"].get<std::string>()));

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,6 +54,46 @@ TEST(StringTables, EveryEntryHasATextInEveryLanguage) {
             }
         }
     }
+}
+
+// A number a player reads in a catalogue or a table groups its thousands as the game's own number
+// texts do in that language: "10 000" in Russian, "10,000" in English, "10.000" in Portuguese.
+TEST(StringTables, TextsGroupThousandsAsTheirLanguageWritesNumbers) {
+    const std::regex foreign[] = {std::regex(R"(\d[,.]\d{3}(?!\d))"), std::regex(R"(\d[ .]\d{3}(?!\d))"),
+                                  std::regex(R"(\d[ ,]\d{3}(?!\d))")};
+    auto languageOf = [](const std::string& key) -> int {
+        for (int i = 0; i < 3; ++i) {
+            const std::string code = kLanguages[i];
+            if (key == code || (key.size() > code.size() && key.ends_with("_" + code))) return i;
+        }
+        return -1;
+    };
+    int checked = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& where) {
+        if (node.is_array())
+            for (const auto& item : node) walk(item, where);
+        if (!node.is_object()) return;
+        for (const auto& [key, value] : node.items()) {
+            const int language = languageOf(key);
+            if (value.is_string() && language >= 0) {
+                ++checked;
+                EXPECT_FALSE(std::regex_search(value.get<std::string>(), foreign[language]))
+                    << where << " " << key << ": \"" << value.get<std::string>() << "\"";
+            }
+            walk(value, where);
+        }
+    };
+    for (const char* folder : {"data", "strings"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(LIFEPATH_ASSETS_DIR) / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            walk(nlohmann::json::parse(text.str(), nullptr, false), entry.path().filename().string());
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(StringTables, EveryEntryTheCodeBindsExists) {

@@ -230,4 +230,28 @@ TEST_F(EducationE2E, AGuestStudiesCutsByAdvertCancelsRegistersAndLogsBackInToIts
     EXPECT_TRUE(game.IsActive(Card(4) + "/CanselLearnButton"));
 }
 
+// The cards drawn again after the menu's language choice name their faculty in the new language.
+TEST_F(EducationE2E, TheCardsNameTheirFacultyInTheLanguageChosenInTheMenu) {
+    const auto* program = EducationDirectory::Instance().EducationData.Find(1);
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(game.Tap("HomeCanvas/Footer/scene_education"));
+    game.Run(1.5);
+    EXPECT_EQ(game.TextOf(Card(1) + "/FacultyName"), program->efaculty_name_en);
+    game.Find("HomePanels/EducationPanel/" + HomePanelShell::kSheetPath)
+        ->GetComponent<SliderPanel>()
+        ->ClosePanel();
+    game.Run(1);
+
+    OpenFromMenu("LanguageButton");
+    ASSERT_TRUE(game.Tap("MenuCanvas/LanguageSheet/Body/Pt"));
+    game.Run(1);
+    ASSERT_EQ(PlayerPrefsSafe::GetString("Language"), "pt");
+    ASSERT_TRUE(game.Tap("MenuCanvas/LanguageSheet/Body/BtnBurger"));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap("HomeCanvas/Footer/scene_education"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive(Card(1)));
+    EXPECT_EQ(game.TextOf(Card(1) + "/FacultyName"), program->efaculty_name_pt);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ExtensionChangesCurrencyInLocalizationText.h"
+#include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Objects.h"
 #include "platform/services/Culture.h"
@@ -23,6 +24,18 @@ namespace {
 
 const std::string kProfile = "HomePanels/ProfilePlayerPanel";
 const std::string kContent = kProfile + "/Panel/Wrapper/Content";
+
+// Fast food and public transport in force, as the device's own skill records.
+void PutFastFoodAndPublicTransportInForce() {
+    for (int lifestyle : {1, 5}) {
+        SkillTraningModel::Data training;
+        training.lifestyle_id = lifestyle;
+        training.lifestyle_category_id = (lifestyle - 1) / 4 + 1;
+        training.active = 1;
+        training.training_begin = training.training_end = "+";
+        LifeStylesDictionary::Instance().TrainingUserSkill.Set(lifestyle, training);
+    }
+}
 
 TEST(ProfileE2E, ThePortraitOpensTheServersProfileARenameReachesItAndACategoryOpensItsSkills) {
     lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
@@ -77,15 +90,7 @@ TEST(ProfileE2E, TheSkillHeaderShowsTheProfilesLifestyleTotals) {
     game.PrepareGame({lp::GameHarness::Backend::InProcessServer});
     ASSERT_FALSE(lp::testing::SeedResumedPlayer(game, player).empty());
     ASSERT_TRUE(lp::testing::EnterHome(game));
-    // Fast food and public transport in force.
-    for (int lifestyle : {1, 5}) {
-        SkillTraningModel::Data training;
-        training.lifestyle_id = lifestyle;
-        training.lifestyle_category_id = (lifestyle - 1) / 4 + 1;
-        training.active = 1;
-        training.training_begin = training.training_end = "+";
-        LifeStylesDictionary::Instance().TrainingUserSkill.Set(lifestyle, training);
-    }
+    PutFastFoodAndPublicTransportInForce();
     auto& assets = PlayerAssetManagement::Instance();
     assets.PlayerFreeTime = 11;
     assets.TotalLiveValue = 0.5f;
@@ -106,6 +111,44 @@ TEST(ProfileE2E, TheSkillHeaderShowsTheProfilesLifestyleTotals) {
     EXPECT_EQ(game.TextOf(header + "TotalMoney"),
               ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(profile->TotalMoneyValue()));
     EXPECT_NE(game.TextOf(header + "TotalTime"), "11");
+}
+
+// The tutorial's copies: its skill sheet sums up the lifestyles its profile copy shows.
+TEST(ProfileE2E, TheTutorialsSkillCopyShowsTheTotalsOfItsProfileCopy) {
+    lp::GameHarness game{lp::GameHarness::Quiet(0.1)};
+    lp::testing::ResumedPlayer player;
+    player.characterId = 2;
+    player.money = 10000;
+    player.level = 1;
+    game.PrepareGame({lp::GameHarness::Backend::InProcessServer});
+    ASSERT_FALSE(lp::testing::SeedResumedPlayer(game, player).empty());
+    auto stored =
+        GetDataJsonFormatInPlayerPrefs::GetDataInFileOneElement<PlayerAssetManagement::SavePlayerAsset>(
+            PlayerConst::PLAYER_ASSETS_DATA);
+    ASSERT_TRUE(stored);
+    stored->_clientsideData = R"({"DefaultScene":"HomeScene","MemoryLastStep":"Step_ShowArrowToProfile"})";
+    GetDataJsonFormatInPlayerPrefs::SaveDataOneElement(PlayerConst::PLAYER_ASSETS_DATA, *stored);
+    PlayerPrefsSafe::SetString(PlayerConst::MEMORY_LAST_STEP, "Step_ShowArrowToProfile");
+    game.StartGame();
+    ASSERT_TRUE(game.RunUntilScene("HomeScene"));
+    game.Run(6);
+    PutFastFoodAndPublicTransportInForce();
+    ASSERT_TRUE(game.Tap("LearnGameCanvas/StepsLearnGame/Header/Player"));
+    game.Run(1.5);
+    const std::string copy = "LearnHomePanels/ProfilePlayerPanel";
+    const PPPlayerEvents* profile = game.Find(copy)->GetComponent<PPPlayerEvents>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->TotalLifeValue(), 0.0f);
+    ASSERT_TRUE(game.Tap(copy + "/Panel/Wrapper/Content/LifestyleBlock/Nutrition/BlockImage"));
+    game.Run(1.5);
+    ASSERT_TRUE(game.IsActive("LearnHomePanels/SkillPanel"));
+    const std::string header =
+        "LearnHomePanels/SkillPanel/Panel/Wrapper/Content/ScrollBlock/Mask/Content/Header/";
+    const auto& culture = lp::Culture::Current();
+    EXPECT_EQ(game.TextOf(header + "TotalLife"), culture.FormatFloat(profile->TotalLifeValue()));
+    EXPECT_EQ(game.TextOf(header + "TotalTime"), culture.FormatFloat(profile->TotalTimeValue()));
+    EXPECT_EQ(game.TextOf(header + "TotalMoney"),
+              ExtensionChangesCurrencyInLocalizationText::LocAddAcronym(profile->TotalMoneyValue()));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // six lifestyles, master classes, property, tasks, quests and achievements opens every panel and
 // sheet in turn (and meets a random event over the healing sheet), and on each screen every shown
 // text must fit its box (measured with the window's fonts), no two shown texts may overlap, no card
-// from outside a list may lie over a row's text, and no number may carry more than four decimals.
-// A failure names the screen, the text's object path and the text.
+// from outside a list may lie over a row's text, no picture of the text's own layer may lie under
+// or over part of its letters, no button may lie over the edge of another, and no number may
+// carry more than four decimals. The character choice of a new life and its detail sheet are
+// checked the same way. A failure names the screen, the object paths and the text.
 //
 // LIFEPATH_LAYOUT_SHOTS=DIR also saves each screen as DIR/<language>-<screen>.bmp, drawn as the
 // window draws it.
@@ -31,8 +33,10 @@
 #include "platform/sdl/FontTextMeasure.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/UiRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 #include "player/ExitFromAccountUser.h"
@@ -89,6 +93,10 @@ struct ShownText {
     std::string text;
     lp::Rect ink;
     const lp::DrawItem* cutBy = nullptr;
+    // An opaque picture drawn over part of the letters (a whole cover hides the text instead).
+    const lp::DrawItem* partlyUnder = nullptr;
+    // A picture drawn before the letters, under part of them, that is not the text's own ground.
+    const lp::DrawItem* over = nullptr;
 };
 
 class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
@@ -200,6 +208,7 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
             ink = Intersect(ink, screen);
             if (ink.width < 1 || ink.height < 1) continue;
             bool covered = false;
+            const lp::DrawItem* partly = nullptr;
             const lp::DrawItem* cutBy = nullptr;
             const lp::GameObject* list = ListOf(item.object);
             for (std::size_t j = i + 1; j < items.size() && !covered; ++j) {
@@ -208,15 +217,43 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
                 lp::Rect cover = over.screenRect;
                 if (over.clipped) cover = Intersect(cover, over.clip);
                 covered = Contains(cover, ink);
+                // A sheet or its veil, as wide as the window, or a popup of a canvas of its own lies
+                // over the screen behind it.
+                const lp::Rect both = Intersect(cover, ink);
+                if (!partly && cover.width < kWidth - 1 && over.canvas == item.canvas &&
+                    both.width > kSlack && both.height > kSlack)
+                    partly = &over;
                 // A row of a list is laid out by its list: a card of the same screen from outside
                 // the list (a row pinned over it) must not lie over its letters.
-                const lp::Rect part = Intersect(cover, ink);
-                if (cutBy == nullptr && list != nullptr && part.width > kSlack && part.height > kSlack &&
+                if (cutBy == nullptr && list != nullptr && both.width > kSlack && both.height > kSlack &&
                     over.canvas == item.canvas && !IsAncestor(list, over.object))
                     cutBy = &over;
             }
             if (covered) continue;
-            shown.push_back({&item, PathOf(item.object), std::move(text), ink, cutBy});
+            // Only what lies on the text's own ground (its nearest drawn ancestor under the whole
+            // text: a card, a button, a sheet) is in its way; what was drawn before is behind it.
+            std::size_t first = 0;
+            for (std::size_t j = i; j-- > 0;)
+                if (items[j].image != nullptr && IsAncestor(items[j].object, item.object) &&
+                    Contains(items[j].screenRect, ink)) {
+                    first = j + 1;
+                    break;
+                }
+            const lp::DrawItem* ground = nullptr;
+            for (std::size_t j = first; j < i && !ground; ++j) {
+                const lp::DrawItem& under = items[j];
+                // A bar's fill under its value is drawn so on purpose.
+                if (under.image == nullptr || !under.image->hasSprite() || under.canvas != item.canvas ||
+                    under.image->fillMethod() != lp::FillMethod::None || under.alpha < 0.95f ||
+                    !under.graphic->enabled())
+                    continue;
+                if (under.object == item.object || IsAncestor(under.object, item.object)) continue;
+                lp::Rect cover = under.screenRect;
+                if (under.clipped) cover = Intersect(cover, under.clip);
+                const lp::Rect both = Intersect(cover, ink);
+                if (cover.width < kWidth - 1 && both.width > kSlack && both.height > kSlack) ground = &under;
+            }
+            shown.push_back({&item, PathOf(item.object), std::move(text), ink, cutBy, partly, ground});
         }
         return shown;
     }
@@ -244,6 +281,12 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
             if (text.cutBy != nullptr)
                 ADD_FAILURE() << screen << ": " << text.path << " \"" << text.text << "\" is partly under "
                               << PathOf(text.cutBy->object);
+            if (text.partlyUnder != nullptr && text.partlyUnder != text.cutBy)
+                ADD_FAILURE() << screen << ": " << text.path << " \"" << text.text << "\" lies partly under "
+                              << PathOf(text.partlyUnder->object);
+            if (text.over != nullptr)
+                ADD_FAILURE() << screen << ": " << text.path << " \"" << text.text << "\" lies over "
+                              << PathOf(text.over->object);
             EXPECT_FALSE(std::regex_search(text.text, longDecimals))
                 << screen << ": " << text.path << " \"" << text.text << "\" carries more than four decimals";
         }
@@ -258,7 +301,39 @@ class ScreensLayoutE2E : public ::testing::TestWithParam<const char*> {
                               << shown[b].path << " \"" << shown[b].text << "\" overlap";
             }
         }
+        CheckButtons(screen, items);
         if (const char* dir = std::getenv("LIFEPATH_LAYOUT_SHOTS")) Shoot(std::string(dir), screen);
+    }
+
+    // No shown button lies over the edge of another of its canvas: a tap there would reach only
+    // the upper one. A badge that lies mostly on its button (a help mark on a card) is meant so.
+    void CheckButtons(const std::string& screen, const std::vector<lp::DrawItem>& items) {
+        std::vector<const lp::DrawItem*> buttons;
+        for (const lp::DrawItem& item : items) {
+            if (item.image == nullptr || item.alpha < 0.05f || !item.blocksRaycasts) continue;
+            const auto* button = item.object->GetComponent<lp::Button>();
+            if (button == nullptr || !button->IsInteractable()) continue;
+            buttons.push_back(&item);
+        }
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+                const lp::DrawItem& lower = *buttons[a];
+                const lp::DrawItem& upper = *buttons[b];
+                if (lower.canvas != upper.canvas || IsAncestor(lower.object, upper.object) ||
+                    IsAncestor(upper.object, lower.object))
+                    continue;
+                const lp::Rect window{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+                lp::Rect one = Intersect(lower.screenRect, window), two = Intersect(upper.screenRect, window);
+                if (lower.clipped) one = Intersect(one, lower.clip);
+                if (upper.clipped) two = Intersect(two, upper.clip);
+                const lp::Rect both = Intersect(one, two);
+                if (both.width <= kSlack || both.height <= kSlack) continue;
+                const float smaller = std::min(one.width * one.height, two.width * two.height);
+                if (both.width * both.height > smaller / 4) continue;
+                ADD_FAILURE() << screen << ": the button " << PathOf(upper.object) << " lies over the button "
+                              << PathOf(lower.object);
+            }
+        }
     }
 
     void Shoot(const std::string& dir, const std::string& screen) {
@@ -324,6 +399,15 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
         ASSERT_TRUE(lp::FindObjectOfType<ViewActiveEvents>()->IsActiveEvents);
     });
     Visit("profile", [&] { TapNamed("CharacterIcon"); });
+    // The tutorial's and the quests' arrows over the lifestyle blocks and the name.
+    Visit("profile-guidance", [&] {
+        TapNamed("CharacterIcon");
+        game.Run(1);
+        lp::GameObject* content = game.Find("HomePanels/ProfilePlayerPanel/Panel/Wrapper/Content");
+        ASSERT_NE(content, nullptr);
+        for (lp::RectTransform* rect : content->GetComponentsInChildren<lp::RectTransform>(true))
+            if (rect->gameObject()->name() == "IndexArrowImageBlock") rect->gameObject()->SetActive(true);
+    });
     Visit("progress", [&] { TapNamed("SelfDevelopmentButton"); });
     for (int category = 1; category <= 6; ++category)
         Visit("skills-" + std::to_string(category),
@@ -332,6 +416,21 @@ TEST_P(ScreensLayoutE2E, EveryPanelAndSheetShowsItsTextsWholeApartAndShort) {
         if (MClassOpenPanel::Instance) MClassOpenPanel::Instance->OpenMasterClass(201, false);
     });
     Visit("menu", [&] { TapNamed("MenuBtnBurger"); });
+}
+
+// The character choice of a new life and its detail sheet, for each of the three characters.
+TEST_P(ScreensLayoutE2E, TheCharacterChoiceAndItsDetailSheetShowTheirTextsWholeAndApart) {
+    game.LoadScene("CharacterSelectionScene");
+    game.Run(3);
+    CheckScreen("character-choice");
+    ASSERT_TRUE(game.Tap("Canvas/DetailButton"));
+    for (int character = 1; character <= 3; ++character) {
+        game.Run(2.5);
+        CheckScreen("character-details-" + std::to_string(character));
+        if (character < 3) {
+            ASSERT_TRUE(game.Tap("DetailCanvas/DetailInfoPanel/InfoDataInPanel/RigthArrow"));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLayoutE2E, ::testing::Values("ru", "en", "pt"),

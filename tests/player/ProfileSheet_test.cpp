@@ -391,9 +391,9 @@ TEST_F(ProfileSheet, TheQuestGuidancePointsAtTheNicknameAndAtACategory) {
     PlayerLinks::Get().OpenProfileChangesCharacterName();
     world.Frame();
     ASSERT_TRUE(shell.panel->activeSelf());
-    EXPECT_TRUE(Shown("Head/NameBlock/IndexArrowImageBlock"));
+    EXPECT_TRUE(Shown("Head/IndexArrowImageBlock"));
     editor->OpenEdit();
-    EXPECT_FALSE(Shown("Head/NameBlock/IndexArrowImageBlock"));
+    EXPECT_FALSE(Shown("Head/IndexArrowImageBlock"));
 
     PPPlayerEvents::Links::Get().FindCategory(5);
     world.Run(0.5);
