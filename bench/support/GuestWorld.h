@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks that play the game start from: the game's features connected, the string
 // tables loaded, a guest account of the stand-in server running in this process, and money and
-// health to play with. The services and the temporary folder end with it.
+// health to play with. The process is put back as the tests put it back, when the world is made
+// and when it ends; the temporary folder ends with it.
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "player/PlayerAssetManagement.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
+#include "tests/support/ProcessState.h"
 
 namespace lpbench {
 
@@ -62,8 +64,6 @@ class GuestWorld {
         Frames(10, 1.0 / 60);
     }
     ~GuestWorld() {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -84,6 +84,7 @@ class GuestWorld {
         return dir;
     }
 
+    lp::testing::ProcessStateScope processState_;
     std::filesystem::path dir_;
     lp::Engine engine_;
     std::unique_ptr<lpserver::GameServer> server_;

@@ -20,6 +20,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/PictureTable.h"
 #include "platform/ui/Resources.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/StringUseScanner.h"
 
 namespace {
@@ -307,7 +308,6 @@ bool LooksLikePath(const std::string& text) {
 class GamePictures : public ::testing::Test {
  protected:
     GamePictures() { lp::Assets::SetRoot(kAssets); }
-    ~GamePictures() override { lp::Assets::SetRoot(oldRoot_); }
 
     // The sprite paths the code names, and the prefixes it completes.
     void Scan(std::vector<Literal>& paths, std::vector<Literal>& prefixes) {
@@ -325,7 +325,8 @@ class GamePictures : public ::testing::Test {
     }
 
  private:
-    const fs::path oldRoot_ = lp::Assets::Root();
+    // The game's own assets again afterwards, as for every test.
+    lp::testing::ProcessStateScope processState_;
 };
 
 TEST_F(GamePictures, TheTableReadsWithoutASkippedRow) {

@@ -48,9 +48,6 @@ class EducationScreen : public ::testing::Test {
     void SetUp() override {
         lp::GameObject::Create("Routines")->AddComponent<StartCoroutinesConst>();
         EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();
-        auto& assets = PlayerAssetManagement::Instance();
-        assets.PlayerLevel = 1;
-        assets.PlayerIQ(0);
         lp::GameObject* canvas = lp::GameObject::Create("Canvas");
         canvas->AddComponent<lp::RectTransform>()->Stretch();
         shell = MakeHomePanelShell(canvas, HomePanelNames::EducationPanel);
@@ -65,10 +62,6 @@ class EducationScreen : public ::testing::Test {
         // The column is built and the opening's choice made.
         world.Run(0.7);
         ASSERT_TRUE(Column()->childCount() > 0);
-    }
-    void TearDown() override {
-        EducationDirectory::Instance().UserEducationData.reset();
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
     }
 
     lp::GameObject* Column() const { return shell.list->Find("EducationContent/ProfessionContent"); }

@@ -36,7 +36,6 @@ class Education : public ::testing::Test {
         EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();
         ASSERT_EQ(EducationDirectory::Instance().EducationData.Count(), 21u);
     }
-    void TearDown() override { EducationDirectory::Instance().UserEducationData.reset(); }
     UserEProgramsModel::Data Record(int id, int seconds) {
         UserEProgramsModel::Data record;
         const auto& row = EducationDirectory::Instance().EducationData.At(id);

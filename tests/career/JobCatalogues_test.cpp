@@ -56,14 +56,6 @@ class JobCatalogues : public ::testing::Test {
         files = std::make_shared<lp::MemoryFiles>();
         lp::Services::SetFiles(files);
         lp::Assets::SetRoot(LIFEPATH_ASSETS_DIR);
-        VacanciesDictionary::Instance().VacanciesData.Clear();
-        VacanciesDictionary::Instance().IsInitVacancy = false;
-    }
-    ~JobCatalogues() override {
-        VacanciesDictionary::Instance().VacanciesData.Clear();
-        VacanciesDictionary::Instance().IsInitVacancy = false;
-        JobDictionary::Instance().ChangesUserHRRecordsData(std::nullopt, 0);
-        EducationDirectory::Instance().UserEducationData.reset();
     }
     std::string CacheText() const {
         return files->Read(files->DataPath() + CacheFiles::Vacancies.path).value_or("<none>");

@@ -20,11 +20,7 @@ namespace {
 
 class JobExperience : public ::testing::Test {
  protected:
-    JobExperience() {
-        PlayerPrefsSafe::SetString("PlayerUID", "u1");
-        JobDictionary::Instance().DeleteJobData();
-    }
-    ~JobExperience() override { JobDictionary::Instance().DeleteJobData(); }
+    JobExperience() { PlayerPrefsSafe::SetString("PlayerUID", "u1"); }
 
     JobExpManager* NewManager() {
         return lp::GameObject::Create("JobExpManager")->AddComponent<JobExpManager>();

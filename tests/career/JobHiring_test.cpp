@@ -42,27 +42,14 @@ class JobHiring : public ::testing::Test {
         vacancy.health = -0.5f;
         vacancy.profession_min_salary = 25;
         auto& vacancies = VacanciesDictionary::Instance();
-        vacancies.VacanciesData.Clear();
         vacancies.VacanciesData.Set(kVacancy, vacancy);
         vacancies.IsInitVacancy = true;
         Server::Instance().IsConnectToServer = true;
-        JobSystemSaveServer::IsUpdateWork = true;
-        savedLinks = PlayerLinks::Get();
         PlayerLinks::Get().CheckJobTarget = [this](int profession) { jobTargets.push_back(profession); };
-        savedPopups = ResourcePopupLinks::Get();
         ResourcePopupLinks::Get().OpenNotEnoughTimePopupWindow = [this](bool isWork) {
             if (isWork) ++timePopups;
         };
         Player::Instance().TMPVacancyId = kVacancy;
-    }
-    ~JobHiring() override {
-        PlayerLinks::Get() = savedLinks;
-        ResourcePopupLinks::Get() = savedPopups;
-        JobDictionary::Instance().DeleteJobData();
-        VacanciesDictionary::Instance().VacanciesData.Clear();
-        VacanciesDictionary::Instance().IsInitVacancy = false;
-        Server::Instance().IsConnectToServer = false;
-        GetPlayerDataFromServer().AssetsData(false);
     }
 
     void Employ() {
@@ -79,8 +66,6 @@ class JobHiring : public ::testing::Test {
     }
 
     kit::KitWorld world;
-    PlayerLinks savedLinks;
-    ResourcePopupLinks savedPopups;
     std::vector<int> jobTargets;
     int timePopups = 0;
 };

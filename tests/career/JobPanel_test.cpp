@@ -60,13 +60,6 @@ class JobPanel : public ::testing::Test {
         JobDictionary::Instance().ChangesUserHRRecordsData(record, 0);
         Server::Instance().IsConnectToServer = true;
     }
-    ~JobPanel() override {
-        JobDictionary::Instance().DeleteJobData();
-        EducationDirectory::Instance().UserEducationData.reset();
-        VacanciesDictionary::Instance().VacanciesData.Clear();
-        VacanciesDictionary::Instance().IsInitVacancy = false;
-        Server::Instance().IsConnectToServer = false;
-    }
 
     void Build() {
         lp::GameObject* canvas = uikit::Canvas("HomeCanvas", uikit::kBackground, true);

@@ -63,12 +63,6 @@ class JobQuestGuidance : public ::testing::Test {
             uikit::Rect(name, noEducation, {0.5f, 0.5f}, {100, 50})->AddComponent<lp::Button>();
         world.Run(0.1);
     }
-    ~JobQuestGuidance() override {
-        JobDictionary::Instance().DeleteJobData();
-        EducationDirectory::Instance().UserEducationData.reset();
-        VacanciesDictionary::Instance().VacanciesData.Clear();
-        VacanciesDictionary::Instance().IsInitVacancy = false;
-    }
 
     void Employ() {
         UserHRRecordsModel::Data record;
@@ -198,7 +192,6 @@ namespace {
 class VacanciesCopy : public JobQuestGuidance {
  protected:
     VacanciesCopy() {
-        saved = LearnGameLinks::Get();
         LearnGameLinks::Get().LogicOpenLearnModalGoToJob = [this] { ++opened; };
         LearnGameLinks::Get().LogicHideLearnModalGoToJob = [this] { ++hired; };
         lp::GameObject* learnPanels = lp::GameObject::Create("LearnHomePanels", panels->parent());
@@ -211,13 +204,11 @@ class VacanciesCopy : public JobQuestGuidance {
         copy.panel->SetActive(true);
         world.Run(0.1);
     }
-    ~VacanciesCopy() override { LearnGameLinks::Get() = saved; }
 
     lp::GameObject* CopyRow(int vacancyId) const {
         return copy.list->Find("VacanciesContent/CompanyContent/Vacancy_" + std::to_string(vacancyId));
     }
 
-    LearnGameLinks saved;
     HomePanelShell copy;
     int opened = 0;
     int hired = 0;

@@ -35,17 +35,11 @@ struct AdvertWorld : kit::KitWorld {
         http->Answer("regVisit", R"({"status":1,"data":{"visit_id":"1"}})");
         http->Answer("setUserACategoryProgress", R"({"status":1})");
         PlayerPrefsSafe::SetString("PlayerUID", "u-1");
-        AppodealInitialization::EndAdsRewardEvent(nullptr);
-        AppodealInitialization::NameTypeReward("");
         logListener = lp::Log::AddListener([this](lp::LogType type, const std::string& line) {
             if (type == lp::LogType::Error) errors.push_back(line);
         });
     }
-    ~AdvertWorld() {
-        lp::Log::RemoveListener(logListener);
-        AppodealInitialization::EndAdsRewardEvent(nullptr);
-        AppodealInitialization::NameTypeReward("");
-    }
+    ~AdvertWorld() { lp::Log::RemoveListener(logListener); }
 
     // The boot scene's parts the wrapper works with.
     AppodealInitialization* StartWrapper() {

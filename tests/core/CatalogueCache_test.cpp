@@ -2,6 +2,7 @@
 
 #include "platform/services/DiskFiles.h"
 #include "platform/services/MemoryFiles.h"
+#include "tests/support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@ class UnreadableFiles : public lp::MemoryFiles {
 
 class CatalogueCacheTest : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         std::random_device seed;
         root_ = std::filesystem::temp_directory_path() /
@@ -46,7 +50,6 @@ class CatalogueCacheTest : public ::testing::Test {
     }
     void TearDown() override {
         lp::Log::RemoveListener(logId_);
-        lp::Services::Reset();
         std::filesystem::remove_all(root_);
     }
 

@@ -9,6 +9,7 @@
 #include "platform/services/RecordingTransport.h"
 #include "platform/services/Services.h"
 #include "support/RunTask.h"
+#include "tests/support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@ lp::Task<bool> LoadToTheEnd() {
 
 class GameSettingsTest : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         lp::Assets::SetRoot(LIFEPATH_ASSETS_DIR);
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
@@ -30,10 +34,6 @@ class GameSettingsTest : public ::testing::Test {
         lp::Services::SetHttp(transport_);
         HttpClient::SetServerPath("http://127.0.0.1:1/");
         GameSettings::Instance() = std::make_shared<GameSettings>();
-    }
-    void TearDown() override {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
     }
 
     void Load() { ASSERT_TRUE(lptest::RunTask(engine_, LoadToTheEnd())->value); }

@@ -3,6 +3,7 @@
 #include "core/PlayerPrefsSafe.h"
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
+#include "tests/support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@ namespace {
 
 class LoadFlagsTest : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override { lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>()); }
-    void TearDown() override { lp::Services::Reset(); }
 };
 
 struct Flag {

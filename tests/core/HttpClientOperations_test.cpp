@@ -59,6 +59,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TestDevice.h"
 #include "platform/time/Spawn.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -501,21 +502,18 @@ std::vector<Row> Rows() {
 
 class HttpClientOperations : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         lp::Services::SetHttp(transport_);
         lp::Services::SetDevice(std::make_shared<lp::TestDevice>());
-        previousCulture_ = &lp::Culture::Current();
         // A decimal-comma culture: the doubles must still go out with a point.
         lp::Culture::SetCurrent(lp::Culture::RuRU());
         PlayerPrefsSafe::SetString("PlayerUID", kStored);
         HttpClient::SetServerPath("http://127.0.0.1:1/");
         GetPlayerDataFromServer().AssetsData(true);
-    }
-    void TearDown() override {
-        HttpClient::ResetServerPath();
-        lp::Culture::SetCurrent(*previousCulture_);
-        lp::Services::Reset();
     }
 
     void RunUntilDone(const Outcome& outcome) {
@@ -524,7 +522,6 @@ class HttpClientOperations : public ::testing::Test {
 
     lp::Engine engine_;
     std::shared_ptr<lp::RecordingTransport> transport_ = std::make_shared<lp::RecordingTransport>();
-    const lp::Culture* previousCulture_ = nullptr;
 };
 
 TEST_F(HttpClientOperations, EveryMethodSendsItsFieldsInOrderWithItsConvention) {

@@ -18,6 +18,7 @@
 #include "platform/services/RecordingTransport.h"
 #include "platform/services/Services.h"
 #include "support/RunTask.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ using lp::HttpResult;
 
 class HttpClientTest : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         transport = std::make_shared<lp::RecordingTransport>();
         transport->SetPlayClock([] { return lp::Time::time(); });
@@ -35,11 +39,7 @@ class HttpClientTest : public ::testing::Test {
             lines.push_back({type, message});
         });
     }
-    void TearDown() override {
-        lp::Log::RemoveListener(listener);
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-    }
+    void TearDown() override { lp::Log::RemoveListener(listener); }
 
     int CountLines(const std::string& text) const {
         int count = 0;

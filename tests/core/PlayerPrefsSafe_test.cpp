@@ -16,17 +16,20 @@
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
 class PlayerPrefsSafeTest : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         if (PlayerPrefsSafe::IsDev()) GTEST_SKIP() << "development builds store in the clear";
         store = std::make_shared<lp::MemoryPrefsStore>();
         lp::Services::SetPrefs(store);
     }
-    void TearDown() override { lp::Services::Reset(); }
 
     static std::string H(const std::string& text) { return PlayerPrefsSafe::StringHash(text); }
 

@@ -11,6 +11,7 @@
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/TestDevice.h"
+#include "tests/support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 
 class TextServicesFixture : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         clock_ = std::make_shared<lp::ManualClock>();
@@ -32,11 +36,7 @@ class TextServicesFixture : public ::testing::Test {
             logs_.push_back({type, message});
         });
     }
-    void TearDown() override {
-        lp::Log::RemoveListener(logId_);
-        lp::Services::Reset();
-        lp::Culture::SetCurrent(lp::Culture::Invariant());
-    }
+    void TearDown() override { lp::Log::RemoveListener(logId_); }
 
     static void SetLanguage(const std::string& code) { PlayerPrefsSafe::SetString("Language", code); }
 

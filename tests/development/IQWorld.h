@@ -105,17 +105,11 @@ class IQWorld {
         HttpClient::SetServerPath("http://game.test/");
         http->Answer("regVisit", R"({"status":1,"data":{"visit_id":"1"}})");
         http->Answer("setUser", R"({"status":1})");
-        AppodealInitialization::EndAdsRewardEvent(nullptr);
-        AppodealInitialization::NameTypeReward("");
-        PlayerAssetManagement::Instance().ClearMemory();
-        SavingIQTest::DelData();
-        IQPanelAddPlayerReward::Instance().Clear();
         GameSettingsModel::ServerSettings settings;
         settings.iq_hint_basic_cost = 10;
         settings.iq_attempt_cost = 10;
         GameSettings::Instance()->UpdateDataInFile(settings);
 
-        savedPopups = ResourcePopupLinks::Get();
         ResourcePopupLinks& popups = ResourcePopupLinks::Get();
         popups.OpenNotEnoughDiamondsPopupWindow = [this] { ++missingDiamonds; };
         popups.OpenOffDiamondsConfirmModal = [this](std::function<void()> action, int price) {
@@ -144,14 +138,6 @@ class IQWorld {
         });
         game.LoadScene("IQSheet");
         game.RunFrames(2);
-    }
-
-    ~IQWorld() {
-        ResourcePopupLinks::Get() = savedPopups;
-        AppodealInitialization::EndAdsRewardEvent(nullptr);
-        AppodealInitialization::NameTypeReward("");
-        SavingIQTest::DelData();
-        HttpClient::ResetServerPath();
     }
 
     // Shows the sheet the way the footer does and lets it come to rest.
@@ -196,9 +182,6 @@ class IQWorld {
     std::function<void()> confirmAction;
     int confirmPrice = 0;
     std::function<void()> backOut;
-
- private:
-    ResourcePopupLinks savedPopups;
 };
 
 }  // namespace iqtest

@@ -1,6 +1,7 @@
 #pragma once
 // A small world for the master-class tests: the kit world (engine, store, recording transport)
-// with a manual device clock, in-memory files, the current character 2 and a clean directory.
+// with a manual device clock, in-memory files and the current character 2 (the kit world starts
+// the directory, the load mark and the assets as a fresh process has them).
 
 #include <memory>
 #include <string>
@@ -29,21 +30,6 @@ class MasterClassWorld {
         lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
         PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
         PlayerPrefsSafe::SetString("Language", "en");
-        auto& directory = MClassCharacterIdDirectory::Instance();
-        directory.MClassCharacterId.clear();
-        directory.UserMasterClass.Clear();
-        MCLoadUserData::IsLoadingData = false;
-        auto& assets = PlayerAssetManagement::Instance();
-        assets.PlayerLevel = 1;
-        assets.PlayerDiamonds = 0;
-        assets.PlayerExperience = 0;
-    }
-    ~MasterClassWorld() {
-        auto& directory = MClassCharacterIdDirectory::Instance();
-        directory.MClassCharacterId.clear();
-        directory.UserMasterClass.Clear();
-        MCLoadUserData::IsLoadingData = false;
-        MClassOpenPanel::Instance.reset();
     }
 
     // The built-in catalogues of the three characters.

@@ -117,15 +117,6 @@ inline void Own(int id, int active) {
     PropertyDirectory::Instance().UserProperty.Set(id, item);
 }
 
-inline void ResetProcessState() {
-    PropertyDirectory::Instance().PropertyData.Clear();
-    PropertyDirectory::Instance().UserProperty.Clear();
-    LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
-    LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-    LoadProperty::IsLoadProperty = false;
-    LoadUserProperty::IsLoadingData = false;
-}
-
 class PropertyWorld {
  public:
     // With `build` the sheet's scene is loaded at once; otherwise a test scripts answers first and
@@ -154,8 +145,6 @@ class PropertyWorld {
         http->Answer("getUserServerSideOperations", R"({"status":1,"data":[]})");
         http->Answer("setUserPropertyActive", R"({"status":1})");
         Server::Instance().IsConnectToServer = true;
-        ResetProcessState();
-        PlayerAssetManagement::Instance().ClearMemory();
         PlayerAssetManagement::Instance().PlayerLevel = 5;
         PlayerAssetManagement::Instance().PlayerMoney = 300000;
         PlayerAssetManagement::Instance().PlayerDiamonds = 500;
@@ -164,7 +153,6 @@ class PropertyWorld {
         GameSettings::Instance()->UpdateDataInFile(settings);
         SetShippedLifestyles();
 
-        savedPopups = ResourcePopupLinks::Get();
         ResourcePopupLinks& popups = ResourcePopupLinks::Get();
         popups.OpenNotEnoughMoneyPopupWindow = [this] { ++missingMoney; };
         popups.OpenOffDiamondsConfirmModal = [this](std::function<void()> action, int price) {
@@ -191,13 +179,6 @@ class PropertyWorld {
             BuildPropertyPanel(context);
         });
         if (build) Build();
-    }
-
-    ~PropertyWorld() {
-        ResourcePopupLinks::Get() = savedPopups;
-        HttpClient::ResetServerPath();
-        Server::Instance().IsConnectToServer = false;
-        ResetProcessState();
     }
 
     void Build() {
@@ -228,9 +209,6 @@ class PropertyWorld {
     int missingMoney = 0;
     std::function<void()> confirmAction;
     int confirmPrice = 0;
-
- private:
-    ResourcePopupLinks savedPopups;
 };
 
 }  // namespace proptest

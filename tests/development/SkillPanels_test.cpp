@@ -53,10 +53,6 @@ class SkillPanels : public ::testing::Test {
         lp::Services::SetClock(clock);
         PlayerPrefsSafe::SetInt("CharacterId", 2);
         PlayerPrefsSafe::SetString("Language", "en");
-        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-        MClassCharacterIdDirectory::Instance().MClassCharacterId.clear();
-        MClassCharacterIdDirectory::Instance().UserMasterClass.Clear();
-        EducationDirectory::Instance().EducationData.Clear();
         EducationDirectory::Instance().UserEducationData.emplace();
         SkillLoadUser::IsLoadingData = true;
         PlayerAssetManagement::Instance().PlayerLevel = 2;
@@ -64,7 +60,6 @@ class SkillPanels : public ::testing::Test {
         SkillLoad::Apply(2, std::nullopt);
         Put(Finished(1, 1));
     }
-    void TearDown() override { EducationDirectory::Instance().UserEducationData.reset(); }
 
     SkillTraningModel::Data Finished(int lifestyleId, int active) {
         SkillTraningModel::Data training;

@@ -45,15 +45,7 @@ class SkillTrainings : public ::testing::Test {
         lp::Services::SetClock(clock);
         PlayerPrefsSafe::SetString("PlayerUID", "u-1");
         PlayerPrefsSafe::SetInt("CharacterId", 2);
-        auto& dictionary = LifeStylesDictionary::Instance();
-        dictionary.TrainingUserSkill.Clear();
-        dictionary.AllLifestylesDictionary.Clear();
-        SkillDirectory::Instance().SkillData.clear();
-        PropertyDirectory::Instance().UserProperty.Clear();
-        PropertyDirectory::Instance().PropertyData.Clear();
         SkillLoadUser::IsLoadingData = true;
-        ControllerToRegServerSkill::IsRunning = false;
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
         PlayerAssetManagement::Instance().PlayerDiamonds = 100;
         LoadLifestyles().Apply(std::nullopt);
         SkillLoad::Apply(2, std::nullopt);

@@ -72,11 +72,6 @@ class DevToolsTest : public ::testing::Test {
         });
         game.LoadScene("ToolScene");
     }
-    void TearDown() override {
-        LevelDirectory::Instance().CharacterLevelLevelData.Clear();
-        EducationDirectory::Instance().UserEducationData.reset();
-        OpenNewLevelPanel::Instance = nullptr;
-    }
     // What the store holds for the player now.
     PlayerAssetManagement::SavePlayerAsset Saved() const { return Assets().TestGetAssetsSaveInFile(); }
 
@@ -275,7 +270,6 @@ class DevToolsOnHome : public ::testing::Test {
         DeveloperTools::Build();
         game.RunFrames(1);
     }
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
     // The action's button by its label.
     lp::Button* Action(const std::string& label) {

@@ -81,8 +81,6 @@ class DamagedAssetRecord : public ::testing::Test {
         damagedRecord = game.prefs().GetString(PlayerPrefsSafe::StringHash(PlayerConst::PLAYER_ASSETS_DATA));
         ForgetAssetsInMemory();
     }
-    // A test that fails midway leaves no waiting assets to the next.
-    void TearDown() override { PlayerAssetManagement::Instance().EndWaitForServerRecord(); }
 
     // The figures the server keeps for the player.
     int ServerMoney() {

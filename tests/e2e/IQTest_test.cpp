@@ -35,7 +35,6 @@ class IQTestE2E : public ::testing::Test {
         game.PrepareGame(options);
         clock = std::make_shared<lp::ManualClock>();
         lp::Services::SetClock(clock);
-        SavingIQTest::DelData();
         const auto reply = game.server().HandleBody("method=createGuest");
         uid = nlohmann::json::parse(reply.body)["data"]["uid"].get<std::string>();
         game.server().db().Run(
@@ -60,7 +59,6 @@ class IQTestE2E : public ::testing::Test {
         Pass(7);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
     }
-    void TearDown() override { SavingIQTest::DelData(); }
 
     // Play time and the device clock together.
     void Pass(double seconds) {

@@ -44,7 +44,6 @@ constexpr int kJanitor = 2;
 class JobsE2E : public ::testing::Test {
  protected:
     void SetUp() override {
-        JobDictionary::Instance().DeleteJobData();
         lp::GameHarness::GameOptions options;
         options.backend = lp::GameHarness::Backend::InProcessServer;
         game.PrepareGame(options);

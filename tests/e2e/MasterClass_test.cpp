@@ -43,10 +43,6 @@ class MasterClassE2E : public ::testing::Test {
  protected:
     // A guest of character 2 the server made earlier, resumed on the home scene at level 1.
     void SetUp() override {
-        // The directory is process-wide: each case starts from none, as a fresh game would.
-        auto& directory = MClassCharacterIdDirectory::Instance();
-        directory.UserMasterClass.Clear();
-        directory.MClassCharacterId.clear();
         lp::testing::ResumedPlayer player;
         player.diamonds = 30;
         player.level = 1;
@@ -54,12 +50,6 @@ class MasterClassE2E : public ::testing::Test {
         // The connection probe, the catalogue bands and the player's levels from the server.
         uid = lp::testing::StartResumedPlayer(game, player);
         ASSERT_FALSE(uid.empty());
-    }
-
-    void TearDown() override {
-        auto& directory = MClassCharacterIdDirectory::Instance();
-        directory.UserMasterClass.Clear();
-        directory.MClassCharacterId.clear();
     }
 
     // The server's row of the level: "none", "running" or "ended".

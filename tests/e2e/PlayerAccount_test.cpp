@@ -23,11 +23,15 @@
 #include "player/PlayerConst.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
 class PlayerAccount : public ::testing::Test {
  protected:
+    // Whatever an earlier test left, each starts as a new program would, and leaves nothing.
+    lp::testing::ProcessStateScope processState_;
+
     void SetUp() override {
         lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
         lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
@@ -40,11 +44,6 @@ class PlayerAccount : public ::testing::Test {
         assets.ClearMemory();
         assets.ClientsideDataObject({});
     }
-    void TearDown() override {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-    }
-
     void RunFrames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
     }

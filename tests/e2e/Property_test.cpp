@@ -89,11 +89,6 @@ class PropertyE2E : public ::testing::Test {
         game.Run(5);
         ASSERT_TRUE(Server::Instance().IsConnectToServer);
     }
-    void TearDown() override {
-        LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
-        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-    }
-
     std::int64_t ServerInt(const std::string& sql) {
         return game.server().db().QueryInt(sql, uid).value_or(-1);
     }

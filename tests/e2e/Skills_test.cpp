@@ -40,11 +40,6 @@ class SkillsE2E : public ::testing::Test {
  protected:
     // A guest the server made earlier with character 2 bound, resumed on the home scene at level 1.
     void SetUp() override {
-        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-        LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
-        SkillDirectory::Instance().SkillData.clear();
-        SkillLoadUser::IsLoadingData = false;
-        ControllerToRegServerSkill::IsRunning = false;
         // The employment record's loader comes with the jobs; without it the economy would wait.
         JPLoadUserHRRecords::isLoadUserData = true;
 

@@ -41,7 +41,6 @@ void AddProgram(int id, int etype, bool ended) {
 
 class AchievementProgress : public ::testing::Test {
  protected:
-    void TearDown() override { EducationDirectory::Instance().UserEducationData.reset(); }
     CalculateProgressAchievements& calc = CalculateProgressAchievements::Instance();
     World world;
 };

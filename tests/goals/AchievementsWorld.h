@@ -1,6 +1,6 @@
 #pragma once
 // A small world for the achievement tests: the kit world (engine, memory store, scripted
-// transport), a player with a uid, and the achievement tables emptied before and after.
+// transport; the achievement tables as a fresh process has them) and a player with a uid.
 
 #include <string>
 #include <vector>
@@ -49,27 +49,12 @@ inline void SetCatalogue(const std::vector<AchievementsModel::Data>& achievement
     for (const auto& row : stages) directory.AllACountStages.Set(row.acount_stage_id, row);
 }
 
-inline void ClearAll() {
-    auto& directory = AchievementsDirectory::Instance();
-    directory.ExitInAccount();
-    directory.AllAchievements.Clear();
-    directory.AllACountStages.Clear();
-}
-
 class World {
  public:
     World() {
-        ClearAll();
         PlayerPrefsSafe::SetString(Global::PLAYER_UID, "uid-1");
         lp::Culture::SetCurrent(lp::Culture::EnUS());
         PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
-        auto& assets = PlayerAssetManagement::Instance();
-        assets.PlayerMoney = 0;
-        assets.PlayerDiamonds = 0;
-    }
-    ~World() {
-        ClearAll();
-        UpdatePanelAchievements::Instance = nullptr;
     }
 
     kit::KitWorld kit;

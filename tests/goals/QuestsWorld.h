@@ -1,6 +1,7 @@
 #pragma once
 // A small world for the quest tests: the kit world (engine, memory store, scripted transport), a
-// player with a uid, a small quest catalogue, and the checker's and panel's state reset.
+// player with a uid and a small quest catalogue; the kit world starts the tables as a fresh
+// process has them.
 
 #include <string>
 #include <vector>
@@ -69,27 +70,12 @@ inline void SetCatalogue(const std::vector<QuestsModel::Data>& quests) {
 class World {
  public:
     World() {
-        Reset();
         PlayerPrefsSafe::SetString(Global::PLAYER_UID, "uid-1");
         lp::Culture::SetCurrent(lp::Culture::EnUS());
         PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
         CheckingEndTargetsPlayer::Instance().LoadingSaveDic();
         kit.http->ClearSent();
         kit.http->sent.clear();
-    }
-    ~World() {
-        Reset();
-        OpenQuests::Instance = nullptr;
-        Server::Instance().IsConnectToServer = false;
-    }
-    static void Reset() {
-        auto& directory = QuestsDirectory::Instance();
-        directory.QuestsData.Clear();
-        directory.QuestTypesData.Clear();
-        directory.QuestRewardData.Clear();
-        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-        MClassCharacterIdDirectory::Instance().UserMasterClass.Clear();
     }
 
     // The quest ids of the "setUserQuest" reports sent so far.

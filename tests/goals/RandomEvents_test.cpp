@@ -73,7 +73,6 @@ class RandomEvents : public ::testing::Test {
         assets.PlayerHealth = 50;
         assets.PlayerExperience = 0;
     }
-    void TearDown() override { JobDictionary::Instance().DeleteJobData(); }
 
     void Hire() {
         UserHRRecordsModel::Data job;

@@ -66,10 +66,6 @@ class Rating : public ::testing::Test {
         ASSERT_NE(list, nullptr);
         ASSERT_NE(guest, nullptr);
     }
-    void TearDown() override {
-        LevelDirectory::Instance().CharacterLevelLevelData.Clear();
-        LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
-    }
 
     lp::GameObject* Entry(const std::string& nickname) const { return shell.list->Find(nickname); }
     static std::string TextOf(lp::GameObject* object, std::string_view path) {

@@ -93,9 +93,7 @@ class TaskWorld : public ::testing::Test {
         settings.task_acceleration_limit = 3;
         settings.refreshing_tasks_diamonds_fee = 10;
         GameSettings::Instance()->UpdateDataInFile(settings);
-        auto& assets = PlayerAssetManagement::Instance();
-        assets.nextTasksRefreshing = "";
-        assets.PlayerDiamonds = 50;
+        PlayerAssetManagement::Instance().PlayerDiamonds = 50;
         world.http->Answer("getUserServerSideOperations", R"({"status":1,"data":[]})");
         lp::GameObject* canvas = lp::GameObject::Create("Canvas");
         canvas->AddComponent<lp::RectTransform>()->Stretch();
@@ -106,13 +104,7 @@ class TaskWorld : public ::testing::Test {
         BuildTaskPanel(context);
         world.Frame();
     }
-    void TearDown() override {
-        lp::Log::RemoveListener(logListener);
-        auto& assets = PlayerAssetManagement::Instance();
-        assets.nextTasksRefreshing = "";
-        assets.PlayerDiamonds = 0;
-        assets.PlayerExperience = 0;
-    }
+    void TearDown() override { lp::Log::RemoveListener(logListener); }
 
     // Shows the panel, as the footer's opener does, and lets the answers arrive.
     void Show(double seconds = 0.2) {

@@ -92,7 +92,7 @@ TEST_F(EconomyCalculators, PropertyBonusIsTheActiveItemElseTheHighestOpeningLeve
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ResetTables();
+        lp::testing::ResetCatalogues();
         AddProperty(31, 6, 4, 3, 30);
         AddProperty(32, 6, 4, 5, 50);
         AddProperty(33, 9, 7, 9, 1000);  // another type
@@ -128,7 +128,7 @@ TEST_F(EconomyCalculators, SalaryFollowsTheProfessionAndTheQualificationLadder) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ResetStore();
-        ResetTables();
+        lp::testing::ResetCatalogues();
         AddVacancy(7, row.professionId, 4, row.vacancyMin, row.professionMin, 2);
         Employ(7, row.professionId, -0.5f, -8);
         AddLadderRow(1, 2, 1, 0, 1.0f);
@@ -174,7 +174,7 @@ TEST_F(EconomyCalculators, LadderTakesTheStageRowsThenHigherStepsOfLaterStagesOf
     EXPECT_EQ(JobDictionary::Instance().FactoryQualificationsExperienceData.At(2).vacancyId, 7);
 
     const auto fallback = [] {
-        ResetTables();
+        lp::testing::ResetCatalogues();
         AddVacancy(8, 5, 4, 1000, 300, 2);
         Employ(8, 5, 0, -8);
         return CalculateWork().GetDataPrototypeQualification(8);
@@ -211,7 +211,7 @@ TEST_F(EconomyCalculators, WithoutDataEverySourceIsZero) {
     EXPECT_FLOAT_EQ(job.Health, -0.5f);
     EXPECT_DOUBLE_EQ(job.FreeTime, -8);
 
-    ResetTables();
+    lp::testing::ResetCatalogues();
     const PlayerActive sum = CalculateUserAssets().CalculateUserResource();
     EXPECT_DOUBLE_EQ(sum.Money, 0);
     EXPECT_FLOAT_EQ(sum.Health, 0);
@@ -249,7 +249,7 @@ TEST_F(EconomyCalculators, SumAddsEverySourceAndCountsTheCostlySourcesAsExpenses
         {50, 20, 0, 70, 0},
     };
     for (const Row& row : rows) {
-        ResetTables();
+        lp::testing::ResetCatalogues();
         AddTraining(Training(1, row.lifestyleMoney, 0, 0, true, 1));
         if (row.jobMoney != 0) {
             AddVacancy(7, 1, 0, row.jobMoney, 0, 0);

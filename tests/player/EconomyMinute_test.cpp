@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "EconomyTestData.h"
+#include "career/JobExpManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "player/AssetArithmetic.h"
 #include "player/CalculateUserAssets.h"

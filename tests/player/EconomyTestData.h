@@ -1,5 +1,5 @@
-// Shared set-up of the economy tests: empties the process-wide tables, the store and the assets,
-// and builds rows with only the fields the economy reads.
+// Shared set-up of the economy tests: a fresh process's tables, store and assets, and rows with
+// only the fields the economy reads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +12,7 @@
 #include <vector>
 
 #include "app/GameComposition.h"
-#include "career/EFacultyLoadEducationProgram.h"
-#include "career/ELoadUserProgram.h"
-#include "career/JPLoadUserHRRecords.h"
-#include "career/JobExpManager.h"
 #include "core/PlayerPrefsSafe.h"
-#include "development/LoadUserProperty.h"
-#include "development/SkillLoadUser.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/IPrefsStore.h"
 #include "platform/services/MemoryPrefsStore.h"
@@ -32,34 +26,9 @@
 #include "player/PlayerConst.h"
 #include "player/PropertyDirectory.h"
 #include "player/VacanciesDictionary.h"
+#include "tests/support/ProcessState.h"
 
 namespace economy_test {
-
-inline void ResetTables() {
-    auto& education = EducationDirectory::Instance();
-    education.EducationData.Clear();
-    education.UserEducationData.reset();
-    auto& jobs = JobDictionary::Instance();
-    jobs.UserHRRecordsData.assign(1, std::nullopt);
-    jobs.FactoryQualificationsData.Clear();
-    jobs.FactoryQualificationsExperienceData.Clear();
-    jobs.UserExpInClient.clear();
-    jobs.ExpInServer.Clear();
-    JobExpManager::Instanse = nullptr;
-    auto& vacancies = VacanciesDictionary::Instance();
-    vacancies.VacanciesData.Clear();
-    vacancies.IsInitVacancy = false;
-    LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-    MClassCharacterIdDirectory::Instance().UserMasterClass.Clear();
-    PropertyDirectory::Instance().PropertyData.Clear();
-    PropertyDirectory::Instance().UserProperty.Clear();
-    LevelDirectory::Instance().CharacterLevelLevelData.Clear();
-    ELoadUserProgram::IsLoadingUserProgramData = false;
-    EFacultyLoadEducationProgram::isLoadFacultyEProgram = false;
-    JPLoadUserHRRecords::isLoadUserData = false;
-    SkillLoadUser::IsLoadingData = false;
-    LoadUserProperty::IsLoadingData = false;
-}
 
 inline void ResetAssets() {
     auto& a = PlayerAssetManagement::Instance();
@@ -207,12 +176,10 @@ namespace economy_test {
 // running engine with the features' links connected.
 class Fixture : public ::testing::Test {
  protected:
+    lp::testing::ProcessStateScope processState;
     lp::Engine engine;
     void SetUp() override {
         ConnectFeatures();
-        ResetStore();
-        ResetTables();
-        ResetAssets();
         PlayerPrefsSafe::SetInt("EntryAccount", 1);
     }
     PlayerAssetManagement& assets = PlayerAssetManagement::Instance();

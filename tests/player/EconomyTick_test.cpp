@@ -4,8 +4,13 @@
 #include <string>
 
 #include "EconomyTestData.h"
+#include "career/EFacultyLoadEducationProgram.h"
+#include "career/ELoadUserProgram.h"
+#include "career/JPLoadUserHRRecords.h"
+#include "career/JobExpManager.h"
 #include "core/GetDataJsonFormatInPlayerPrefs.h"
 #include "core/JsonHelper.h"
+#include "development/SkillLoadUser.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
@@ -24,7 +29,6 @@ class EconomyTick : public Fixture {
  protected:
     void SetUp() override {
         Fixture::SetUp();
-        CheckMoveSceneGameOver::IsDead = false;
         AddLevel(1, 0);
         AddLevel(2, 100000);
         lp::SceneManager::Register("EconomyTickScene", [] {
@@ -33,10 +37,7 @@ class EconomyTick : public Fixture {
         logListener =
             lp::Log::AddListener([this](lp::LogType, const std::string& line) { log.push_back(line); });
     }
-    void TearDown() override {
-        lp::Log::RemoveListener(logListener);
-        CheckMoveSceneGameOver::IsDead = false;
-    }
+    void TearDown() override { lp::Log::RemoveListener(logListener); }
 
     // The component loads the trainings from the store when it starts.
     void Open() {

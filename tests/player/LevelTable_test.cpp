@@ -32,10 +32,6 @@ class LevelTable : public Fixture {
         lp::Services::SetHttp(transport);
         HttpClient::SetServerPath("http://in-process.test/");
     }
-    void TearDown() override {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-    }
 
     void Load() {
         auto* loader = lp::GameObject::Create("LoadCharacterLevel")->AddComponent<LoadCharacterLevel>();

@@ -63,10 +63,6 @@ class MenuWorld {
         SelectLanguage("en");
         HttpClient::SetServerPath("http://game.test/");
         http->Answer("regVisit", R"({"status":1,"data":{"visit_id":"1"}})");
-        AppodealInitialization::EndAdsRewardEvent(nullptr);
-        AppodealInitialization::NameTypeReward("");
-        PlayerAssetManagement::Instance().ClearMemory();
-        PlayerAssetManagement::Instance().ClientsideDataObject({});
 
         lp::SceneManager::Register("MainScene", [] {});
         lp::SceneManager::Register("MenuTest", [this, extraBuild] {
@@ -81,12 +77,6 @@ class MenuWorld {
         game.LoadScene("MenuTest");
         game.RunFrames(2);
     }
-    ~MenuWorld() {
-        AppodealInitialization::EndAdsRewardEvent(nullptr);
-        AppodealInitialization::NameTypeReward("");
-        HttpClient::ResetServerPath();
-    }
-
     static void SelectLanguage(const std::string& code) {
         PlayerPrefsSafe::SetString("Language", code);
         lp::Services::Localization().SelectLocale(code);

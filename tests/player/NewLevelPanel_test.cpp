@@ -101,7 +101,6 @@ class RecordingOpener : public IHSButtonEvents {
 class NewLevelPanel : public ::testing::Test {
  protected:
     void SetUp() override {
-        saved_ = OpenNewLevelPanel::Links::Get();
         ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({
             Row("scene_budget", 1),
             Row("scene_achievements", 2),
@@ -157,13 +156,7 @@ class NewLevelPanel : public ::testing::Test {
         lp::GameObject::Create("Header")->AddComponent<PPPlayerEvents>();
         world.Frame();
     }
-    void TearDown() override {
-        OpenNewLevelPanel::Links::Get() = saved_;
-        lp::Log::RemoveListener(logListener_);
-        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-        MClassCharacterIdDirectory::Instance().MClassCharacterId.clear();
-        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
-    }
+    void TearDown() override { lp::Log::RemoveListener(logListener_); }
 
     void Fill(int level) {
         PlayerAssetManagement::Instance().PlayerLevel = level;
@@ -206,7 +199,6 @@ class NewLevelPanel : public ::testing::Test {
     std::vector<std::string> calls;
 
  private:
-    OpenNewLevelPanel::Links saved_;
     int logListener_ = 0;
 };
 

@@ -77,7 +77,6 @@ class ProfileSheet : public ::testing::Test {
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Hero");
         PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
         PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
         canvas = lp::GameObject::Create("Canvas");
         canvas->AddComponent<lp::RectTransform>()->Stretch();
         shell = MakeHomePanelShell(canvas, HomePanelNames::ProfilePlayerPanel);
@@ -89,17 +88,6 @@ class ProfileSheet : public ::testing::Test {
         editor = shell.panel->GetComponent<EditProfileName>();
         ASSERT_NE(sheet, nullptr);
         ASSERT_EQ(PPPlayerEvents::Instance(), sheet);
-    }
-    void TearDown() override {
-        LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
-        LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-        AchievementsDirectory::Instance().AllAchievements.Clear();
-        AchievementsDirectory::Instance().ExitInAccount();
-        SkillDirectory::Instance().SkillData.clear();
-        MClassCharacterIdDirectory::Instance().MClassCharacterId.clear();
-        MClassCharacterIdDirectory::Instance().UserMasterClass.Clear();
-        JobDictionary::Instance().ChangesUserHRRecordsData(std::nullopt, 0);
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
     }
 
     lp::GameObject* At(std::string_view path) const {

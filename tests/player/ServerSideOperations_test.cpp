@@ -30,8 +30,6 @@ constexpr const char* kAcknowledge = "setUserServerSideOperationsReceived";
 class ServerSideOperations : public ::testing::Test {
  protected:
     void SetUp() override {
-        economy_test::ResetTables();
-        economy_test::ResetAssets();
         PlayerPrefsSafe::SetInt("EntryAccount", 1);
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_UID, "u-1");
         lp::GameObject::Create("StartCoroutinesConst")->AddComponent<StartCoroutinesConst>();

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/services/ServicesTestSupport.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -41,10 +42,9 @@ class PictureTest : public ::testing::Test {
         })";
         lp::Assets::SetRoot(assets_.path());
     }
-    ~PictureTest() override { lp::Assets::SetRoot(oldRoot_); }
-
+    // The game's own assets again afterwards, as for every test.
+    const lp::testing::ProcessStateScope processState_;
     const lp::testing::TempDir assets_;
-    const std::filesystem::path oldRoot_ = lp::Assets::Root();
 };
 
 // The square picture's pixel at fractions of its side from the top-left corner.

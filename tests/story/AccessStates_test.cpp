@@ -45,19 +45,11 @@ class AccessTest : public StoryTest {
  protected:
     void SetUp() override {
         StoryTest::SetUp();
-        Table() = ButtonsStatusesDictionary::MakeMap({});
         auto& levels = LevelDirectory::Instance().CharacterLevelLevelData;
-        levels.Clear();
         for (int id = 1; id <= 6; ++id) levels.Set(id, CharacterLevelModel::Data{id, id, id * 100});
         PlayerAssetManagement::Instance().PlayerLevel = 4;
         PlayerAssetManagement::Instance().PlayerExperience = 0;
         Server::Instance().IsConnectToServer = true;
-    }
-    void TearDown() override {
-        Table() = ButtonsStatusesDictionary::MakeMap({});
-        LevelDirectory::Instance().CharacterLevelLevelData.Clear();
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
-        StoryTest::TearDown();
     }
     static std::shared_ptr<const ButtonsStatusesDictionary::Map>& Table() {
         return ButtonsStatusesDictionary::Instance().BSDictionary;

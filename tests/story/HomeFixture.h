@@ -26,8 +26,6 @@ class HomeTest : public StoryTest {
         StoryTest::SetUp();
         FillShells(std::vector<const std::string*>(std::begin(HomePanelNames::kAll),
                                                    std::end(HomePanelNames::kAll)));
-        JobDictionary::Instance().UserHRRecordsData[0].reset();
-        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
         // A live hero, so the life-end check lifts its cover.
         PlayerPrefsSafe::SetInt("EntryAccount", 1);
         // A player past the first-steps tutorial, unless a test says otherwise.
@@ -36,13 +34,6 @@ class HomeTest : public StoryTest {
         assets.IsInitPlayerData = true;
         assets.PlayerMoney = 5000;
         assets.PlayerHealth = 100;
-    }
-    void TearDown() override {
-        HomePanelRegistry::Clear();
-        PlayerAssetManagement::Instance().PlayerLevel = 1;
-        JobDictionary::Instance().UserHRRecordsData[0].reset();
-        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
-        StoryTest::TearDown();
     }
 
     // Only these shells are filled.

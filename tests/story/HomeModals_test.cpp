@@ -38,7 +38,6 @@ class HomeModalsTest : public StoryTest {
  protected:
     void SetUp() override {
         StoryTest::SetUp();
-        savedPlayer_ = PlayerLinks::Get();
         PlayerLinks::Get().CalculateHealer = [this](float healed) { this->healed.push_back(healed); };
         audio = std::make_shared<lp::NullAudio>();
         audio->AddClip("sx_alarm");
@@ -60,11 +59,6 @@ class HomeModalsTest : public StoryTest {
         ASSERT_NE(popups, nullptr);
         ASSERT_NE(healing, nullptr);
         ASSERT_NE(alert, nullptr);
-    }
-    void TearDown() override {
-        PlayerLinks::Get() = savedPlayer_;
-        Assets(0, 0, 0);
-        StoryTest::TearDown();
     }
 
     static void Assets(int money, int diamonds, double health) {
@@ -96,9 +90,6 @@ class HomeModalsTest : public StoryTest {
     HealthPanel* healing = nullptr;
     ControllerCritActivePlayer* alert = nullptr;
     std::vector<float> healed;
-
- private:
-    PlayerLinks savedPlayer_;
 };
 
 TEST_F(HomeModalsTest, TheConfirmationOpensOnlyWithDiamondsEnoughAndRunsTheActionOnOk) {

@@ -38,12 +38,6 @@ class HudCountersTest : public StoryTest {
         a.PlayerLevel = 1;
         a.TotalMoneyValue = 0;
         a.TotalLiveValue = 0.5f;
-        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
-    }
-    void TearDown() override {
-        ButtonsStatusesDictionary::Instance().BSDictionary = ButtonsStatusesDictionary::MakeMap({});
-        lp::Culture::SetCurrent(lp::Culture::Invariant());
-        StoryTest::TearDown();
     }
     static PlayerAssetManagement& assets() { return PlayerAssetManagement::Instance(); }
 

@@ -38,12 +38,7 @@ class LearnGameTest : public storytest::HomeTest {
     void SetUp() override {
         HomeTest::SetUp();
         PlayerPrefsSafe::SetInt("CharacterId", 2);
-        StepsLearnGame::Instance().fields = {};
         RegisterCopies();
-    }
-    void TearDown() override {
-        StepsLearnGame::Instance().fields = {};
-        HomeTest::TearDown();
     }
 
  public:

@@ -23,8 +23,6 @@ class ObituaryTest : public StoryTest {
         StoryTest::SetUp();
         lp::Services::Localization().SelectLocale("en");
         PlayerPrefsSafe::SetString("Language", "en");
-        EducationDirectory::Instance().UserEducationData.reset();
-        VacanciesDictionary::Instance().VacanciesData.Clear();
         ASSERT_FALSE(Money(3500).empty());
     }
     void Open(int money) {

@@ -24,7 +24,6 @@ class StoryTest : public ::testing::Test {
     explicit StoryTest(double frameSeconds = 1.0 / 60.0) : game_(Options(frameSeconds)) {}
 
     void SetUp() override {
-        saved_ = FeatureLinks::Get();
         FeatureLinks::Get().SetClientsideData = [this](const std::string& key, const std::string& value,
                                                        bool save) {
             // Which scene was active when the record was made shows its order against the load.
@@ -36,7 +35,6 @@ class StoryTest : public ::testing::Test {
         game_.PrepareGame();
         HttpClient::SetServerPath("https://game.test/");
     }
-    void TearDown() override { FeatureLinks::Get() = saved_; }
 
     // Gives an entry the same text in every language.
     static void SetText(const std::string& table, const std::string& entry, const std::string& text) {
@@ -73,7 +71,6 @@ class StoryTest : public ::testing::Test {
     }
 
     lp::GameHarness game_;
-    FeatureLinks saved_;
 };
 
 }  // namespace storytest
