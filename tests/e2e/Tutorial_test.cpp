@@ -31,6 +31,7 @@
 #include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
 #include "player/ExitFromAccountUser.h"
@@ -267,6 +268,41 @@ class TutorialPlay {
             << path << " lies off the screen at " << centre.x << ", " << centre.y;
         ASSERT_TRUE(game.Tap(path)) << path << " is clipped or under something else";
     }
+    // The highlight of the quests button lies on the real button, with the real one's badge drawn
+    // the same at the same place.
+    void ExpectCopyCoversTheQuestsButton() {
+        lp::UiTree::Layout();
+        const auto screenRect = [this](const std::string& path) {
+            lp::Vector2 corners[4];
+            game.Find(path)->GetComponent<lp::RectTransform>()->GetWorldCorners(corners);
+            const lp::Canvas* root = nullptr;
+            for (lp::GameObject* at = game.Find(path); at; at = at->parent())
+                if (auto* canvas = at->GetComponent<lp::Canvas>()) root = canvas;
+            const lp::Vector2 lo = root->WorldToScreen(corners[0]), hi = root->WorldToScreen(corners[2]);
+            return lp::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        };
+        const std::string real = "HomeCanvas/Footer/scene_quests";
+        ASSERT_TRUE(game.IsActive(real + "/MarkerQuests/Badge")) << "the new life has quests to take";
+        ASSERT_TRUE(game.IsActive(kGoals + "/Badge"));
+        for (const auto& [copy, original] :
+             {std::pair{kGoals, real}, std::pair{kGoals + "/Badge", real + "/MarkerQuests/Badge"}}) {
+            const lp::Rect a = screenRect(copy), b = screenRect(original);
+            EXPECT_NEAR(a.x, b.x, 0.5f) << copy;
+            EXPECT_NEAR(a.y, b.y, 0.5f) << copy;
+            EXPECT_NEAR(a.width, b.width, 0.5f) << copy;
+            EXPECT_NEAR(a.height, b.height, 0.5f) << copy;
+        }
+        EXPECT_EQ(game.TextOf(kGoals + "/Badge/Value"), game.TextOf(real + "/MarkerQuests/Badge/Value"));
+        // Drawn over the copy, and nothing of the copy's over the badge.
+        const auto& items = lp::UiTree::Items();
+        int copyAt = -1, badgeAt = -1;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            if (items[i].object == game.Find(kGoals)) copyAt = i;
+            if (items[i].object == game.Find(kGoals + "/Badge")) badgeAt = i;
+        }
+        EXPECT_GT(badgeAt, copyAt);
+        EXPECT_GE(copyAt, 0);
+    }
     // The arrows shown now show whole; at least the given number of them.
     void ExpectArrows(const std::string& where, int atLeast = 1) {
         EXPECT_GE(ExpectShownArrowsVisible(game, where), atLeast) << where << ": an arrow points the way";
@@ -332,6 +368,7 @@ class TutorialPlay {
     void TheJobQuest() {
         EXPECT_EQ(Step(), "Step_TargetBtn");
         ExpectArrows("the quests button");
+        ExpectCopyCoversTheQuestsButton();
         ASSERT_TRUE(game.Tap(kGoals));
         game.Run(1.5);
         EXPECT_EQ(Step(), "Step_TargetPanel");
