@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
@@ -12,11 +13,6 @@
 #include "goals/RatingPanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerConst.h"
@@ -40,10 +36,7 @@ RatingDataModel Ranking() {
 }
 
 void BM_RatingListOfAHundred(benchmark::State& state) {
-    lp::Log::SetStderr(false);
-    lp::Assets::SetRoot(lp::Assets::Locate());
-    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-    lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
+    lpbench::BenchWorld world;
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Player57");
     {
         lp::Engine engine;
@@ -64,7 +57,6 @@ void BM_RatingListOfAHundred(benchmark::State& state) {
         }
         state.counters["entries"] = static_cast<double>(list->Entries().size());
     }
-    lp::Services::Reset();
 }
 BENCHMARK(BM_RatingListOfAHundred)->Unit(benchmark::kMillisecond);
 
