@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/ButtonsStatusesDictionary.h"
@@ -58,7 +58,7 @@ void FillTables() {
 }
 
 void BM_LevelUpFill(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     FillTables();
     lp::Engine engine;
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/ConvertTime.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -13,7 +14,6 @@
 #include "development/MasterClassPanelBuilder.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/MClassCharacterIdDirectory.h"
@@ -25,8 +25,6 @@ namespace {
 void FillTables() {
     auto& directory = MClassCharacterIdDirectory::Instance();
     auto& classes = directory.MClassCharacterId[2];
-    classes.Clear();
-    directory.UserMasterClass.Clear();
     for (int mclass = 0; mclass < 4; ++mclass) {
         for (int level = 1; level <= 3; ++level) {
             MClassCharModel::Data row;
@@ -54,7 +52,7 @@ void FillTables() {
 }
 
 void BM_MasterClassPanelRender(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
     PlayerAssetManagement::Instance().PlayerLevel = 15;
