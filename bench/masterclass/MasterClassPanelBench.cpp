@@ -14,8 +14,6 @@
 #include "development/MasterClassPanelBuilder.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/MClassCharacterIdDirectory.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -56,9 +54,7 @@ void BM_MasterClassPanelRender(benchmark::State& state) {
     lp::Engine engine;
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
     PlayerAssetManagement::Instance().PlayerLevel = 15;
-    lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+    lp::GameObject* canvas = lpbench::BenchWorld::HomePanelsCanvas();
     HomePanelContext context{MakeHomePanelShell(canvas, HomePanelNames::MasterClassPanel), {}, false};
     BuildMasterClassPanel(context);
     engine.Frame(1.0 / 60);

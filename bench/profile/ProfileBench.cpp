@@ -14,8 +14,6 @@
 #include "goals/AchievementsDirectory.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/PPPlayerEvents.h"
 #include "player/PlayerConst.h"
@@ -62,12 +60,7 @@ void BM_OfflineProfileWithSixLifestylesAndThirtyAchievements(benchmark::State& s
     PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
     Fill();
     lp::Engine engine;
-    lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
-    HomePanelContext context;
-    context.shell = MakeHomePanelShell(canvas, HomePanelNames::ProfilePlayerPanel);
-    context.home.homePanels = canvas;
+    HomePanelContext context = lpbench::BenchWorld::ShellOnHomePanels(HomePanelNames::ProfilePlayerPanel);
     BuildProfilePanel(context);
     auto* sheet = context.shell.panel->GetComponent<PPPlayerEvents>();
     for (auto _ : state) {

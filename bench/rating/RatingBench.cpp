@@ -13,8 +13,6 @@
 #include "goals/RatingPanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/PlayerConst.h"
 
 namespace {
@@ -40,12 +38,7 @@ void BM_RatingListOfAHundred(benchmark::State& state) {
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Player57");
     {
         lp::Engine engine;
-        lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-        canvas->AddComponent<lp::RectTransform>();
-        canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
-        HomePanelContext context;
-        context.shell = MakeHomePanelShell(canvas, HomePanelNames::RatingPanel);
-        context.home.homePanels = canvas;
+        HomePanelContext context = lpbench::BenchWorld::ShellOnHomePanels(HomePanelNames::RatingPanel);
         BuildRatingPanel(context);
         auto* list = context.shell.panel->GetComponent<RPLoadRatingData>();
         const RatingDataModel ranking = Ranking();

@@ -28,7 +28,6 @@
 #include "platform/services/IClock.h"
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/EducationDirectory.h"
 #include "player/LifeStylesDictionary.h"
@@ -94,9 +93,7 @@ BENCHMARK(BM_SelfDevelopmentSecond)->Unit(benchmark::kMicrosecond);
 void BM_SkillPanelRender(benchmark::State& state) {
     World world;
     lp::Engine engine;
-    lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+    lp::GameObject* canvas = lpbench::BenchWorld::HomePanelsCanvas();
     HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::SkillPanel);
     HomePanelContext context;
     context.shell = shell;

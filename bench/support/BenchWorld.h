@@ -7,11 +7,15 @@
 // measures with one; it undoes none of it by hand.
 
 #include <memory>
+#include <string>
 
 #include "app/GameComposition.h"
+#include "core/HomePanelRegistry.h"
+#include "core/HomePanels.h"
 #include "core/HttpClient.h"
 #include "core/Language.h"
 #include "core/PlayerPrefsSafe.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Assets.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Localization.h"
@@ -20,6 +24,8 @@
 #include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/OfflineTransport.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/ProcessState.h"
 
 namespace lpbench {
@@ -45,6 +51,24 @@ class BenchWorld {
     static void InEnglish() {
         lp::Culture::SetCurrent(lp::Culture::EnUS());
         PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
+    }
+
+    // The canvas the home scene's panel shells sit on, drawn by the camera.
+    static lp::GameObject* HomePanelsCanvas() {
+        lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
+        canvas->AddComponent<lp::RectTransform>();
+        canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+        return canvas;
+    }
+
+    // A panel's empty shell on a canvas of its own, as the home scene hands it to the panel's
+    // builder.
+    static HomePanelContext ShellOnHomePanels(const std::string& panel) {
+        lp::GameObject* canvas = HomePanelsCanvas();
+        HomePanelContext context;
+        context.shell = MakeHomePanelShell(canvas, panel);
+        context.home.homePanels = canvas;
+        return context;
     }
 
  private:
