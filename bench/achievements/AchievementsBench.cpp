@@ -3,12 +3,9 @@
 // achievements panel's rebuild, aimed at under 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
-#include "core/Language.h"
-#include "core/PlayerPrefsSafe.h"
 #include "goals/AchievementsCatalogueLoaders.h"
 #include "goals/AchievementsDirectory.h"
 #include "goals/AchievementsPanel.h"
@@ -16,13 +13,6 @@
 #include "goals/CalculateProgressAchievements.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Culture.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/OfflineTransport.h"
-#include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 
@@ -30,25 +20,15 @@ namespace {
 
 constexpr int kCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20};
 
-class AchievementsWorld {
+class AchievementsWorld : public lpbench::BenchWorld {
  public:
     AchievementsWorld() {
-        lp::Log::SetStderr(false);
-        lp::Assets::SetRoot(lp::Assets::Locate());
-        lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-        lp::Services::SetHttp(std::make_shared<lp::OfflineTransport>());
-        lp::Culture::SetCurrent(lp::Culture::EnUS());
-        PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
+        InEnglish();
         LoadGetAllAchievements::LoadMockAllAchievements();
         AchievementsLoadACountStages::LoadMockACountStages();
         // Every category part way to its first threshold, so a change earns nothing.
         auto& calc = CalculateProgressAchievements::Instance();
         for (int category : kCategories) calc.AddProgress(calc.GetProgressToAchievements(category), 1);
-    }
-    ~AchievementsWorld() {
-        AchievementsDirectory::Instance().ExitInAccount();
-        lp::Services::Reset();
     }
     lp::Engine engine;
 };

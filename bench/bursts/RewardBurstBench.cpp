@@ -6,13 +6,13 @@
 
 #include <vector>
 
+#include "bench/support/BenchWorld.h"
 #include "core/BasePool.h"
 #include "core/BuyAnimationController.h"
 #include "core/ControllerAnimationMoveElement.h"
 #include "core/RewardBursts.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
 
@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFramesPerBurst = static_cast<int>((1.0 + 0.3 + 0.3 + 2.0) / kFrame) + 2;
 
 void BM_FrameWithBurst(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     ControllerAnimationMoveElement* bursts = RewardBursts::Build();
     lp::GameObject* counter = lp::GameObject::Create("MoneyCounter", bursts->gameObject());

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/CurlHttpTransport.h"
-#include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/time/Awaitables.h"
 
@@ -112,7 +112,7 @@ struct MinuteRequester : lp::Component {
 };
 
 void BM_FastPlayAgainstTheServerProgram(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     ServerProgram server(static_cast<int>(state.range(0)));
     if (server.url().empty()) {
         state.SkipWithError("the server program did not start");
@@ -136,7 +136,6 @@ void BM_FastPlayAgainstTheServerProgram(benchmark::State& state) {
         }
         answered = requester->answered;
     }
-    lp::Services::Reset();
     state.counters["play_s_per_wall_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
     state.counters["answered"] = answered;
 }

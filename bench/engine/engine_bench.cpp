@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
 #include "platform/time/Awaitables.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenRunner.h"
@@ -70,7 +70,7 @@ void BuildScene(int objects) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     BuildScene(static_cast<int>(state.range(0)));
     engine.Frame(kFrame);  // Start runs
@@ -113,7 +113,7 @@ lp::GameObject* BuildUi(int objects) {
 }
 
 void BM_UiDrawWalk(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     BuildUi(static_cast<int>(state.range(0)));
     engine.Frame(kFrame);
@@ -129,7 +129,7 @@ BENCHMARK(BM_UiDrawWalk)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // The walk when one panel of 50 objects moves every frame (a tween, a drag): that panel's rects
 // are worked out anew, the others' are kept, and the list is walked again.
 void BM_UiDrawWalkOnePanelMoving(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     auto* moving = BuildUi(static_cast<int>(state.range(0)))->child(0)->GetComponent<lp::RectTransform>();
     engine.Frame(kFrame);
@@ -146,7 +146,7 @@ void BM_UiDrawWalkOnePanelMoving(benchmark::State& state) {
 BENCHMARK(BM_UiDrawWalkOnePanelMoving)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_UiHitTest(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     BuildUi(static_cast<int>(state.range(0)));
     engine.Frame(kFrame);

@@ -2,26 +2,18 @@
 // access overlays, the portrait and the life-end check all run each tick.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "app/GameComposition.h"
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
-#include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/SurvivingServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Localization.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/OfflineTransport.h"
-#include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -30,20 +22,10 @@
 
 namespace {
 
-class HomeWorld {
+class HomeWorld : public lpbench::BenchWorld {
  public:
     HomeWorld() {
-        lp::Log::SetStderr(false);
-        ConnectFeatures();
         RegisterGameScenes();
-        lp::Assets::SetRoot(lp::Assets::Locate());
-        lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-        auto localization = std::make_shared<lp::LocalizationService>();
-        localization->LoadTables(lp::Assets::Root() / "strings");
-        lp::Services::SetLocalization(localization);
-        lp::Services::SetHttp(std::make_shared<lp::OfflineTransport>());
-        HttpClient::SetServerPath("");
         // A panel's worth of rows in every shell.
         for (const std::string* name : HomePanelNames::kAll) {
             HomePanelRegistry::Register(*name, [](const HomePanelContext& context) {
@@ -70,11 +52,6 @@ class HomeWorld {
         // Past the catch-up of the counters and the first access walk.
         Ticks(600);
     }
-    ~HomeWorld() {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-    }
-
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) engine_.Frame(lp::Time::kFixedDelta);
     }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/GameComposition.h"
+#include "bench/support/BenchWorld.h"
 #include "career/EFacultyLoadEducationProgram.h"
 #include "career/JobCatalogueLoaders.h"
 #include "career/JobPanel.h"
@@ -17,19 +17,11 @@
 #include "career/VacanciesPanel.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
-#include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "core/Server.h"
 #include "core/UiKit.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Localization.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/OfflineTransport.h"
-#include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "player/EducationDirectory.h"
 #include "player/JobDictionary.h"
@@ -39,20 +31,10 @@
 
 namespace {
 
-class JobsWorld {
+class JobsWorld : public lpbench::BenchWorld {
  public:
     JobsWorld() {
-        lp::Log::SetStderr(false);
-        ConnectFeatures();
-        lp::Assets::SetRoot(lp::Assets::Locate());
-        lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-        auto localization = std::make_shared<lp::LocalizationService>();
-        localization->LoadTables(lp::Assets::Root() / "strings");
-        lp::Services::SetLocalization(localization);
-        lp::Services::SetHttp(std::make_shared<lp::OfflineTransport>());
-        HttpClient::SetServerPath("");
-        PlayerPrefsSafe::SetString("Language", "en");
+        InEnglish();
         PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
         Server::Instance().IsConnectToServer = true;
         EFacultyLoadEducationProgram::LoadMockFactoryQualificationsData();
@@ -93,11 +75,6 @@ class JobsWorld {
         PlayerPrefsSafe::SetString(PlayerConst::PLAYER_TYPE_WORKING, PlayerConst::PLAYER_WORK_STATE);
         Ticks(30);
     }
-    ~JobsWorld() {
-        JobDictionary::Instance().DeleteJobData();
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-    }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(lp::Time::kFixedDelta);
     }
@@ -110,9 +87,16 @@ class JobsWorld {
     MarkerWork* badge = nullptr;
 };
 
-JobsWorld& World() {
-    static JobsWorld world;
+// The one world the three benchmarks share: made on first use, and ended before the program
+// exits (its reset writes through the store, whose hashing needs the crypto library still up).
+std::unique_ptr<JobsWorld>& WorldSlot() {
+    static std::unique_ptr<JobsWorld> world;
     return world;
+}
+
+JobsWorld& World() {
+    if (!WorldSlot()) WorldSlot() = std::make_unique<JobsWorld>();
+    return *WorldSlot();
 }
 
 void BM_VacanciesSheet(benchmark::State& state) {
@@ -147,4 +131,11 @@ BENCHMARK(BM_WorkBadges)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    WorldSlot().reset();
+    benchmark::Shutdown();
+    return 0;
+}

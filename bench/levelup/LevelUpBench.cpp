@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/ButtonsStatusesDictionary.h"
 #include "player/MClassCharacterIdDirectory.h"
 #include "player/NewLevelPanelBuilder.h"
@@ -58,14 +56,12 @@ void FillTables() {
 }
 
 void BM_LevelUpFill(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     FillTables();
     lp::Engine engine;
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
     PlayerAssetManagement::Instance().PlayerLevel = kLevel;
-    lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+    lp::GameObject* canvas = lpbench::BenchWorld::HomePanelsCanvas();
     HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::NewLevelPanel);
     shell.panel->SetActive(true);
     OpenNewLevelPanel* panel = BuildNewLevelPanel(*shell.panel, *shell.list);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/ConvertTime.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -13,9 +14,6 @@
 #include "development/MasterClassPanelBuilder.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/MClassCharacterIdDirectory.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PlayerConst.h"
@@ -25,8 +23,6 @@ namespace {
 void FillTables() {
     auto& directory = MClassCharacterIdDirectory::Instance();
     auto& classes = directory.MClassCharacterId[2];
-    classes.Clear();
-    directory.UserMasterClass.Clear();
     for (int mclass = 0; mclass < 4; ++mclass) {
         for (int level = 1; level <= 3; ++level) {
             MClassCharModel::Data row;
@@ -54,13 +50,11 @@ void FillTables() {
 }
 
 void BM_MasterClassPanelRender(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     lp::Engine engine;
     PlayerPrefsSafe::SetInt(PlayerConst::CHARACTER_ID, 2);
     PlayerAssetManagement::Instance().PlayerLevel = 15;
-    lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+    lp::GameObject* canvas = lpbench::BenchWorld::HomePanelsCanvas();
     HomePanelContext context{MakeHomePanelShell(canvas, HomePanelNames::MasterClassPanel), {}, false};
     BuildMasterClassPanel(context);
     engine.Frame(1.0 / 60);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/GameComposition.h"
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
@@ -14,13 +14,6 @@
 #include "goals/AchievementsDirectory.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/Services.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/LifeStylesDictionary.h"
 #include "player/PPPlayerEvents.h"
 #include "player/PlayerConst.h"
@@ -62,37 +55,21 @@ void Fill() {
 }
 
 void BM_OfflineProfileWithSixLifestylesAndThirtyAchievements(benchmark::State& state) {
-    lp::Log::SetStderr(false);
-    lp::Assets::SetRoot(lp::Assets::Locate());
-    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-    lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-    ConnectFeatures();
+    lpbench::BenchWorld world;
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Player");
     PlayerPrefsSafe::SetString(PlayerConst::CHARACTER_IMAGE_NAME, "appearance_euroman");
     Fill();
-    {
-        lp::Engine engine;
-        lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-        canvas->AddComponent<lp::RectTransform>();
-        canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
-        HomePanelContext context;
-        context.shell = MakeHomePanelShell(canvas, HomePanelNames::ProfilePlayerPanel);
-        context.home.homePanels = canvas;
-        BuildProfilePanel(context);
-        auto* sheet = context.shell.panel->GetComponent<PPPlayerEvents>();
-        for (auto _ : state) {
-            sheet->RenderLocalProfile();
-            state.PauseTiming();
-            engine.Frame(1.0 / 60);  // frees the destroyed cells
-            state.ResumeTiming();
-        }
-        state.counters["cells"] = static_cast<double>(sheet->_createAllAchievemetns.size());
+    lp::Engine engine;
+    HomePanelContext context = lpbench::BenchWorld::ShellOnHomePanels(HomePanelNames::ProfilePlayerPanel);
+    BuildProfilePanel(context);
+    auto* sheet = context.shell.panel->GetComponent<PPPlayerEvents>();
+    for (auto _ : state) {
+        sheet->RenderLocalProfile();
+        state.PauseTiming();
+        engine.Frame(1.0 / 60);  // frees the destroyed cells
+        state.ResumeTiming();
     }
-    LifeStylesDictionary::Instance().AllLifestylesDictionary.Clear();
-    LifeStylesDictionary::Instance().TrainingUserSkill.Clear();
-    AchievementsDirectory::Instance().AllAchievements.Clear();
-    AchievementsDirectory::Instance().ExitInAccount();
-    lp::Services::Reset();
+    state.counters["cells"] = static_cast<double>(sheet->_createAllAchievemetns.size());
 }
 BENCHMARK(BM_OfflineProfileWithSixLifestylesAndThirtyAchievements)->Unit(benchmark::kMillisecond);
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/UiKit.h"
 #include "development/PropertyPanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Log.h"
 #include "player/PlayerAssetManagement.h"
 #include "player/PropertyDirectory.h"
 
@@ -19,8 +19,6 @@ namespace {
 
 void FillCatalogue() {
     auto& directory = PropertyDirectory::Instance();
-    directory.PropertyData.Clear();
-    directory.UserProperty.Clear();
     for (int i = 0; i < 10; ++i) {
         PropertyModel::Data row;
         row.property_id = 100 + i;
@@ -44,7 +42,7 @@ void FillCatalogue() {
 }
 
 void BM_PropertyDivisionRender(benchmark::State& state) {
-    lp::Log::SetStderr(false);
+    lpbench::BenchWorld world;
     FillCatalogue();
     PlayerAssetManagement::Instance().PlayerLevel = 12;
     lp::Engine engine;
@@ -66,8 +64,6 @@ void BM_PropertyDivisionRender(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["cards"] = static_cast<double>(panel->_cards.size());
-    PropertyDirectory::Instance().PropertyData.Clear();
-    PropertyDirectory::Instance().UserProperty.Clear();
 }
 BENCHMARK(BM_PropertyDivisionRender)->Unit(benchmark::kMicrosecond);
 

@@ -2,39 +2,24 @@
 // few waiting for their reward), aimed at under 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench/support/BenchWorld.h"
 #include "core/CatalogueCache.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
-#include "core/Language.h"
-#include "core/PlayerPrefsSafe.h"
 #include "goals/OpenQuests.h"
 #include "goals/QuestsDirectory.h"
 #include "goals/QuestsLoaders.h"
 #include "goals/QuestsPanelBuilder.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Culture.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/OfflineTransport.h"
-#include "platform/services/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
 void BM_QuestsPanelRender(benchmark::State& state) {
-    lp::Log::SetStderr(false);
-    lp::Assets::SetRoot(lp::Assets::Locate());
-    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-    lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-    lp::Services::SetHttp(std::make_shared<lp::OfflineTransport>());
-    lp::Culture::SetCurrent(lp::Culture::EnUS());
-    PlayerPrefsSafe::SetString(Language::LocAcronym, "en");
+    lpbench::BenchWorld world;
+    lpbench::BenchWorld::InEnglish();
     {
         lp::Engine engine;
         QuestsLoad::Fill(CatalogueCache::Read<QuestsModel::Data>(CacheFiles::Quests));
@@ -72,11 +57,7 @@ void BM_QuestsPanelRender(benchmark::State& state) {
         }
         state.counters["cards"] =
             static_cast<double>(panel->OpenCards().size() + panel->PendingCards().size());
-        OpenQuests::Instance = nullptr;
     }
-    QuestsDirectory::Instance().QuestsData.Clear();
-    QuestsDirectory::Instance().QuestRewardData.Clear();
-    lp::Services::Reset();
 }
 
 }  // namespace

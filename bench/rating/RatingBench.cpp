@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
 #include "core/PlayerPrefsSafe.h"
@@ -12,13 +13,6 @@
 #include "goals/RatingPanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
-#include "platform/services/Services.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player/PlayerConst.h"
 
 namespace {
@@ -40,19 +34,11 @@ RatingDataModel Ranking() {
 }
 
 void BM_RatingListOfAHundred(benchmark::State& state) {
-    lp::Log::SetStderr(false);
-    lp::Assets::SetRoot(lp::Assets::Locate());
-    lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-    lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
+    lpbench::BenchWorld world;
     PlayerPrefsSafe::SetString(PlayerConst::PLAYER_NAME, "Player57");
     {
         lp::Engine engine;
-        lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-        canvas->AddComponent<lp::RectTransform>();
-        canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
-        HomePanelContext context;
-        context.shell = MakeHomePanelShell(canvas, HomePanelNames::RatingPanel);
-        context.home.homePanels = canvas;
+        HomePanelContext context = lpbench::BenchWorld::ShellOnHomePanels(HomePanelNames::RatingPanel);
         BuildRatingPanel(context);
         auto* list = context.shell.panel->GetComponent<RPLoadRatingData>();
         const RatingDataModel ranking = Ranking();
@@ -64,7 +50,6 @@ void BM_RatingListOfAHundred(benchmark::State& state) {
         }
         state.counters["entries"] = static_cast<double>(list->Entries().size());
     }
-    lp::Services::Reset();
 }
 BENCHMARK(BM_RatingListOfAHundred)->Unit(benchmark::kMillisecond);
 

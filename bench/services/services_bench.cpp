@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/Log.h"
@@ -123,7 +124,8 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
 BENCHMARK(BM_RawSqliteUpsert)->ArgName("text")->Arg(0)->Arg(1)->UseRealTime();
 
 // One write through the protected store (hashed key, check entry) over the shipped SQLite store,
-// each replacing an entry of the same type.
+// each replacing an entry of the same type. The store's folder goes after the world has let go of
+// the store.
 class ProtectedStoreScope {
  public:
     explicit ProtectedStoreScope(bool strings) {
@@ -137,8 +139,8 @@ class ProtectedStoreScope {
             }
         }
     }
-    ~ProtectedStoreScope() { lp::Services::Reset(); }
     TempFolderScope dir{"protected"};
+    lpbench::BenchWorld world;
     std::vector<std::string> keys;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchWorld.h"
 #include "core/ConvertTime.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -24,15 +25,9 @@
 #include "development/SkillPanelBuilder.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
 #include "platform/services/IClock.h"
-#include "platform/services/Localization.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
 #include "platform/time/Spawn.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/EducationDirectory.h"
 #include "player/LifeStylesDictionary.h"
@@ -41,15 +36,8 @@
 
 namespace {
 
-struct World {
+struct World : lpbench::BenchWorld {
     World() {
-        lp::Log::SetStderr(false);
-        lp::Assets::SetRoot(lp::Assets::Locate());
-        lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-        auto localization = std::make_shared<lp::LocalizationService>();
-        localization->LoadTables(lp::Assets::Root() / "strings");
-        lp::Services::SetLocalization(localization);
         lp::Services::SetClock(std::make_shared<lp::ManualClock>(*lp::DateTime::FromParts(2026, 5, 4, 12)));
         PlayerPrefsSafe::SetInt("CharacterId", 2);
         PlayerAssetManagement::Instance().PlayerLevel = 5;
@@ -75,7 +63,6 @@ struct World {
         running.training_begin = ConvertTime::NowText();
         trainings.Set(2, running);
     }
-    ~World() { lp::Services::Reset(); }
 };
 
 void BM_SelfDevelopmentSecond(benchmark::State& state) {
@@ -106,9 +93,7 @@ BENCHMARK(BM_SelfDevelopmentSecond)->Unit(benchmark::kMicrosecond);
 void BM_SkillPanelRender(benchmark::State& state) {
     World world;
     lp::Engine engine;
-    lp::GameObject* canvas = lp::GameObject::Create("HomePanels");
-    canvas->AddComponent<lp::RectTransform>();
-    canvas->AddComponent<lp::Canvas>()->SetSpace(lp::CanvasSpace::Camera);
+    lp::GameObject* canvas = lpbench::BenchWorld::HomePanelsCanvas();
     HomePanelShell shell = MakeHomePanelShell(canvas, HomePanelNames::SkillPanel);
     HomePanelContext context;
     context.shell = shell;

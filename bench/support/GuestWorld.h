@@ -1,23 +1,18 @@
 #pragma once
-// What the benchmarks that play the game start from: the game's features connected, the string
-// tables loaded, a guest account of the stand-in server running in this process, and money and
-// health to play with. The process is put back as the tests put it back, when the world is made
-// and when it ends; the temporary folder ends with it.
+// What the benchmarks that play the game start from: the common benchmark world (BenchWorld), a
+// guest account of the stand-in server running in this process, and money and health to play
+// with. The temporary folder ends with the world.
 
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
-#include "app/GameComposition.h"
+#include "bench/support/BenchWorld.h"
 #include "core/HttpClient.h"
 #include "core/PlayerPrefsSafe.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Assets.h"
-#include "platform/services/Localization.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqlitePrefsStore.h"
 #include "platform/time/Spawn.h"
@@ -25,29 +20,18 @@
 #include "player/PlayerAssetManagement.h"
 #include "server/GameServer.h"
 #include "server/InProcessTransport.h"
-#include "tests/support/ProcessState.h"
 
 namespace lpbench {
 
-class GuestWorld {
+class GuestWorld : public BenchWorld {
  public:
     // The shipped store in the world's folder, or one in memory.
     enum class Store { File, Memory };
 
     GuestWorld(const std::string& name, Store store, lp::Engine::Options screen = {})
         : dir_(NewFolder(name)), engine_(screen) {
-        lp::Log::SetStderr(false);
-        ConnectFeatures();
-        lp::Assets::SetRoot(lp::Assets::Locate());
-        if (store == Store::File) {
+        if (store == Store::File)
             lp::Services::SetPrefs(std::make_shared<lp::SqlitePrefsStore>(dir_ / "prefs.db"));
-        } else {
-            lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-        }
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
-        auto localization = std::make_shared<lp::LocalizationService>();
-        localization->LoadTables(lp::Assets::Root() / "strings");
-        lp::Services::SetLocalization(localization);
         lpserver::GameServer::Options options;
         options.dbPath = (dir_ / "server.db").string();
         options.createStore = true;
@@ -84,7 +68,6 @@ class GuestWorld {
         return dir;
     }
 
-    lp::testing::ProcessStateScope processState_;
     std::filesystem::path dir_;
     lp::Engine engine_;
     std::unique_ptr<lpserver::GameServer> server_;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameComposition.h"
+#include "bench/support/BenchWorld.h"
 #include "core/Global.h"
 #include "core/HomePanelRegistry.h"
 #include "core/HomePanels.h"
@@ -21,12 +21,7 @@
 #include "goals/TaskPanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Assets.h"
 #include "platform/services/IClock.h"
-#include "platform/services/Localization.h"
-#include "platform/services/Log.h"
-#include "platform/services/MemoryFiles.h"
-#include "platform/services/MemoryPrefsStore.h"
 #include "platform/services/RecordingTransport.h"
 #include "platform/services/Services.h"
 #include "platform/time/Time.h"
@@ -52,18 +47,10 @@ std::string RunningTasks() {
     return nlohmann::json{{"status", 1}, {"data", data}}.dump();
 }
 
-class TaskWorld {
+class TaskWorld : public lpbench::BenchWorld {
  public:
     TaskWorld() {
-        lp::Log::SetStderr(false);
-        ConnectFeatures();
-        lp::Assets::SetRoot(lp::Assets::Locate());
-        lp::Services::SetPrefs(std::make_shared<lp::MemoryPrefsStore>());
-        lp::Services::SetFiles(std::make_shared<lp::MemoryFiles>());
         lp::Services::SetClock(std::make_shared<lp::ManualClock>());
-        auto localization = std::make_shared<lp::LocalizationService>();
-        localization->LoadTables(lp::Assets::Root() / "strings");
-        lp::Services::SetLocalization(localization);
         auto http = std::make_shared<lp::RecordingTransport>();
         http->Answer("getUserTasks", RunningTasks());
         lp::Services::SetHttp(http);
@@ -88,11 +75,6 @@ class TaskWorld {
         }
         header_ = shell_.list->Find("TaskHeader")->GetComponent<TaskMainView>();
     }
-    ~TaskWorld() {
-        HttpClient::ResetServerPath();
-        lp::Services::Reset();
-    }
-
     bool Ready() const { return static_cast<int>(rows_.size()) == kTasks && header_ != nullptr; }
 
     // What one fixed tick asks of the task sheet.
