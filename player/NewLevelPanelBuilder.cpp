@@ -173,7 +173,7 @@ OpenNewLevelPanel* BuildNewLevelPanel(lp::GameObject& panel, lp::GameObject& lis
     component->_descriptionNewElementText = description->gameObject();
 
     // Each strip leaves room above its icons for the tutorial's arrow, which stands outside the mask.
-    IconStrip("SkillAndMclassBlock2", sheet, -935, component->_parentContentALLSkillAndMclassIcon2,
+    IconStrip("SkillAndMclassBlock2", sheet, -960, component->_parentContentALLSkillAndMclassIcon2,
               component->_contentALLSkillAndMclassIcon2);
     IconStrip("SkillAndMclassBlockNotBtnIcon", sheet, -400,
               component->_parentContentALLSkillAndMclassIconNotBtnIcon,
