@@ -202,17 +202,18 @@ LifestyleEffect EffectOf(const UserProfileModel::Lifestyle& lifestyle) {
             classes.Money + lifestyle.money + property.Money};
 }
 
+void AddTo(PPPlayerEvents::LifestyleTotals& totals, const LifestyleEffect& effect) {
+    totals.life += effect.health;
+    totals.time += static_cast<float>(effect.freeTime);
+    totals.money += TruncatedInt(effect.money);
+}
+
 }  // namespace
 
 PPPlayerEvents::LifestyleTotals PPPlayerEvents::SumLifestyles(
     const std::vector<UserProfileModel::Lifestyle>& lifestyles) {
     LifestyleTotals totals;
-    for (const UserProfileModel::Lifestyle& lifestyle : lifestyles) {
-        const LifestyleEffect effect = EffectOf(lifestyle);
-        totals.life += effect.health;
-        totals.time += static_cast<float>(effect.freeTime);
-        totals.money += TruncatedInt(effect.money);
-    }
+    for (const UserProfileModel::Lifestyle& lifestyle : lifestyles) AddTo(totals, EffectOf(lifestyle));
     return totals;
 }
 
@@ -270,17 +271,14 @@ void PPPlayerEvents::RenderProfileData(const UserProfileModel::Profile& personDa
 }
 
 void PPPlayerEvents::RenderLifestyles(const std::vector<UserProfileModel::Lifestyle>& lifestyles) {
-    const LifestyleTotals sums = SumLifestyles(lifestyles);
-    _totalLifeValue = sums.life;
-    _totalTimeValue = sums.time;
-    _totalMoneyValue = sums.money;
+    // Summed as SumLifestyles sums, each lifestyle's effect worked out once for its line and the
+    // totals.
+    LifestyleTotals sums;
     lp::Log::Info("Show_Assets_Profile NewAssets:");
     for (const UserProfileModel::Lifestyle& lifestyle : lifestyles) {
         const std::string block = GetNameCategory(lifestyle.category_id);
         const LifestyleEffect effect = EffectOf(lifestyle);
-        const float health = effect.health;
-        const double freeTime = effect.freeTime;
-        const double money = effect.money;
+        AddTo(sums, effect);
         if (block.empty()) {
             lp::Log::Error("PPPlayerEvents: lifestyle " + std::to_string(lifestyle.lifestyle_id) +
                            " has no category block " + std::to_string(lifestyle.category_id));
@@ -297,11 +295,14 @@ void PPPlayerEvents::RenderLifestyles(const std::vector<UserProfileModel::Lifest
                     SelectLanguage::GetLocText(row->lifestyle_name_ru, row->lifestyle_name_en,
                                                row->lifestyle_name_pt));
         lp::GameObject* data = info ? info->Find("DataBlock") : nullptr;
-        EffectLine(data, "Life", health != 0.0f, FloatText(health));
+        EffectLine(data, "Life", effect.health != 0.0f, FloatText(effect.health));
         // Sums of single-precision values, so shown as floats: "-0.7", not "-0.699999988079071".
-        EffectLine(data, "Time", freeTime != 0.0, FloatText(static_cast<float>(freeTime)));
-        EffectLine(data, "Money", money != 0.0, FloatText(static_cast<float>(money)));
+        EffectLine(data, "Time", effect.freeTime != 0.0, FloatText(static_cast<float>(effect.freeTime)));
+        EffectLine(data, "Money", effect.money != 0.0, FloatText(static_cast<float>(effect.money)));
     }
+    _totalLifeValue = sums.life;
+    _totalTimeValue = sums.time;
+    _totalMoneyValue = sums.money;
     lp::GameObject* totals = _profilePlayerPanelTotalDataBlock.get();
     EffectLine(totals, "Life", _totalLifeValue != 0.0f, FloatText(_totalLifeValue));
     EffectLine(totals, "Time", _totalTimeValue != 0.0f, FloatText(_totalTimeValue));

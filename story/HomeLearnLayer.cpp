@@ -89,16 +89,25 @@ class MirrorBadge : public lp::Component {
     lp::Ref<lp::Text> _value;
 
     void Update() override {
-        lp::GameObject* button = lp::FindWithTag(_buttonTag);
-        lp::GameObject* source = button ? button->Find("MarkerQuests/Badge") : nullptr;
         if (!_badge) return;
-        const bool shown = source != nullptr && source->activeInHierarchy();
+        // The real badge is looked up once it exists, not searched for every frame.
+        if (!_source) {
+            lp::GameObject* button = lp::FindWithTag(_buttonTag);
+            _source = button ? button->Find("MarkerQuests/Badge") : nullptr;
+            lp::GameObject* value = _source ? _source->Find("Value") : nullptr;
+            _sourceValue = value ? value->GetComponent<lp::Text>() : nullptr;
+        }
+        const bool shown = _source && _source->activeInHierarchy();
         if (_badge->activeSelf() != shown) _badge->SetActive(shown);
         if (!shown) return;
-        _badge->transform().SetPosition(source->transform().position());
-        const auto* text = source->Find("Value") ? source->Find("Value")->GetComponent<lp::Text>() : nullptr;
-        if (text && _value && _value->text() != text->text()) _value->SetText(text->text());
+        _badge->transform().SetPosition(_source->transform().position());
+        if (_sourceValue && _value && _value->text() != _sourceValue->text())
+            _value->SetText(_sourceValue->text());
     }
+
+ private:
+    lp::Ref<lp::GameObject> _source;
+    lp::Ref<lp::Text> _sourceValue;
 };
 
 void CopyBadge(lp::GameObject* copy, const std::string& acronym) {

@@ -91,8 +91,8 @@ class FollowStripItem : public lp::Component {
             gameObject()->SetActive(false);
             return;
         }
-        // Where the strip's layout puts the item now.
-        lp::UiTree::Layout();
+        // The strip's layout placed the item when the arrow was placed (and at every draw since);
+        // a scroll moves it only by transforms, which the corners read as they stand.
         lp::Vector2 corners[4];
         item->GetWorldCorners(corners);
         const lp::Vector2 top = (corners[1] + corners[2]) / 2;
@@ -711,6 +711,8 @@ void SLGMonitoring::PlaceLevelUpArrow(lp::GameObject* arrow, int categoryId) {
     follow->_item = item->gameObject();
     follow->_mask = mask ? mask->GetComponent<lp::RectTransform>() : nullptr;
     follow->_lift = kLevelUpArrowLift;
+    // Where the strip's layout puts the item of a sheet filled this frame.
+    lp::UiTree::Layout();
     follow->Update();
     arrow->SetActive(true);
 }
